@@ -1,0 +1,193 @@
+#include "Headless.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace tarnwick {
+namespace schema {
+
+const float kLfoSyncBeats[12] = {0.0f, 16.0f, 8.0f, 4.0f, 2.0f, 1.0f, 2.0f / 3.0f, 0.5f, 1.0f / 3.0f, 0.25f, 1.0f / 6.0f, 0.125f};
+const float kDlySyncBeats[10] = {0.0f, 2.0f, 1.5f, 1.0f, 2.0f / 3.0f, 0.75f, 0.5f, 1.0f / 3.0f, 0.25f, 0.125f};
+const float kArpRateBeats[7] = {1.0f, 2.0f / 3.0f, 0.5f, 1.0f / 3.0f, 0.25f, 1.0f / 6.0f, 0.125f};
+
+int truncToInt(float v) noexcept {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483520.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+int choiceIndexOf(float v, int count) noexcept {
+    const int i = truncToInt(v);
+    if (i < 0) return 0;
+    if (i > count - 1) return count - 1;
+    return i;
+}
+
+float lfoSyncRate(int sync, double bpm) noexcept {
+    if (sync < 1) sync = 1;
+    if (sync > 11) sync = 11;
+    return static_cast<float>(bpm / (static_cast<double>(kLfoSyncBeats[sync]) * 60.0));
+}
+
+float delaySyncTime(int sync, double bpm) noexcept {
+    if (sync < 1) sync = 1;
+    if (sync > 9) sync = 9;
+    return static_cast<float>(static_cast<double>(kDlySyncBeats[sync]) * (60.0 / bpm));
+}
+
+} // namespace schema
+
+namespace headless {
+namespace {
+
+struct Reader {
+    const ParamMap& m;
+    float f(const std::string& id) const { return m.at(id); }
+    bool b(const std::string& id) const { return m.at(id) > 0.5f; }
+    int i(const std::string& id) const { return schema::truncToInt(m.at(id)); }
+    // A choice, clamped into its list so it is always a valid index.
+    int c(const std::string& id, const char* list) const {
+        return schema::choiceIndexOf(m.at(id), schema::choiceCount(list));
+    }
+};
+
+} // namespace
+
+void apply(const ParamMap& map, Globals& g, FXRack::Params& fx, double bpm) {
+    using namespace schema;
+    const Reader r{map};
+
+    g.masterGain = std::pow(10.0f, r.f("master_gain") / 20.0f);
+    g.voices = r.i("voices");
+    g.voiceMode = r.c("voice_mode", kVoiceModes);
+    g.glide = r.f("glide");
+    g.analog = r.f("analog");
+    g.mpeOn = r.b("mpe_on");
+
+    static const char* const oscIds[2] = {"a_", "b_"};
+    for (int k = 0; k < 2; ++k) {
+        const std::string p = oscIds[k];
+        OscParams& o = g.osc(k);
+        o.engine = r.c(p + "engine", kEngines);
+        o.morph = r.f(p + "morph");
+        o.ratio = r.f(p + "ratio");
+        o.octave = r.i(p + "octave");
+        o.coarse = r.f(p + "coarse");
+        o.fine = r.f(p + "fine");
+        o.level = r.f(p + "level");
+        o.pan = r.f(p + "pan");
+        o.unison = r.i(p + "unison");
+        o.detune = r.f(p + "detune");
+        o.width = r.f(p + "width");
+        o.blend = r.f(p + "blend");
+        o.retrig = r.b(p + "retrig");
+    }
+
+    g.subLevel = r.f("sub_level");
+    g.subWave = r.c("sub_wave", kSubWaves);
+    g.subOct = r.c("sub_oct", kSubOcts) + 1;
+    g.noiseLevel = r.f("noise_level");
+    g.noiseColor = r.f("noise_color");
+    g.ringLevel = r.f("ring_level");
+    g.filterRouting = r.c("filter_routing", kRoutings);
+    g.filterMix = r.f("filter_mix");
+
+    static const char* const fltIds[2] = {"f1_", "f2_"};
+    for (int k = 0; k < 2; ++k) {
+        const std::string p = fltIds[k];
+        FilterParams& f = g.filter(k);
+        f.on = r.b(p + "on");
+        f.type = r.c(p + "type", kFltTypes);
+        f.cutoff = r.f(p + "cutoff");
+        f.res = r.f(p + "res");
+        f.drive = r.f(p + "drive");
+        f.env = r.f(p + "env");
+        f.key = r.f(p + "key");
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        const std::string p = "env" + std::to_string(k + 1) + "_";
+        EnvParams& e = g.env(k);
+        e.a = r.f(p + "a");
+        e.d = r.f(p + "d");
+        e.s = r.f(p + "s");
+        e.r = r.f(p + "r");
+        e.vel = r.f(p + "vel");
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        const std::string p = "lfo" + std::to_string(k + 1) + "_";
+        LfoParams& l = g.lfo(k);
+        l.shape = r.c(p + "shape", kLfoShapes);
+        const int s = r.c(p + "sync", kLfoSyncs);
+        l.rate = (s != 0) ? lfoSyncRate(s, bpm) : r.f(p + "rate");
+        l.fade = r.f(p + "fade");
+        l.mono = r.b(p + "mono");
+        l.retrig = r.b(p + "retrig");
+    }
+
+    for (int k = 0; k < 16; ++k) {
+        const std::string p = "mm" + std::to_string(k + 1) + "_";
+        g.mmSrc[k] = r.c(p + "src", kMMSrcs);
+        g.mmDst[k] = r.c(p + "dst", kMMDsts);
+        g.mmAmt[k] = r.f(p + "amt");
+        g.mmCurve[k] = r.c(p + "curve", kMMCurves);
+    }
+
+    for (int k = 0; k < 4; ++k)
+        g.macros[k] = r.f("macro_" + std::to_string(k + 1));
+
+    fx.satOn = r.b("fx_sat_on");
+    fx.satType = r.c("fx_sat_type", kSatTypes);
+    fx.satDrive = r.f("fx_sat_drive");
+    fx.satMix = r.f("fx_sat_mix");
+
+    fx.modOn = r.b("fx_mod_on");
+    fx.modType = r.c("fx_mod_type", kModTypes);
+    fx.modRate = r.f("fx_mod_rate");
+    fx.modDepth = r.f("fx_mod_depth");
+    fx.modFb = r.f("fx_mod_fb");
+    fx.modMix = r.f("fx_mod_mix");
+
+    fx.eqOn = r.b("fx_eq_on");
+    fx.eqLow = r.f("fx_eq_low");
+    fx.eqMid = r.f("fx_eq_mid");
+    fx.eqMidF = r.f("fx_eq_midf");
+    fx.eqHigh = r.f("fx_eq_high");
+
+    fx.compOn = r.b("fx_comp_on");
+    fx.compAmt = r.f("fx_comp_amt");
+    fx.compMix = r.f("fx_comp_mix");
+
+    fx.dlyOn = r.b("fx_dly_on");
+    const int d = r.c("fx_dly_sync", kDlySyncs);
+    fx.dlyTime = (d != 0) ? delaySyncTime(d, bpm) : r.f("fx_dly_time");
+    fx.dlyFb = r.f("fx_dly_fb");
+    fx.dlyPing = r.b("fx_dly_ping");
+    fx.dlyHp = r.f("fx_dly_hp");
+    fx.dlyLp = r.f("fx_dly_lp");
+    fx.dlyMix = r.f("fx_dly_mix");
+
+    fx.revOn = r.b("fx_rev_on");
+    fx.revType = r.c("fx_rev_type", kRevTypes);
+    fx.revSize = r.f("fx_rev_size");
+    fx.revDamp = r.f("fx_rev_damp");
+    fx.revPre = r.f("fx_rev_pre");
+    fx.revMix = r.f("fx_rev_mix");
+    fx.revShimmer = r.f("fx_rev_shimmer");
+    fx.revShimPitch = r.c("fx_rev_shim_pitch", kShimPitch);
+
+    fx.tapeOn = r.b("fx_tape_on");
+    fx.tapeWow = r.f("fx_tape_wow");
+    fx.tapeAge = r.f("fx_tape_age");
+    fx.tapeMix = r.f("fx_tape_mix");
+
+    fx.ottOn = r.b("fx_ott_on");
+    fx.ottDepth = r.f("fx_ott_depth");
+    fx.ottTime = r.f("fx_ott_time");
+}
+
+} // namespace headless
+} // namespace tarnwick

@@ -1,0 +1,33 @@
+#pragma once
+#include "FXRack.h"
+#include "Schema.h"
+#include "Settings.h"
+
+namespace tarnwick {
+namespace schema {
+// Beats per LFO cycle, delay time and arpeggiator step, parallel to the
+// choice lists kLfoSyncs, kDlySyncs and kArpRates. Entry 0 of the first two
+// stands for the free choice and is never used.
+extern const float kLfoSyncBeats[12];
+extern const float kDlySyncBeats[10];
+extern const float kArpRateBeats[7];
+
+// Truncates toward zero; NaN gives 0 and huge values saturate, so a map
+// value can never produce an undefined conversion.
+int truncToInt(float v) noexcept;
+// Truncates and clamps into [0, count - 1]: safe to use as a table index.
+int choiceIndexOf(float v, int count) noexcept;
+
+// Synced LFO rate in Hz and synced delay time in seconds at a tempo;
+// out-of-list sync values are clamped into the list.
+float lfoSyncRate(int sync, double bpm) noexcept;
+float delaySyncTime(int sync, double bpm) noexcept;
+} // namespace schema
+
+namespace headless {
+// Converts a complete parameter map into engine and effect settings at a
+// tempo. Throws std::out_of_range on a missing identifier. Leaves the live
+// controller fields and the effect modulation offsets untouched.
+void apply(const ParamMap& map, Globals& g, FXRack::Params& fx, double bpm);
+} // namespace headless
+} // namespace tarnwick

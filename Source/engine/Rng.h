@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+namespace tarnwick {
+
+// Small seeded xorshift generator. Every random sequence of the engine comes
+// from one of these, seeded from fixed numbers, so renders repeat exactly.
+class Rng {
+public:
+    void seed(unsigned s) noexcept {
+        std::uint32_t t = static_cast<std::uint32_t>(s != 0 ? s : 1u) + 0x9E3779B9u;
+        if (t == 0) { state = 1; return; }
+        t ^= t >> 16; t *= 0x21F0AAADu;
+        t ^= t >> 15; t *= 0x735A2D97u;
+        t ^= t >> 15;
+        state = t;
+    }
+    std::uint32_t next() noexcept {
+        std::uint32_t x = state;
+        x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+        state = x;
+        return x;
+    }
+    float uniform() noexcept { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
+    float bipolar() noexcept { return 2.0f * uniform() - 1.0f; }
+
+    std::uint32_t state = 1;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,234 @@
+#include "Schema.h"
+
+#include <cstring>
+
+namespace tarnwick {
+namespace schema {
+
+const char* const kVoiceModes = "POLY|MONO|LEGATO";
+const char* const kEngines = "CLASSIC|EVOLVE|FORMANT|BELLS|DIGITAL|VOX|GRIT|HARMONIX|FM 2-OP|SYNC|RESO|FOLD|REED|TINE|PLUCK|SPECTRA|STRING|MODAL|AIR|FEEDBACK";
+const char* const kSubWaves = "SINE|TRIANGLE|SQUARE";
+const char* const kSubOcts = "-1 OCT|-2 OCT";
+const char* const kRoutings = "SERIAL|PARALLEL|SPLIT";
+const char* const kFltTypes = "LP 12|LP 24|BP|HP|NOTCH|COMB+|COMB-|FORMANT";
+const char* const kLfoShapes = "SINE|TRI|SAW UP|SAW DN|SQUARE|S&H|DRIFT";
+const char* const kLfoSyncs = "HZ|4 BAR|2 BAR|1 BAR|1/2|1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
+const char* const kMMSrcs = "OFF|ENV 1|ENV 2|ENV 3|LFO 1|LFO 2|LFO 3|VELOCITY|AFTERTOUCH|MOD WHEEL|KEYTRACK|RANDOM|GATE|MACRO 1|MACRO 2|MACRO 3|MACRO 4";
+const char* const kMMDsts = "OFF|PITCH|PITCH A|PITCH B|MORPH A|MORPH B|LEVEL A|LEVEL B|SUB LEVEL|NOISE LEVEL|CUTOFF 1|CUTOFF 2|RES 1|RES 2|PAN|RING|LFO 1 RATE|LFO 2 RATE|LFO 3 RATE|UNI DETUNE|DELAY MIX|REVERB MIX|DRIVE|RATIO A|RATIO B|WIDTH A|WIDTH B|FILTER MIX|MODFX DEPTH|MODFX RATE|REVERB SIZE";
+const char* const kMMCurves = "LIN|EXP|LOG|S";
+const char* const kArpModes = "UP|DOWN|UP-DOWN|RANDOM|AS PLAYED";
+const char* const kArpRates = "1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
+const char* const kSatTypes = "TAPE|TUBE|FOLD|CRUSH";
+const char* const kModTypes = "CHORUS|ENSEMBLE|FLANGER|PHASER";
+const char* const kDlySyncs = "FREE|1/2|1/4D|1/4|1/4T|1/8D|1/8|1/8T|1/16|1/32";
+const char* const kRevTypes = "PLATE|ROOM|HALL";
+const char* const kShimPitch = "+12|+7|-12";
+const char* const kOversampling = "1X|2X";
+
+namespace {
+
+Spec fl(std::string id, float lo, float hi, float def, float skew = 1.0f) {
+    return Spec{std::move(id), kFloat, lo, hi, def, skew, nullptr};
+}
+Spec bo(std::string id, bool def) {
+    return Spec{std::move(id), kBool, 0.0f, 1.0f, def ? 1.0f : 0.0f, 1.0f, nullptr};
+}
+Spec ch(std::string id, const char* list, int def) {
+    return Spec{std::move(id), kChoice, 0.0f, 0.0f, static_cast<float>(def), 1.0f, list};
+}
+Spec in(std::string id, int lo, int hi, int def) {
+    return Spec{std::move(id), kInt, static_cast<float>(lo), static_cast<float>(hi), static_cast<float>(def), 1.0f, nullptr};
+}
+
+std::vector<Spec> build() {
+    std::vector<Spec> s;
+    s.reserve(204);
+    s.push_back(fl("master_gain", -24.0f, 12.0f, -9.0f));
+    s.push_back(in("voices", 1, 16, 16));
+    s.push_back(ch("voice_mode", kVoiceModes, 0));
+    s.push_back(fl("glide", 0.0f, 2.0f, 0.0f, 0.4f));
+    s.push_back(fl("pb_range", 0.0f, 24.0f, 2.0f));
+    s.push_back(fl("analog", 0.0f, 1.0f, 0.32f));
+    s.push_back(ch("oversampling", kOversampling, 0));
+    s.push_back(bo("mpe_on", false));
+
+    for (const char* p : {"a_", "b_"}) {
+        const std::string o = p;
+        const bool a = (o == "a_");
+        s.push_back(ch(o + "engine", kEngines, 0));
+        s.push_back(fl(o + "morph", 0.0f, 1.0f, 2.0f / 7.0f));
+        s.push_back(fl(o + "ratio", 0.25f, 16.0f, 1.0f, 0.4f));
+        s.push_back(in(o + "octave", -3, 3, 0));
+        s.push_back(in(o + "coarse", -12, 12, 0));
+        s.push_back(fl(o + "fine", -100.0f, 100.0f, 0.0f));
+        s.push_back(fl(o + "level", 0.0f, 1.0f, a ? 0.75f : 0.0f));
+        s.push_back(fl(o + "pan", -1.0f, 1.0f, 0.0f));
+        s.push_back(in(o + "unison", 1, 7, 1));
+        s.push_back(fl(o + "detune", 0.0f, 100.0f, 12.0f, 0.6f));
+        s.push_back(fl(o + "width", 0.0f, 1.0f, 0.7f));
+        s.push_back(fl(o + "blend", 0.0f, 1.0f, 0.8f));
+        s.push_back(bo(o + "retrig", false));
+    }
+
+    s.push_back(fl("sub_level", 0.0f, 1.0f, 0.0f));
+    s.push_back(ch("sub_wave", kSubWaves, 0));
+    s.push_back(ch("sub_oct", kSubOcts, 0));
+    s.push_back(fl("noise_level", 0.0f, 1.0f, 0.0f));
+    s.push_back(fl("noise_color", 0.0f, 1.0f, 0.0f));
+    s.push_back(fl("ring_level", 0.0f, 1.0f, 0.0f));
+    s.push_back(ch("filter_routing", kRoutings, 0));
+    s.push_back(fl("filter_mix", 0.0f, 1.0f, 0.5f));
+
+    for (const char* p : {"f1_", "f2_"}) {
+        const std::string f = p;
+        const bool first = (f == "f1_");
+        s.push_back(bo(f + "on", first));
+        s.push_back(ch(f + "type", kFltTypes, 1));
+        s.push_back(fl(f + "cutoff", 20.0f, 20000.0f, first ? 9000.0f : 18000.0f, 0.25f));
+        s.push_back(fl(f + "res", 0.0f, 1.0f, first ? 0.08f : 0.0f));
+        s.push_back(fl(f + "drive", 0.0f, 1.0f, 0.0f));
+        s.push_back(fl(f + "env", -1.0f, 1.0f, 0.0f));
+        s.push_back(fl(f + "key", 0.0f, 1.0f, 0.0f));
+    }
+
+    for (int n = 1; n <= 3; ++n) {
+        const std::string e = "env" + std::to_string(n) + "_";
+        s.push_back(fl(e + "a", 0.0005f, 10.0f, 0.003f, 0.3f));
+        s.push_back(fl(e + "d", 0.001f, 10.0f, n == 1 ? 0.4f : 0.5f, 0.3f));
+        s.push_back(fl(e + "s", 0.0f, 1.0f, n == 1 ? 0.8f : 0.5f));
+        s.push_back(fl(e + "r", 0.001f, 10.0f, 0.25f, 0.3f));
+        s.push_back(fl(e + "vel", 0.0f, 1.0f, 0.0f));
+    }
+
+    for (int n = 1; n <= 3; ++n) {
+        const std::string l = "lfo" + std::to_string(n) + "_";
+        s.push_back(ch(l + "shape", kLfoShapes, 0));
+        s.push_back(fl(l + "rate", 0.02f, 30.0f, 1.0f, 0.3f));
+        s.push_back(ch(l + "sync", kLfoSyncs, 0));
+        s.push_back(fl(l + "fade", 0.0f, 5.0f, 0.0f));
+        s.push_back(bo(l + "mono", false));
+        s.push_back(bo(l + "retrig", true));
+    }
+
+    for (int n = 1; n <= 16; ++n) {
+        const std::string m = "mm" + std::to_string(n) + "_";
+        s.push_back(ch(m + "src", kMMSrcs, 0));
+        s.push_back(ch(m + "dst", kMMDsts, 0));
+        s.push_back(fl(m + "amt", -1.0f, 1.0f, 0.0f));
+        s.push_back(ch(m + "curve", kMMCurves, 0));
+    }
+
+    for (int n = 1; n <= 4; ++n)
+        s.push_back(fl("macro_" + std::to_string(n), 0.0f, 1.0f, 0.0f));
+
+    s.push_back(bo("arp_on", false));
+    s.push_back(ch("arp_mode", kArpModes, 0));
+    s.push_back(ch("arp_rate", kArpRates, 4));
+    s.push_back(in("arp_oct", 1, 4, 1));
+    s.push_back(fl("arp_gate", 0.05f, 1.0f, 0.7f));
+    s.push_back(bo("arp_hold", false));
+
+    s.push_back(bo("fx_sat_on", false));
+    s.push_back(ch("fx_sat_type", kSatTypes, 0));
+    s.push_back(fl("fx_sat_drive", 0.0f, 1.0f, 0.3f));
+    s.push_back(fl("fx_sat_mix", 0.0f, 1.0f, 1.0f));
+    s.push_back(bo("fx_mod_on", false));
+    s.push_back(ch("fx_mod_type", kModTypes, 0));
+    s.push_back(fl("fx_mod_rate", 0.0f, 1.0f, 0.35f));
+    s.push_back(fl("fx_mod_depth", 0.0f, 1.0f, 0.5f));
+    s.push_back(fl("fx_mod_fb", 0.0f, 1.0f, 0.0f));
+    s.push_back(fl("fx_mod_mix", 0.0f, 1.0f, 0.5f));
+    s.push_back(bo("fx_eq_on", false));
+    s.push_back(fl("fx_eq_low", -12.0f, 12.0f, 0.0f));
+    s.push_back(fl("fx_eq_mid", -12.0f, 12.0f, 0.0f));
+    s.push_back(fl("fx_eq_midf", 200.0f, 5000.0f, 1000.0f, 0.4f));
+    s.push_back(fl("fx_eq_high", -12.0f, 12.0f, 0.0f));
+    s.push_back(bo("fx_comp_on", false));
+    s.push_back(fl("fx_comp_amt", 0.0f, 1.0f, 0.3f));
+    s.push_back(fl("fx_comp_mix", 0.0f, 1.0f, 1.0f));
+    s.push_back(bo("fx_dly_on", false));
+    s.push_back(ch("fx_dly_sync", kDlySyncs, 3));
+    s.push_back(fl("fx_dly_time", 0.01f, 2.0f, 0.375f, 0.4f));
+    s.push_back(fl("fx_dly_fb", 0.0f, 0.95f, 0.35f));
+    s.push_back(bo("fx_dly_ping", true));
+    s.push_back(fl("fx_dly_hp", 20.0f, 2000.0f, 120.0f, 0.4f));
+    s.push_back(fl("fx_dly_lp", 500.0f, 20000.0f, 8000.0f, 0.4f));
+    s.push_back(fl("fx_dly_mix", 0.0f, 1.0f, 0.25f));
+    s.push_back(bo("fx_rev_on", true));
+    s.push_back(ch("fx_rev_type", kRevTypes, 0));
+    s.push_back(fl("fx_rev_size", 0.0f, 1.0f, 0.45f));
+    s.push_back(fl("fx_rev_damp", 0.0f, 1.0f, 0.4f));
+    s.push_back(fl("fx_rev_pre", 0.0f, 200.0f, 10.0f));
+    s.push_back(fl("fx_rev_mix", 0.0f, 1.0f, 0.15f));
+    s.push_back(fl("fx_rev_shimmer", 0.0f, 1.0f, 0.0f));
+    s.push_back(ch("fx_rev_shim_pitch", kShimPitch, 0));
+    s.push_back(bo("fx_tape_on", false));
+    s.push_back(fl("fx_tape_wow", 0.0f, 1.0f, 0.3f));
+    s.push_back(fl("fx_tape_age", 0.0f, 1.0f, 0.4f));
+    s.push_back(fl("fx_tape_mix", 0.0f, 1.0f, 1.0f));
+    s.push_back(bo("fx_ott_on", false));
+    s.push_back(fl("fx_ott_depth", 0.0f, 1.0f, 0.5f));
+    s.push_back(fl("fx_ott_time", 0.0f, 1.0f, 0.5f));
+    return s;
+}
+
+} // namespace
+
+const std::vector<Spec>& specs() {
+    static const std::vector<Spec> table = build();
+    return table;
+}
+
+const Spec* find(const std::string& id) {
+    for (const Spec& s : specs())
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+std::vector<std::string> choiceWords(const char* list) {
+    std::vector<std::string> words;
+    if (list == nullptr) return words;
+    std::string cur;
+    for (const char* p = list; *p != '\0'; ++p) {
+        if (*p == '|') { words.push_back(cur); cur.clear(); }
+        else cur.push_back(*p);
+    }
+    words.push_back(cur);
+    return words;
+}
+
+int choiceIndex(const char* list, const std::string& word) {
+    const auto words = choiceWords(list);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] == word) return static_cast<int>(i);
+    return -1;
+}
+
+int choiceCount(const char* list) {
+    if (list == nullptr) return 0;
+    int n = 1;
+    for (const char* p = list; *p != '\0'; ++p)
+        if (*p == '|') ++n;
+    return n;
+}
+
+} // namespace schema
+
+namespace headless {
+
+ParamMap defaults() {
+    ParamMap m;
+    for (const auto& s : schema::specs())
+        m[s.id] = s.def;
+    return m;
+}
+
+ParamMap presetValues(const Preset& preset) {
+    ParamMap m = defaults();
+    for (const auto& [id, value] : preset.values)
+        m[id] = value;
+    return m;
+}
+
+} // namespace headless
+} // namespace tarnwick

@@ -1,0 +1,15 @@
+#include "Rounds.h"
+
+namespace halvorin {
+namespace review {
+
+// This round's table is not written yet: it contributes no recipes.
+const std::vector<Recipe>& roundThreeRecipes() {
+    static const std::vector<Recipe> table;
+    return table;
+}
+
+const std::array<float, 250> roundThreeTrimsDb{};
+
+} // namespace review
+} // namespace halvorin
