@@ -32,11 +32,14 @@ struct Builder {
     float im[kSize];
     void clear() noexcept;
     void specFromTime(const float* samples) noexcept;
-    void addPartial(int k, float amp, float phase) noexcept;
+    void addPartial(int k, double amp, double phase) noexcept;
 };
 
 // In-place radix-2 transform of 2048 points; the inverse scales by 1/2048.
 void fft(float* re, float* im, bool inverse) noexcept;
+
+// Number of times the set has been built in this process (0 or 1).
+int buildCount() noexcept;
 
 using Generator = void (*)(Builder&, int frame, float* scratch);
 void genClassic(Builder&, int, float*);
