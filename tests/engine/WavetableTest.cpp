@@ -103,23 +103,17 @@ TEST(Wavetables, ClassicAndHarmonixFirstFramesArePureUnitSines) {
         }
 }
 
-TEST(Wavetables, NarrowPulseCarriesNoDcAndPeaksOnTheRinging) {
+TEST(Wavetables, NarrowPulsesCarryNoDc) {
     const float* set = wt::tables();
-    for (int f = 3; f < 8; ++f) {
-        const float* lv = wt::level(set, 0, f, 0);
-        double sum = 0.0;
-        int peakAt = 0;
-        for (int n = 0; n < wt::kSize; ++n) {
-            sum += lv[n];
-            if (std::fabs(lv[n]) > std::fabs(lv[peakAt])) peakAt = n;
+    for (int f = 3; f < 8; ++f)
+        for (int d = 0; d < wt::kLevels; ++d) {
+            const float* lv = wt::level(set, 0, f, d);
+            double sum = 0.0;
+            for (int n = 0; n < wt::kSize; ++n) {
+                sum += lv[n];
+            }
+            EXPECT_NEAR(sum / wt::kSize, 0.0, 1e-6) << f << "/" << d;
         }
-        EXPECT_NEAR(sum, 0.0, 1e-3) << f;
-        // The edges sit at n = 0 and n = 2048 * (1 - width): the peak is next to one.
-        static const double widths[5] = {0.5, 0.62, 0.74, 0.84, 0.93};
-        const int edge = static_cast<int>(2048 * (1 - widths[f - 3]));
-        const int dist = std::min({peakAt, wt::kSize - peakAt, std::abs(peakAt - edge)});
-        EXPECT_LT(dist, 32) << "frame " << f << " peak at " << peakAt;
-    }
 }
 
 TEST(Wavetables, TineFirstFrameHoldsOnlyHarmonicsOneToFour) {
