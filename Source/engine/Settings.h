@@ -17,6 +17,8 @@ struct OscParams {
     float width = 0.7f;
     float blend = 0.8f;
     bool retrig = false;
+
+    bool operator==(const OscParams&) const = default;
 };
 
 struct FilterParams {
@@ -27,6 +29,8 @@ struct FilterParams {
     float drive = 0.0f;
     float env = 0.0f;
     float key = 0.0f;
+
+    bool operator==(const FilterParams&) const = default;
 };
 
 struct EnvParams {
@@ -35,6 +39,8 @@ struct EnvParams {
     float s = 0.8f;
     float r = 0.2f;
     float vel = 0.0f;
+
+    bool operator==(const EnvParams&) const = default;
 };
 
 struct LfoParams {
@@ -43,6 +49,8 @@ struct LfoParams {
     float fade = 0.0f;
     bool mono = false;
     bool retrig = true;
+
+    bool operator==(const LfoParams&) const = default;
 };
 
 // Everything the sixteen-voice engine needs from one sound, plus the four
@@ -91,6 +99,8 @@ struct Globals {
     const EnvParams& env(int i) const noexcept { return i == 0 ? env1 : (i == 1 ? env2 : env3); }
     LfoParams& lfo(int i) noexcept { return i == 0 ? lfo1 : (i == 1 ? lfo2 : lfo3); }
     const LfoParams& lfo(int i) const noexcept { return i == 0 ? lfo1 : (i == 1 ? lfo2 : lfo3); }
+
+    bool operator==(const Globals&) const = default;
 };
 
 // Settings of every effect of the rack; FXRack::Params names this type.
@@ -142,6 +152,8 @@ struct FXParams {
     float modDepthOffset = 0.0f;
     float modRateOffset = 0.0f;
     float reverbSizeOffset = 0.0f;
+
+    bool operator==(const FXParams&) const = default;
 };
 
 } // namespace tarnwick

@@ -292,17 +292,10 @@ void genSpectra(Builder& b, int a, float*) {
         for (int k = 16; k <= 40; ++k) b.addPartial(k, 0.9 * std::exp(-(k - 16) / 9.0), 0.19 * k * k);
 }
 
-namespace {
-std::atomic<int> g_builds{0};
-std::atomic<const float*> g_ready{nullptr};
-std::once_flag g_flag;
-float* g_set = nullptr;
-
-void build() {
+void fillSet(float* set) {
     static const Generator gens[kTables] = {genClassic, genEvolve, genFormant, genBells, genDigital,
                                             genVox,     genGrit,   genHarmonix, genSync,  genReso,
                                             genFold,    genReed,   genTine,     genPluck, genSpectra};
-    std::unique_ptr<float[]> set(new float[kTotal]);
     auto builder = std::make_unique<Builder>();
     auto work = std::make_unique<Builder>();
     std::unique_ptr<float[]> scratch(new float[kSize]);
@@ -328,12 +321,23 @@ void build() {
                     for (int n = 0; n < kSize; ++n) peak = std::max(peak, std::fabs(work->re[n]));
                 // Dividing by the peak (rather than multiplying by its
                 // reciprocal) makes level 0 peak at exactly 1.0.
-                float* out = set.get() + ((i * kFrames + f) * kLevels + d) * kLevelStride;
+                float* out = set + ((i * kFrames + f) * kLevels + d) * kLevelStride;
                 for (int n = 0; n < kSize; ++n) out[n] = work->re[n] / peak;
                 out[kSize] = out[0];
             }
         }
     }
+}
+
+namespace {
+std::atomic<int> g_builds{0};
+std::atomic<const float*> g_ready{nullptr};
+std::once_flag g_flag;
+float* g_set = nullptr;
+
+void build() {
+    std::unique_ptr<float[]> set(new float[kTotal]);
+    fillSet(set.get());
     g_set = set.release();
     g_builds.fetch_add(1, std::memory_order_relaxed);
     g_ready.store(g_set, std::memory_order_release);

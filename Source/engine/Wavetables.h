@@ -38,6 +38,9 @@ struct Builder {
 // In-place radix-2 transform of 2048 points; the inverse scales by 1/2048.
 void fft(float* re, float* im, bool inverse) noexcept;
 
+// Generates the whole set into kTotal floats at dst.
+void fillSet(float* dst);
+
 // Number of times the set has been built in this process (0 or 1).
 int buildCount() noexcept;
 

@@ -148,16 +148,16 @@ TEST(Wavetables, FftRoundTripsAPartial) {
         ASSERT_NEAR(b.re[n], 0.5 * std::sin(2.0 * M_PI * 5 * n / 2048.0 + 0.3), 1e-5) << n;
 }
 
-// Run in a child process by the determinism test; prints the set's hash.
-TEST(Wavetables, PrintHashForChild) {
-    if (std::getenv("SORVANE_WT_HASH") == nullptr) GTEST_SKIP() << "only run by SameSetInEveryProcess";
+// Run in a child process by SameSetInEveryProcess; prints the set's hash.
+TEST(Wavetables, DISABLED_PrintHashForChild) {
     std::printf("WTHASH=%llu\n", static_cast<unsigned long long>(fnv1a(wt::tables(), wt::kTotal)));
 }
 
 TEST(Wavetables, SameSetInEveryProcess) {
     const std::uint64_t mine = fnv1a(wt::tables(), wt::kTotal);
     const std::string cmd =
-        "SORVANE_WT_HASH=1 /proc/" + std::to_string(::getpid()) + "/exe --gtest_filter=Wavetables.PrintHashForChild";
+        "/proc/" + std::to_string(::getpid()) +
+        "/exe --gtest_also_run_disabled_tests --gtest_filter=Wavetables.DISABLED_PrintHashForChild";
     FILE* p = ::popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char line[512];
