@@ -1,0 +1,331 @@
+#include "Voice.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "Wavetables.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Clamp that maps NaN to the lower bound.
+inline float clampLow(float v, float lo, float hi) noexcept {
+    if (!(v > lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+inline float keyToHz(double key) noexcept {
+    return static_cast<float>(440.0 * std::exp2((key - 69.0) / 12.0));
+}
+
+std::atomic<unsigned> g_ageCounter{0};
+
+} // namespace
+
+unsigned Voice::nextAge() noexcept {
+    return g_ageCounter.fetch_add(1u, std::memory_order_relaxed) + 1u;
+}
+
+void Voice::prepare(double rate, int index) {
+    sampleRate = rate;
+    rng.seed(static_cast<unsigned>(index) * 7919u + 0xC0FFEEu);
+
+    oscA.prepare(rate, static_cast<unsigned>(index + 100));
+    oscB.prepare(rate, static_cast<unsigned>(index + 200));
+
+    subRate = rate;
+    subPhase = 0.0f;
+    subTable = wt::tables();
+    pink[0] = pink[1] = pink[2] = 0.0f;
+
+    for (Envelope& e : envs) e.prepare(rate);
+    for (int k = 0; k < 3; ++k) lfos[k].prepare(rate, static_cast<unsigned>(3 * index + 400 + k));
+
+    noiseRng.seed(static_cast<unsigned>(index + 300));
+
+    filter1.prepare(rate);
+    filter2.prepare(rate);
+    drift.prepare(rate, index);
+
+    fadeStep = static_cast<float>(1.0 / (0.003 * rate));
+    active = false;
+    pending = false;
+    gate = false;
+    sustained = false;
+    fadeGain = 1.0f;
+}
+
+void Voice::noteOn(const Globals& g, int newNote, float newVelocity, float glideFrom, int newChannel) noexcept {
+    pending = false;
+    channel = newChannel;
+    note = newNote;
+    glideTarget = static_cast<float>(newNote);
+    velocity = newVelocity;
+    randomValue = rng.bipolar();
+    gate = true;
+    sustained = false;
+    keyPressure = 0.0f;
+    age = nextAge();
+
+    if (!(g.glide > 0.001f) || !(glideFrom > 0.0f)) {
+        glideStart = static_cast<float>(newNote);
+        glideTime = 0.0f;
+    } else {
+        glideStart = glideFrom;
+        glideTime = g.glide;
+    }
+    glideElapsed = 0.0f;
+
+    oscA.noteOn(g.oscA.retrig);
+    oscB.noteOn(g.oscB.retrig);
+    subPhase = 0.0f;
+
+    for (int k = 0; k < 3; ++k) {
+        envs[k].refresh(g.env(k));
+        envs[k].stage = 1;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const LfoParams& l = g.lfo(k);
+        if (l.retrig && !l.mono) lfos[k].retrigger();
+    }
+    if (!active) {
+        filter1.clearState();
+        filter2.clearState();
+    }
+    active = true;
+}
+
+float Voice::glidePosition() const noexcept {
+    if (glideTime > 0.0f && glideElapsed < glideTime)
+        return glideStart + (glideTarget - glideStart) * glideElapsed / glideTime;
+    return glideTarget;
+}
+
+void Voice::changeNote(const Globals& g, int newNote) noexcept {
+    glideStart = glidePosition();
+    note = newNote;
+    glideTarget = static_cast<float>(newNote);
+    glideElapsed = 0.0f;
+    glideTime = std::max(0.001f, g.glide);
+    age = nextAge();
+}
+
+void Voice::release() noexcept {
+    for (Envelope& e : envs) e.release();
+}
+
+void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
+    if (!active) return;
+    using namespace mod;
+
+    envs[0].refresh(g.env1);
+
+    if (glideTime > 0.0f && glideTime > glideElapsed)
+        glideElapsed = std::min(glideTime, glideElapsed + static_cast<float>(n / sampleRate));
+
+    // Per-voice LFOs; only the engine-wide pass reaches their rate.
+    float lfoOut[3] = {0.0f, 0.0f, 0.0f};
+    for (int k = 0; k < 3; ++k) {
+        const LfoParams& l = g.lfo(k);
+        LFO& lfo = lfos[k];
+        lfo.shape = std::clamp(l.shape, 0, 6);
+        const float c = clampLow(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
+        lfo.rateHz = c == 0.0f ? l.rate : l.rate * std::exp2(c);
+        lfo.fadeSeconds = l.fade;
+        if (!l.mono) lfoOut[k] = lfo.tick(n);
+    }
+
+    float src[kNumSources] = {};
+    src[kSrcEnv1] = envs[0].level;
+    src[kSrcEnv2] = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
+    src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
+    src[kSrcLfo1] = lfoOut[0];
+    src[kSrcLfo2] = lfoOut[1];
+    src[kSrcLfo3] = lfoOut[2];
+    src[kSrcVelocity] = velocity;
+    src[kSrcAftertouch] = keyPressure;
+    src[kSrcKeytrack] = std::clamp(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
+    src[kSrcRandom] = randomValue;
+    src[kSrcGate] = gate ? 1.0f : 0.0f;
+
+    float m[kNumDestinations] = {};
+    ModMatrix::accumulate(g, src, m, false);
+    for (int i = 0; i < kNumDestinations; ++i) m[i] += globalMod[i];
+
+    drift.update(n, g.analog);
+
+    const double base = static_cast<double>(glidePosition()) + g.pitchBend + m[kDstPitch] +
+                        0.01 * static_cast<double>(drift.pitchCents);
+
+    const double pitchA = base + 12.0 * g.oscA.octave + g.oscA.coarse + 0.01 * g.oscA.fine + m[kDstPitchA];
+    oscA.update(g.oscA, keyToHz(pitchA), m[kDstMorphA], m[kDstLevelA], 0.0f, m[kDstUniDetune],
+                m[kDstWidthA], m[kDstRatioA]);
+    const double pitchB = base + 12.0 * g.oscB.octave + g.oscB.coarse + 0.01 * g.oscB.fine + m[kDstPitchB];
+    oscB.update(g.oscB, keyToHz(pitchB), m[kDstMorphB], m[kDstLevelB], 0.0f, m[kDstUniDetune],
+                m[kDstWidthB], m[kDstRatioB]);
+
+    // Sub oscillator follows the base pitch.
+    const float subHz = keyToHz(base) * (g.subOct == 2 ? 0.25f : 0.5f);
+    subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
+    subIncrement = clampLow(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
+    {
+        const float q = 0.45f / std::max(0.000001f, subIncrement);
+        int d = 0;
+        while (d < 10 && static_cast<float>(1024 >> d) > q) ++d;
+        subMip = d;
+    }
+    subLevel = clampLow(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
+
+    noiseLevel = clampLow(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);
+    noiseColor = clampLow(g.noiseColor, 0.0f, 1.0f);
+
+    routing = g.filterRouting;
+    filterMix = clampLow(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
+    ringLevel = clampLow(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
+
+    const float env2 = src[kSrcEnv2];
+    const float keyOffset = static_cast<float>(note - 60) / 12.0f;
+    const int cutoffIndex[2] = {kDstCutoff1, kDstCutoff2};
+    const int resIndex[2] = {kDstRes1, kDstRes2};
+    Filter* filters[2] = {&filter1, &filter2};
+    for (int k = 0; k < 2; ++k) {
+        const FilterParams& f = g.filter(k);
+        if (k == 0) filter1On = f.on; else filter2On = f.on;
+        if (!f.on) continue;
+        float c = std::log2(clampLow(f.cutoff, 20.0f, 20000.0f) / 440.0f);
+        c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
+        c = clampLow(c, -4.5f, 5.5f);
+        const float cutoff = 440.0f * std::exp2(c);
+        const float res = clampLow(f.res + m[resIndex[k]], 0.0f, 1.0f);
+        filters[k]->set(f.type, cutoff, res, f.drive);
+    }
+
+    ampGain = 1.0f - g.env1.vel + g.env1.vel * velocity;
+
+    const float p = clampLow(m[kDstPan], -1.0f, 1.0f);
+    const double theta = (static_cast<double>(p) + 1.0) * kPi / 4.0;
+    panLeft = static_cast<float>(std::sqrt(2.0) * std::cos(theta));
+    panRight = static_cast<float>(std::sqrt(2.0) * std::sin(theta));
+}
+
+void Voice::renderAdd(float* left, float* right, int n) noexcept {
+    if (!active) return;
+    for (int offset = 0; offset < n; offset += kMaxBlock)
+        renderBlock(left + offset, right + offset, std::min(kMaxBlock, n - offset));
+    if (envs[0].stage == 0 && !pending) active = false;
+}
+
+// Every part of the voice keeps its own state, so the block is rendered part
+// by part (oscillators, sources, filters, then envelopes and gain); the
+// result is the same as stepping all parts sample by sample.
+void Voice::renderBlock(float* left, float* right, int n) noexcept {
+    float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock], mono[kMaxBlock];
+
+    for (int i = 0; i < n; ++i) {
+        float l = 0.0f, r = 0.0f;
+        const float aMono = oscA.render(l, r);
+        aL[i] = l;
+        aR[i] = r;
+        float l2 = 0.0f, r2 = 0.0f;
+        const float bMono = oscB.render(l2, r2);
+        bL[i] = l2;
+        bR[i] = r2;
+        mono[i] = 2.0f * aMono * bMono * ringLevel;
+    }
+
+    // Sub oscillator: the phase runs on even while the sub is silent.
+    if (subLevel >= 0.00001f) {
+        const float pos = subFrame * 7.0f;
+        const int f0 = std::clamp(static_cast<int>(pos), 0, 7);
+        const int f1 = std::min(f0 + 1, 7);
+        const float w = pos - static_cast<float>(f0);
+        const float* lo = wt::level(subTable, 0, f0, subMip);
+        const float* hi = wt::level(subTable, 0, f1, subMip);
+        for (int i = 0; i < n; ++i) {
+            const float x = subPhase * static_cast<float>(wt::kSize);
+            const int j = static_cast<int>(x);
+            const float fr = x - static_cast<float>(j);
+            const float s0 = lo[j] + (lo[j + 1] - lo[j]) * fr;
+            const float s1 = hi[j] + (hi[j + 1] - hi[j]) * fr;
+            mono[i] += (s0 + (s1 - s0) * w) * subLevel;
+            subPhase += subIncrement;
+            if (subPhase >= 1.0f) subPhase -= 1.0f;
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            subPhase += subIncrement;
+            if (subPhase >= 1.0f) subPhase -= 1.0f;
+        }
+    }
+
+    if (noiseLevel >= 0.00001f) {
+        for (int i = 0; i < n; ++i) {
+            const float w = noiseRng.bipolar();
+            pink[0] = 0.99765f * pink[0] + 0.099046f * w;
+            pink[1] = 0.963f * pink[1] + 0.2965164f * w;
+            pink[2] = 0.57f * pink[2] + 1.0526913f * w;
+            const float p = (pink[0] + pink[1] + pink[2] + 0.1848f * w) * 0.18f;
+            mono[i] += noiseLevel * (0.5f * w + (p - 0.5f * w) * noiseColor);
+        }
+    }
+
+    float outL[kMaxBlock], outR[kMaxBlock];
+    if (routing == 1 || routing == 2) {
+        float uL[kMaxBlock], uR[kMaxBlock], vL[kMaxBlock], vR[kMaxBlock];
+        if (routing == 1) {
+            for (int i = 0; i < n; ++i) {
+                const float sm = 0.7071f * mono[i];
+                uL[i] = vL[i] = aL[i] + bL[i] + sm;
+                uR[i] = vR[i] = aR[i] + bR[i] + sm;
+            }
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const float sm = 0.5f * mono[i];
+                uL[i] = aL[i] + sm;
+                uR[i] = aR[i] + sm;
+                vL[i] = bL[i] + sm;
+                vR[i] = bR[i] + sm;
+            }
+        }
+        if (filter1On)
+            for (int i = 0; i < n; ++i) filter1.tickStereo(uL[i], uR[i]);
+        if (filter2On)
+            for (int i = 0; i < n; ++i) filter2.tickStereo(vL[i], vR[i]);
+        const float mix = filterMix;
+        for (int i = 0; i < n; ++i) {
+            outL[i] = 2.0f * ((1.0f - mix) * uL[i] + mix * vL[i]);
+            outR[i] = 2.0f * ((1.0f - mix) * uR[i] + mix * vR[i]);
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            const float sm = 0.7071f * mono[i];
+            outL[i] = aL[i] + bL[i] + sm;
+            outR[i] = aR[i] + bR[i] + sm;
+        }
+        if (filter1On)
+            for (int i = 0; i < n; ++i) filter1.tickStereo(outL[i], outR[i]);
+        if (filter2On)
+            for (int i = 0; i < n; ++i) filter2.tickStereo(outL[i], outR[i]);
+    }
+
+    // Envelopes, restart fade and output gain.
+    const float target = pending ? 0.0f : 1.0f;
+    for (int i = 0; i < n; ++i) {
+        envs[0].step();
+        envs[1].step();
+        envs[2].step();
+        if (fadeGain < target)
+            fadeGain = std::min(target, fadeGain + fadeStep);
+        else if (fadeGain > target)
+            fadeGain = std::max(target, fadeGain - fadeStep);
+        const float gain = envs[0].level * ampGain * fadeGain;
+        left[i] += outL[i] * gain * panLeft * 0.5f;
+        right[i] += outR[i] * gain * panRight * 0.5f;
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,96 @@
+#pragma once
+#include "Envelope.h"
+#include "Filter.h"
+#include "Modulation.h"
+#include "OscEngine.h"
+#include "Rng.h"
+#include "Settings.h"
+
+namespace tarnwick {
+
+// One voice: two oscillator engines, sub oscillator, noise and ring sources,
+// two filters in one of three routings, three envelopes, three LFOs, analog
+// drift, glide and an equal-power pan, plus the note-start bookkeeping (fade
+// before a restart, age stamps) that the voice engine allocates with.
+class Voice {
+public:
+    // Longest run renderAdd processes in one pass; longer calls are split.
+    static constexpr int kMaxBlock = 32;
+
+    Voice() = default;
+    ~Voice() = default;
+
+    void prepare(double rate, int index);
+    void noteOn(const Globals& g, int newNote, float newVelocity, float glideFrom, int newChannel) noexcept;
+    void changeNote(const Globals& g, int newNote) noexcept;
+    void update(const Globals& g, const float* globalMod, int n) noexcept;
+    void renderAdd(float* left, float* right, int n) noexcept;
+    // Enters release on every envelope that is not idle.
+    void release() noexcept;
+    // Current glide position in key units.
+    float glidePosition() const noexcept;
+
+    static unsigned nextAge() noexcept;
+
+    double sampleRate = 48000.0;
+    Rng rng;
+    OscEngine oscA;
+    OscEngine oscB;
+    // Sub oscillator (reads the CLASSIC table of the shared wavetable set).
+    double subRate = 48000.0;
+    const float* subTable = nullptr;
+    float subPhase = 0.0f;
+    float subIncrement = 0.0f;
+    float subFrame = 0.0f;
+    float subLevel = 0.0f;
+    int subMip = 0;
+    // Noise.
+    Rng noiseRng;
+    float pink[3] = {};
+    float noiseLevel = 0.0f;
+    float noiseColor = 0.0f;
+
+    Envelope envs[3];
+    LFO lfos[3];
+    Filter filter1;
+    Filter filter2;
+    Analog drift;
+
+    int note = 60;
+    int channel = 0;
+    bool pending = false;
+    bool pendingReleased = false;
+    bool pendingSustain = true;
+    float fadeGain = 1.0f;
+    float fadeStep = 1.0f / (0.003f * 48000.0f);
+    int pendingNote = 60;
+    int pendingChannel = 0;
+    float pendingVelocity = 1.0f;
+    float pendingGlideFrom = -1.0f;
+    float pendingPressure = 0.0f;
+    float glideTarget = 60.0f;
+    float glideStart = 60.0f;
+    float glideElapsed = 0.0f;
+    float glideTime = 0.0f;
+    float velocity = 1.0f;
+    float keyPressure = 0.0f;
+    float randomValue = 0.0f;
+    bool gate = false;
+    bool sustained = false;
+    bool active = false;
+    unsigned age = 0;
+    unsigned pendingAge = 0;
+    int routing = 0;
+    bool filter1On = false;
+    bool filter2On = false;
+    float filterMix = 0.5f;
+    float ringLevel = 0.0f;
+    float ampGain = 1.0f;
+    float panLeft = 1.0f;
+    float panRight = 1.0f;
+
+private:
+    void renderBlock(float* left, float* right, int n) noexcept;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,307 @@
+// sorvane_render: the headless renderer. Drives the voice engine exactly as
+// the instrument does (engine at twice the host rate, chunks of at most 16
+// host samples, the settings rewritten per chunk) from a setting and a
+// script of timed events, writes a WAV file at the engine rate and prints a
+// one-line JSON summary.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Driver.h"
+#include "Events.h"
+#include "Headless.h"
+#include "Schema.h"
+#include "Synth.h"
+#include "Wav.h"
+
+namespace {
+
+using sorvane::render::Event;
+
+const char* const kHelp = R"(usage: sorvane_render [options] [id=value ...]
+
+Renders the voice engine headless. The setting is the schema defaults with
+the given id=value overrides (a number, a choice word such as
+a_engine=FM_2-OP or f1_type="LP 24", or on/off for switches; master_gain in
+dB as in the schema).
+
+Options:
+  -e, --events FILE     read events from FILE ('-' for standard input)
+  -x, --event TEXT      one or more events (';' separates them); repeatable
+  -o, --out FILE        output WAV file (default: render.wav)
+  -r, --rate HZ         host sample rate (default 48000); the engine and the
+                        WAV run at twice this rate
+  -f, --format FMT      f32 (32-bit float, default) or s24 (24-bit integer)
+  -l, --length TIME     total length (default: last event plus the tail)
+      --tail TIME       time rendered after the last event (default 2)
+      --bpm BPM         tempo for beat times and tempo-synced settings
+                        (default 120)
+      --block N         host block size, split at events and into chunks of
+                        at most 16 host samples (default 512)
+  -h, --help            this text
+
+Events, one per line or separated by ';', '#' starts a comment:
+  <time> on <key> [velocity]      note on (velocity 1..127, default 100)
+  <time> off <key>                note off
+  <time> note <key> <vel> <len>   note on, and note off after len
+  <time> cc <number> <value>      controller (1 mod wheel, 64 sustain,
+                                  120 all sound off, 121 reset controllers,
+                                  123 all notes off), value 0..127
+  <time> bend <position>          pitch bend, -1..1 (times pb_range)
+  <time> pressure <value>         channel pressure, 0..127
+  <time> poly <key> <value>       polyphonic key pressure, 0..127
+  <time> set <id>=<value>         change a setting from then on
+  <time> panic                    silence every voice at once
+  <time> end                      end of the render
+Times are seconds ("1.5" or "1.5s") or beats at --bpm ("6b").
+
+Output: a one-line JSON summary with per-channel peak and RMS, the number
+of non-finite samples, the real-time factor (audio time / render time) and
+the slowest chunk in microseconds.
+)";
+
+bool readFile(const std::string& path, std::string& text) {
+    if (path == "-") {
+        std::ostringstream s;
+        s << std::cin.rdbuf();
+        text = s.str();
+        return true;
+    }
+    std::ifstream f(path);
+    if (!f) return false;
+    std::ostringstream s;
+    s << f.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool parseDuration(const std::string& s, double bpm, double& seconds) {
+    std::vector<Event> tmp;
+    if (!sorvane::render::parseEvents(s + " end", bpm, tmp).empty() || tmp.empty()) return false;
+    seconds = tmp.front().seconds;
+    return true;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "sorvane_render: %s\n", message.c_str());
+    return 2;
+}
+
+std::string jsonNumber(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (static_cast<unsigned char>(c) < 0x20) continue;
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string outPath = "render.wav";
+    std::string eventText;
+    double hostRate = 48000.0;
+    bool float32 = true;
+    double bpm = 120.0;
+    double tail = 2.0;
+    double length = -1.0;
+    int block = 512;
+    std::vector<std::string> overrides;
+    std::vector<std::string> timeArgs[2];  // length, tail (parsed after --bpm)
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto value = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "-h" || a == "--help") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (a == "-e" || a == "--events") {
+            std::string text;
+            if (!value(v) || !readFile(v, text)) return fail("cannot read events file '" + v + "'");
+            eventText += text + "\n";
+        } else if (a == "-x" || a == "--event") {
+            if (!value(v)) return fail("--event needs a text");
+            eventText += v + "\n";
+        } else if (a == "-o" || a == "--out") {
+            if (!value(outPath)) return fail("--out needs a file name");
+        } else if (a == "-r" || a == "--rate") {
+            if (!value(v) || !(std::atof(v.c_str()) >= 8000.0) || std::atof(v.c_str()) > 384000.0)
+                return fail("--rate needs a rate between 8000 and 384000");
+            hostRate = std::atof(v.c_str());
+        } else if (a == "-f" || a == "--format") {
+            if (!value(v) || (v != "f32" && v != "s24")) return fail("--format is f32 or s24");
+            float32 = v == "f32";
+        } else if (a == "-l" || a == "--length") {
+            if (!value(v)) return fail("--length needs a time");
+            timeArgs[0].push_back(v);
+        } else if (a == "--tail") {
+            if (!value(v)) return fail("--tail needs a time");
+            timeArgs[1].push_back(v);
+        } else if (a == "--bpm") {
+            if (!value(v) || !(std::atof(v.c_str()) >= 20.0) || std::atof(v.c_str()) > 400.0)
+                return fail("--bpm needs a tempo between 20 and 400");
+            bpm = std::atof(v.c_str());
+        } else if (a == "--block") {
+            if (!value(v) || std::atoi(v.c_str()) < 1) return fail("--block needs a positive size");
+            block = std::atoi(v.c_str());
+        } else if (a.find('=') != std::string::npos && a[0] != '-') {
+            overrides.push_back(a);
+        } else {
+            return fail("unknown argument '" + a + "' (see --help)");
+        }
+    }
+    for (const std::string& t : timeArgs[0])
+        if (!parseDuration(t, bpm, length) || length < 0.0) return fail("bad --length '" + t + "'");
+    for (const std::string& t : timeArgs[1])
+        if (!parseDuration(t, bpm, tail) || tail < 0.0) return fail("bad --tail '" + t + "'");
+
+    // Setting: schema defaults plus overrides.
+    tarnwick::ParamMap map = tarnwick::headless::defaults();
+    for (const std::string& o : overrides) {
+        const auto eq = o.find('=');
+        const std::string id = o.substr(0, eq);
+        float val = 0.0f;
+        if (tarnwick::schema::find(id) == nullptr) return fail("unknown parameter '" + id + "'");
+        if (!sorvane::render::parseParamValue(id, o.substr(eq + 1), val))
+            return fail("bad value in '" + o + "'");
+        map[id] = val;
+    }
+
+    std::vector<Event> events;
+    if (const std::string err = sorvane::render::parseEvents(eventText, bpm, events); !err.empty())
+        return fail(err);
+    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        return x.seconds < y.seconds || (x.seconds == y.seconds && x.order < y.order);
+    });
+
+    double endSeconds = 0.0;
+    bool explicitEnd = false;
+    for (const Event& e : events) {
+        if (e.kind == Event::End) {
+            endSeconds = explicitEnd ? std::min(endSeconds, e.seconds) : e.seconds;
+            explicitEnd = true;
+        }
+    }
+    if (!explicitEnd) {
+        for (const Event& e : events) endSeconds = std::max(endSeconds, e.seconds);
+        endSeconds += tail;
+    }
+    if (length >= 0.0) endSeconds = length;
+    const long total = std::lround(endSeconds * hostRate);
+    if (total <= 0) return fail("nothing to render (length 0)");
+    if (total > static_cast<long>(hostRate) * 3600) return fail("render longer than an hour");
+
+    // Engine.
+    auto synth = std::make_unique<tarnwick::Synth>();
+    tarnwick::headless::Driver driver(*synth);
+    tarnwick::Globals g;
+    tarnwick::FXRack::Params fx;
+    tarnwick::headless::apply(map, g, fx, bpm);
+    driver.setSound(g, fx, map.at("pb_range"));
+    driver.prepare(hostRate);
+
+    const long engineFrames = 2 * total;
+    std::vector<float> left(static_cast<std::size_t>(engineFrames)), right(left.size());
+
+    double slowestUs = 0.0;
+    double renderSeconds = 0.0;
+    std::size_t next = 0;
+    const auto sampleOf = [&](const Event& e) { return std::lround(e.seconds * hostRate); };
+    const auto apply = [&](const Event& e) {
+        switch (e.kind) {
+        case Event::NoteOn: driver.noteOn(e.a, static_cast<int>(std::lround(e.b))); break;
+        case Event::NoteOff: driver.noteOff(e.a); break;
+        case Event::Controller: driver.controller(e.a, static_cast<int>(std::lround(e.b))); break;
+        case Event::Bend: driver.pitchBend(e.b); break;
+        case Event::Pressure: driver.channelPressure(static_cast<int>(std::lround(e.b))); break;
+        case Event::PolyPressure: driver.polyPressure(e.a, static_cast<int>(std::lround(e.b))); break;
+        case Event::Param:
+            // A setting change reaches the engine through the next chunk's
+            // rewrite of the settings record.
+            map[e.id] = e.value;
+            tarnwick::headless::apply(map, g, fx, bpm);
+            driver.setSound(g, fx, map.at("pb_range"));
+            break;
+        case Event::Panic: driver.panic(); break;
+        case Event::End: break;
+        }
+    };
+
+    {
+        tarnwick::headless::DenormalGuard noDenormals;
+        using Clock = std::chrono::steady_clock;
+        long pos = 0;
+        while (pos < total) {
+            const long blockEnd = std::min(total, pos + block);
+            while (pos < blockEnd) {
+                while (next < events.size() && sampleOf(events[next]) <= pos) apply(events[next++]);
+                long pieceEnd = blockEnd;
+                if (next < events.size()) pieceEnd = std::min(pieceEnd, sampleOf(events[next]));
+                while (pos < pieceEnd) {
+                    const int h = static_cast<int>(std::min<long>(tarnwick::headless::Driver::kChunk, pieceEnd - pos));
+                    const auto t0 = Clock::now();
+                    driver.renderChunk(left.data() + 2 * pos, right.data() + 2 * pos, h);
+                    const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+                    slowestUs = std::max(slowestUs, us);
+                    renderSeconds += us * 1e-6;
+                    pos += h;
+                }
+            }
+        }
+    }
+
+    // Summary.
+    long nonFinite = 0;
+    double peak[2] = {0.0, 0.0}, sumSq[2] = {0.0, 0.0};
+    const std::vector<float>* chans[2] = {&left, &right};
+    for (int c = 0; c < 2; ++c) {
+        for (float v : *chans[c]) {
+            if (!std::isfinite(v)) {
+                ++nonFinite;
+                continue;
+            }
+            peak[c] = std::max(peak[c], static_cast<double>(std::fabs(v)));
+            sumSq[c] += static_cast<double>(v) * v;
+        }
+    }
+    const double rms[2] = {std::sqrt(sumSq[0] / engineFrames), std::sqrt(sumSq[1] / engineFrames)};
+    const double audioSeconds = static_cast<double>(total) / hostRate;
+    const double rtf = renderSeconds > 0.0 ? audioSeconds / renderSeconds : 0.0;
+
+    const int engineRate = static_cast<int>(std::lround(2.0 * hostRate));
+    if (const std::string err = sorvane::render::writeWav(outPath, left.data(), right.data(), engineFrames,
+                                                          engineRate, float32);
+        !err.empty())
+        return fail(err);
+
+    std::printf("{\"out\":%s,\"hostRate\":%s,\"engineRate\":%d,\"frames\":%ld,\"seconds\":%s,"
+                "\"peak\":[%s,%s],\"rms\":[%s,%s],\"nonFinite\":%ld,\"realTimeFactor\":%s,"
+                "\"slowestChunkUs\":%s}\n",
+                jsonString(outPath).c_str(), jsonNumber(hostRate).c_str(), engineRate, engineFrames,
+                jsonNumber(audioSeconds).c_str(), jsonNumber(peak[0]).c_str(), jsonNumber(peak[1]).c_str(),
+                jsonNumber(rms[0]).c_str(), jsonNumber(rms[1]).c_str(), nonFinite, jsonNumber(rtf).c_str(),
+                jsonNumber(slowestUs).c_str());
+    return 0;
+}
