@@ -1,0 +1,151 @@
+#include "String.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick::model {
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+// Clamp that also sends NaN to the lower bound, so a broken control value can
+// never reach the delay-line index maths.
+inline float clampSafe(float v, float lo, float hi) noexcept {
+    if (!(v >= lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// Gain of the loop's one-pole low-pass with pole e at angular frequency w.
+inline double lowpassGain(double e, double w) noexcept {
+    return (1.0 - e) / std::sqrt(std::max(1e-12, e * e - 2.0 * e * std::cos(w) + 1.0));
+}
+
+} // namespace
+
+void String::prepare(double rate) {
+    sampleRate = rate;
+    const auto minimum = static_cast<std::size_t>(std::floor(rate / 16.0)) + 8;
+    std::size_t n = 1;
+    while (n < minimum) n <<= 1;
+    if (line.size() != n) {
+        line.assign(n, 0.0f);
+    } else if (dirty) {
+        std::fill(line.begin(), line.end(), 0.0f);
+    }
+    dirty = false;
+    mask = static_cast<int>(n) - 1;
+    writeIndex = 0;
+    lpState = 0.0f;
+    delay = 0.0f;
+    plucked = false;
+}
+
+void String::set(float frequencyHz, float morph, float ratio, Rng& rng, bool noteOn) noexcept {
+    const double sr = sampleRate;
+    // Frequency floor and ceiling keep the loop delay inside the line.
+    double f;
+    if (!(frequencyHz >= kMinFrequency)) f = kMinFrequency;
+    else f = std::min(static_cast<double>(frequencyHz), 0.45 * sr);
+    const double w = kTwoPi * f / sr;
+
+    // Time to fall by 60 dB, and the loop gain per period that gives it.
+    const double rt = clampSafe(ratio, 0.1f, 20.0f);
+    double t = 3.2 * std::sqrt(220.0 / f) * std::pow(rt, 1.5);
+    t = t < 0.04 ? 0.04 : std::min(t, 60.0);
+    const double g = std::pow(10.0, -3.0 / (t * f));
+
+    // Brightness: the loop low-pass cutoff.
+    const double m = clampSafe(morph, 0.0f, 1.0f);
+    const double cutoffMax = 0.49 * sr;
+    double c = 1.5 * f * std::exp2(6.2 * m);
+    c = c < 120.0 ? 120.0 : std::min(c, cutoffMax);
+
+    // The low-pass may not lose more at the fundamental than the decay allows:
+    // raise the cutoff by a geometric bisection until it passes enough.
+    const double target = std::min(0.999999, g / kMaxLoopGain);
+    auto gainAt = [&](double cutoff) { return lowpassGain(std::exp(-kTwoPi * cutoff / sr), w); };
+    if (gainAt(c) < target) {
+        double lo = c;
+        double hi = cutoffMax;
+        for (int i = 0; i < 13; ++i) {
+            const double mid = std::sqrt(lo * hi);
+            if (gainAt(mid) < target) lo = mid;
+            else hi = mid;
+        }
+        const double mid = std::sqrt(lo * hi);
+        c = gainAt(mid) < target ? hi : mid;
+    }
+
+    const double e = std::exp(-kTwoPi * c / sr);
+    const double h = lowpassGain(e, w);
+    lpCoef = static_cast<float>(1.0 - e);
+    loopGain = static_cast<float>(std::min(static_cast<double>(kMaxLoopGain), g / std::max(0.001, h)));
+
+    // Loop delay: one period minus the low-pass's phase delay at f.
+    const double phi = std::atan2(e * std::sin(w), 1.0 - e * std::cos(w));
+    targetDelay = static_cast<float>(std::max(2.0, sr / f - phi / std::max(w, 1e-6)));
+
+    if (noteOn || !plucked) pluck(rng, morph, static_cast<float>(f));
+}
+
+void String::pluck(Rng& rng, float morph, float frequencyHz) noexcept {
+    const double sr = sampleRate;
+    // The delay never exceeds sampleRate / 17, well inside the line; the
+    // bound only guards a string that was never prepared for this rate.
+    long len = std::lround(targetDelay);
+    len = std::clamp(len, 2L, static_cast<long>(mask) + 1L);
+    const int L = static_cast<int>(len);
+
+    // Excitation brightness: two one-pole low-passes over white noise.
+    const double m = clampSafe(morph, 0.0f, 1.0f);
+    const double fe = (2.5 + 38.0 * m * m) * static_cast<double>(frequencyHz);
+    const double feLimited = fe < 150.0 ? 150.0 : std::min(fe, 0.45 * sr);
+    const float k = static_cast<float>(1.0 - std::exp(-kTwoPi * feLimited / sr));
+
+    // The first L draws only settle the filters.
+    float s1 = 0.0f;
+    float s2 = 0.0f;
+    for (int i = 0; i < L; ++i) {
+        const float x = rng.bipolar();
+        s1 += (x - s1) * k;
+        s2 += (s1 - s2) * k;
+    }
+    float* buf = line.data();
+    for (int i = 0; i < L; ++i) {
+        const float x = rng.bipolar();
+        s1 += (x - s1) * k;
+        s2 += (s1 - s2) * k;
+        buf[i] = s2;
+    }
+
+    // Pick position: a comb that notches the harmonics at multiples of L/P.
+    const int P = std::max(1, L / 5);
+    for (int i = L - 1; i >= P; --i) buf[i] -= 0.55f * buf[i - P];
+
+    // Zero mean, then scale so neither the peak (0.98) nor the rms (0.3) is
+    // exceeded.
+    double sum = 0.0;
+    for (int i = 0; i < L; ++i) sum += buf[i];
+    const float mean = static_cast<float>(sum / L);
+    double peak = 0.0;
+    double squares = 0.0;
+    for (int i = 0; i < L; ++i) {
+        buf[i] -= mean;
+        const double v = buf[i];
+        peak = std::max(peak, std::fabs(v));
+        squares += v * v;
+    }
+    peak = std::max(peak, 1e-6);
+    const double rms = std::sqrt(std::max(1e-12, squares / L));
+    const float scale = static_cast<float>(std::min(0.98 / peak, 0.3 / rms));
+    for (int i = 0; i < L; ++i) buf[i] *= scale;
+
+    std::fill(line.begin() + L, line.end(), 0.0f);
+    writeIndex = L & mask;
+    delay = targetDelay;
+    lpState = 0.0f;
+    plucked = true;
+    dirty = true;
+}
+
+} // namespace tarnwick::model

@@ -1,0 +1,57 @@
+#pragma once
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "../Rng.h"
+
+namespace tarnwick::model {
+
+// Plucked string: a pick-shaped noise burst excites a tuned delay loop with a
+// one-pole low-pass in it. The loop is damped so that the fundamental falls
+// by 60 dB in a time that follows pitch and the oscillator's ratio setting;
+// morph sets the brightness of both the loop and the excitation.
+//
+// prepare() is the only call that allocates. set() runs once per control
+// block (it does all exponential and trigonometric maths), tick() once per
+// sample.
+class String {
+public:
+    void prepare(double sampleRate);
+    void set(float frequencyHz, float morph, float ratio, Rng& rng, bool noteOn) noexcept;
+    void pluck(Rng& rng, float morph, float frequencyHz) noexcept;
+
+    float tick() noexcept {
+        delay += (targetDelay - delay) * 0.002f;
+        const float q = static_cast<float>(writeIndex) - delay;
+        const float jf = std::floor(q);
+        const float r = q - jf;
+        const int j = static_cast<int>(jf);
+        const float a = line[static_cast<std::size_t>(j & mask)];
+        const float b = line[static_cast<std::size_t>((j + 1) & mask)];
+        const float y = a + (b - a) * r;
+        lpState += (y - lpState) * lpCoef;
+        line[static_cast<std::size_t>(writeIndex)] = lpState * loopGain;
+        // Kept masked: reads mask negative indices the same way, and the
+        // position never overflows however long a note rings.
+        writeIndex = (writeIndex + 1) & mask;
+        return y;
+    }
+
+    double sampleRate = 48000.0;
+    std::vector<float> line;     // power-of-two delay line
+    int mask = 0;                // line length - 1
+    int writeIndex = 0;
+    float lpState = 0.0f;
+    float lpCoef = 1.0f;
+    float loopGain = 0.0f;       // at most 0.99985
+    float delay = 0.0f;          // smoothed loop delay in samples
+    float targetDelay = 2.0f;
+    bool plucked = false;
+    bool dirty = false;
+
+    static constexpr float kMaxLoopGain = 0.99985f;
+    static constexpr float kMinFrequency = 17.0f;
+};
+
+} // namespace tarnwick::model
