@@ -1,0 +1,188 @@
+// LFO shapes, wrap and fade; matrix curves, scales and skipping; analog drift.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "Modulation.h"
+
+using namespace tarnwick;
+
+namespace {
+
+LFO lfoAt(double rate, int shape, float hz) {
+    LFO l;
+    l.prepare(rate, 7);
+    l.shape = shape;
+    l.rateHz = hz;
+    return l;
+}
+
+TEST(Lfo, ShapesAtQuarterAndThreeQuarterPhase) {
+    struct Row { int shape; float atQuarter; float atThreeQuarters; };
+    const Row rows[] = {
+        {0, 1.0f, -1.0f}, {1, 0.0f, 0.0f}, {2, -0.5f, 0.5f}, {3, 0.5f, -0.5f}, {4, 1.0f, -1.0f}, {9, 0.0f, 0.0f},
+    };
+    for (const Row& row : rows) {
+        LFO l = lfoAt(1000.0, row.shape, 1.0f);
+        EXPECT_NEAR(l.tick(250), row.atQuarter, 1e-5) << row.shape;
+        EXPECT_NEAR(l.tick(500), row.atThreeQuarters, 1e-5) << row.shape;
+        EXPECT_EQ(l.value, l.tick(0)) << row.shape;
+    }
+}
+
+TEST(Lfo, OneHertzInBlocksOf32At96kHzWrapsOncePer3000Blocks) {
+    LFO l = lfoAt(96000.0, 5, 1.0f);
+    const float first = l.tick(32);
+    std::vector<int> changes;
+    float last = first;
+    for (int b = 2; b <= 6100; ++b) {
+        const float v = l.tick(32);
+        if (v != last) changes.push_back(b);
+        last = v;
+    }
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_NEAR(changes[0], 3000, 1);
+    EXPECT_NEAR(changes[1], 6000, 1);
+}
+
+TEST(Lfo, FadeGrowsLinearlyAfterRetrigger) {
+    LFO l = lfoAt(1000.0, 4, 0.1f);  // square: +1 for the first half cycle
+    l.fadeSeconds = 2.0f;
+    l.retrigger();
+    EXPECT_NEAR(l.tick(500), 0.25f, 1e-5);
+    EXPECT_NEAR(l.tick(1000), 0.75f, 1e-5);
+    EXPECT_NEAR(l.tick(1000), 1.0f, 1e-5);
+    l.fadeSeconds = 0.001f;  // 1 ms or less: no fade
+    l.retrigger();
+    EXPECT_NEAR(l.tick(10), 1.0f, 1e-6);
+}
+
+TEST(Lfo, NegativeOrUndefinedRateStandsStill) {
+    for (float hz : {-3.0f, std::nanf("")}) {
+        LFO l = lfoAt(1000.0, 2, hz);
+        const float before = l.tick(100);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(l.tick(100), before);
+        EXPECT_EQ(l.phase, 0.0f);
+    }
+    LFO fast = lfoAt(1000.0, 0, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isfinite(fast.tick(32)));
+    EXPECT_GE(fast.phase, 0.0f);
+    EXPECT_LT(fast.phase, 1.0f);
+}
+
+TEST(Lfo, DriftCoversMostOfTheWayWithinOneCycle) {
+    LFO l = lfoAt(1000.0, 6, 1.0f);
+    l.driftTarget = 1.0f;
+    l.driftValue = 0.0f;
+    float v = 0.0f;
+    for (int i = 0; i < 99; ++i) v = l.tick(10);  // just before the wrap
+    EXPECT_GT(v, 0.97f);
+    EXPECT_LE(v, 1.0f);
+}
+
+TEST(Lfo, RetriggerRestartsPhaseAndDrawsANewHeldValue) {
+    LFO l = lfoAt(1000.0, 5, 2.0f);
+    l.tick(300);
+    const float held = l.held;
+    const float target = l.driftTarget;
+    l.retrigger();
+    EXPECT_EQ(l.phase, 0.0f);
+    EXPECT_NE(l.held, held);
+    EXPECT_EQ(l.driftTarget, target);
+}
+
+TEST(ModMatrixCurves, Values) {
+    struct Row { int curve; float x; float y; };
+    const Row rows[] = {
+        {0, -0.5f, -0.5f}, {1, -0.5f, -0.25f}, {2, -0.25f, -0.5f}, {2, 0.25f, 0.5f},
+        {3, 1.0f, 1.0f}, {3, -0.5f, -0.7071068f}, {7, 0.3f, 0.3f}, {-1, 0.3f, 0.3f},
+    };
+    for (const Row& r : rows) EXPECT_NEAR(ModMatrix::shape(r.curve, r.x), r.y, 1e-6) << r.curve << " " << r.x;
+}
+
+TEST(ModMatrixAccumulate, ScalesAddsAndSkips) {
+    Globals g;
+    float src[mod::kNumSources] = {};
+    src[mod::kSrcEnv1] = 1.0f;
+    src[mod::kSrcModWheel] = 1.0f;
+    src[mod::kSrcMacro1] = 0.5f;
+    g.mmSrc[0] = mod::kSrcEnv1; g.mmDst[0] = mod::kDstPitch; g.mmAmt[0] = 1.0f;
+    g.mmSrc[1] = mod::kSrcModWheel; g.mmDst[1] = mod::kDstCutoff1; g.mmAmt[1] = 0.5f;
+    g.mmSrc[2] = mod::kSrcMacro1; g.mmDst[2] = mod::kDstCutoff1; g.mmAmt[2] = 1.0f;
+    g.mmSrc[3] = mod::kSrcMacro1; g.mmDst[3] = mod::kDstDelayMix; g.mmAmt[3] = 1.0f;
+    g.mmSrc[4] = mod::kSrcEnv1; g.mmDst[4] = mod::kDstUniDetune; g.mmAmt[4] = -0.25f;
+    g.mmSrc[5] = mod::kSrcEnv1; g.mmDst[5] = mod::kDstRatioB; g.mmAmt[5] = 0.5f;
+    g.mmSrc[6] = 0; g.mmDst[6] = mod::kDstPan; g.mmAmt[6] = 1.0f;   // source OFF
+    g.mmSrc[7] = 1; g.mmDst[7] = 0; g.mmAmt[7] = 1.0f;              // destination OFF
+    g.mmSrc[8] = 40; g.mmDst[8] = mod::kDstPan; g.mmAmt[8] = 1.0f;  // outside the lists
+    g.mmSrc[9] = 1; g.mmDst[9] = 31; g.mmAmt[9] = 1.0f;
+
+    float voice[mod::kNumDestinations] = {};
+    ModMatrix::accumulate(g, src, voice, false);
+    EXPECT_FLOAT_EQ(voice[mod::kDstPitch], 12.0f);
+    EXPECT_FLOAT_EQ(voice[mod::kDstCutoff1], 2.5f + 2.5f);
+    EXPECT_FLOAT_EQ(voice[mod::kDstDelayMix], 0.0f);  // effect destinations: engine-wide pass only
+    EXPECT_FLOAT_EQ(voice[mod::kDstUniDetune], -25.0f);
+    EXPECT_FLOAT_EQ(voice[mod::kDstRatioB], 2.0f);
+    EXPECT_FLOAT_EQ(voice[mod::kDstPan], 0.0f);
+    EXPECT_FLOAT_EQ(voice[0], 0.0f);
+
+    float global[mod::kNumDestinations] = {};
+    ModMatrix::accumulate(g, src, global, true);
+    EXPECT_FLOAT_EQ(global[mod::kDstDelayMix], 0.5f);
+}
+
+TEST(ModMatrixAccumulate, ScaleTable) {
+    const float expected[31] = {0, 12, 12, 12, 1, 1, 1, 1, 1, 1, 5, 5, 1, 1, 1, 1,
+                                3, 3, 3, 100, 1, 1, 1, 4, 4, 1, 1, 1, 1, 1, 1};
+    Globals g;
+    float src[mod::kNumSources] = {};
+    src[mod::kSrcGate] = 1.0f;
+    for (int d = 1; d < 31; ++d) {
+        g.mmSrc[0] = mod::kSrcGate;
+        g.mmDst[0] = d;
+        g.mmAmt[0] = 1.0f;
+        float out[31] = {};
+        ModMatrix::accumulate(g, src, out, true);
+        EXPECT_FLOAT_EQ(out[d], expected[d]) << d;
+    }
+}
+
+TEST(AnalogDrift, RepeatsPerIndexDiffersBetweenIndicesAndStaysInRange) {
+    const auto run = [](int index) {
+        Analog a;
+        a.prepare(96000.0, index);
+        std::vector<float> out;
+        for (int b = 0; b < 30000; ++b) {  // 10 s
+            a.update(32, 1.0f);
+            out.push_back(a.pitchCents);
+            EXPECT_LE(std::fabs(a.pitchCents), 10.5f + 1e-3f);
+            EXPECT_LE(std::fabs(a.cutoffOctaves), 0.16f + 1e-5f);
+        }
+        return out;
+    };
+    const auto a = run(3);
+    EXPECT_EQ(a, run(3));
+    EXPECT_NE(a, run(4));
+
+    Analog off;
+    off.prepare(96000.0, 2);
+    off.update(32, 0.0f);
+    EXPECT_EQ(off.pitchCents, 0.0f);
+    EXPECT_EQ(off.cutoffOctaves, 0.0f);
+}
+
+TEST(AnalogDrift, StartsSettledAtItsFirstTarget) {
+    Analog a;
+    a.prepare(48000.0, 5);
+    EXPECT_EQ(a.pitchDrift, a.pitchTarget);
+    EXPECT_EQ(a.cutoffDrift, a.cutoffTarget);
+    EXPECT_GE(a.retargetIn, 2.0f);
+    EXPECT_LT(a.retargetIn, 5.0f);
+    EXPECT_GE(a.wobbleRate, 4.5f);
+    EXPECT_LT(a.wobbleRate, 7.5f);
+}
+
+} // namespace

@@ -1,0 +1,400 @@
+// Whole-engine rendering: control-block split, determinism, no allocation on
+// the audio thread, finite output under extreme settings, global modulation,
+// and the chunk driver.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "Driver.h"
+#include "Synth.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr double kRate = 96000.0;
+
+std::unique_ptr<Synth> synthWith(const Globals& g, double rate = kRate) {
+    auto s = std::make_unique<Synth>();
+    s->sampleRate = rate;
+    s->globals = g;
+    s->resetVoices();
+    return s;
+}
+
+// A busy sound: both oscillators, unison, sub, noise, ring, both filters,
+// analog drift, random-driven matrix slots and S&H LFOs.
+Globals busy() {
+    Globals g;
+    g.oscA = OscParams{0, 0.4f, 1.0f, 0, 0.0f, 0.0f, 0.7f, 0.0f, 3, 20.0f, 0.8f, 0.8f, false};
+    g.oscB = OscParams{8, 0.3f, 2.0f, 0, 7.0f, 3.0f, 0.5f, 0.2f, 2, 12.0f, 0.5f, 0.6f, false};
+    g.subLevel = 0.3f;
+    g.noiseLevel = 0.1f;
+    g.noiseColor = 0.5f;
+    g.ringLevel = 0.2f;
+    g.filterRouting = 1;
+    g.filt1 = FilterParams{true, 1, 2000.0f, 0.4f, 0.2f, 0.3f, 0.5f};
+    g.filt2 = FilterParams{true, 2, 800.0f, 0.3f, 0.0f, 0.0f, 0.0f};
+    g.analog = 1.0f;
+    g.lfo1.shape = 5;
+    g.lfo1.rate = 7.0f;
+    g.lfo2.shape = 6;
+    g.lfo2.rate = 3.0f;
+    g.lfo2.mono = true;
+    g.mmSrc[0] = 11; g.mmDst[0] = 10; g.mmAmt[0] = 0.3f;              // RANDOM -> CUTOFF 1
+    g.mmSrc[1] = 4;  g.mmDst[1] = 4;  g.mmAmt[1] = 0.5f;              // LFO 1 -> MORPH A
+    g.mmSrc[2] = 5;  g.mmDst[2] = 1;  g.mmAmt[2] = 0.02f;             // LFO 2 (mono) -> PITCH
+    g.mmSrc[3] = 8;  g.mmDst[3] = 11; g.mmAmt[3] = 0.4f; g.mmCurve[3] = 3;  // AFTERTOUCH -> CUTOFF 2
+    g.voices = 4;
+    return g;
+}
+
+// A phrase with stealing, pedal, pressure and wheel; returns left then right.
+std::vector<float> phrase(Synth& s) {
+    constexpr int kBlocks = 400;
+    std::vector<float> out(2 * kBlocks * 32, 0.0f);
+    for (int b = 0; b < kBlocks; ++b) {
+        if (b % 40 == 0) s.noteOn(48 + (b / 40) * 5 % 24, 0.5f + 0.05f * (b / 40), 0);
+        if (b % 40 == 25) s.noteOff(48 + (b / 40) * 5 % 24, 0, true);
+        if (b == 100) s.sustain(true);
+        if (b == 250) s.sustain(false);
+        if (b == 120) s.polyAftertouch(53, 0.8f);
+        if (b == 130) s.globals.modWheel = 0.6f;
+        float* l = out.data() + b * 32;
+        float* r = out.data() + kBlocks * 32 + b * 32;
+        s.render(l, r, b % 7 == 3 ? 17 : 32);
+        if (b % 7 == 3) s.render(l + 17, r + 17, 15);
+    }
+    return out;
+}
+
+TEST(SynthRender, SeventySamplesRunControlBlocksOf32And32And6) {
+    Globals g;
+    g.analog = 1.0f;
+    g.subLevel = 0.1f;
+    auto s = synthWith(g);
+    s->noteOn(60, 1.0f, 0);
+    std::vector<float> l(70, 0.0f), r(70, 0.0f);
+    s->render(l.data(), r.data(), 70);
+
+    // Voice 0's drift has been updated once per control block; its state
+    // matches a drift stepped by 32, 32 and 6 samples and no other split.
+    const auto drifted = [](std::initializer_list<int> blocks) {
+        Analog a;
+        a.prepare(kRate, 0);
+        for (int n : blocks) a.update(n, 1.0f);
+        return a;
+    };
+    const Analog expected = drifted({32, 32, 6});
+    const Voice& v = s->voicePool[0];
+    EXPECT_EQ(v.drift.pitchDrift, expected.pitchDrift);
+    EXPECT_EQ(v.drift.jitter, expected.jitter);
+    EXPECT_EQ(v.drift.pitchCents, expected.pitchCents);
+    const Analog other = drifted({32, 38});
+    EXPECT_NE(v.drift.jitter, other.jitter);
+}
+
+TEST(SynthRender, RenderAddsIntoTheBuffersAndScalesThemByTheMasterGain) {
+    Globals g;
+    g.masterGain = 0.5f;
+    auto s = synthWith(g);
+    std::vector<float> l(40, 1.0f), r(40, -2.0f);
+    s->render(l.data(), r.data(), 40);  // no voice sounds
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(l[i], 0.5f);
+        EXPECT_EQ(r[i], -1.0f);
+    }
+    s->render(l.data(), r.data(), 0);
+    EXPECT_EQ(l[0], 0.5f);
+}
+
+TEST(SynthRender, SameRenderTwiceAndAfterResetIsIdentical) {
+    auto a = synthWith(busy());
+    auto b = synthWith(busy());
+    const std::vector<float> first = phrase(*a);
+    const std::vector<float> second = phrase(*b);
+    ASSERT_EQ(first, second);
+
+    a->globals = busy();
+    a->resetVoices();
+    const std::vector<float> again = phrase(*a);
+    EXPECT_EQ(first, again);
+
+    double energy = 0.0;
+    for (float x : first) energy += static_cast<double>(x) * x;
+    EXPECT_GT(energy, 1.0);  // the phrase is not silent
+}
+
+TEST(SynthRender, NoHeapAllocationOnTheAudioThreadAfterPrepare) {
+    auto s = synthWith(busy());
+    std::vector<float> l(64, 0.0f), r(64, 0.0f);
+    // Warm-up so every lazily built table exists.
+    s->noteOn(60, 1.0f, 0);
+    s->render(l.data(), r.data(), 64);
+    s->hardKill();
+
+    sorvane::test::AllocGuard guard;
+    for (int k = 0; k < 24; ++k) {
+        s->noteOn(40 + k, 0.8f, k % 3);
+        s->render(l.data(), r.data(), 64);
+    }
+    s->polyAftertouch(45, 0.5f);
+    s->sustain(true);
+    s->noteOff(41, 0, true);
+    s->noteOff(42, 2, false);
+    s->render(l.data(), r.data(), 64);
+    s->sustain(false);
+    s->globals.voiceMode = 2;
+    s->noteOn(70, 1.0f, 0);
+    s->noteOn(72, 1.0f, 0);
+    s->noteOff(72, 0, true);
+    s->render(l.data(), r.data(), 64);
+    s->allNotesOff();
+    s->render(l.data(), r.data(), 64);
+    s->hardKill();
+    s->resetVoices();  // same rate: may only clear
+    s->noteOn(60, 1.0f, 0);
+    s->render(l.data(), r.data(), 64);
+    EXPECT_EQ(guard.count(), 0u);
+}
+
+TEST(SynthRender, DriverChunksDoNotAllocate) {
+    auto s = std::make_unique<Synth>();
+    headless::Driver d(*s);
+    d.setSound(busy(), FXRack::Params{}, 2.0f);
+    d.prepare(48000.0);
+    std::vector<float> l(512, 0.0f), r(512, 0.0f);
+    d.noteOn(60, 100);
+    d.render(l.data(), r.data(), 256);
+
+    sorvane::test::AllocGuard guard;
+    d.noteOn(64, 90);
+    d.controller(1, 100);
+    d.pitchBend(-0.5f);
+    d.channelPressure(64);
+    d.polyPressure(64, 30);
+    d.controller(64, 127);
+    d.noteOff(64);
+    d.render(l.data(), r.data(), 256);
+    d.controller(121, 0);
+    d.controller(123, 0);
+    d.controller(120, 0);
+    d.panic();
+    d.render(l.data(), r.data(), 100);
+    EXPECT_EQ(guard.count(), 0u);
+}
+
+// Every engine at unison 7 with resonance 1 and drive 1, every filter type
+// and routing, all sixteen matrix slots at full amount: the output stays
+// finite.
+TEST(SynthRender, ExtremeSettingsStayFinite) {
+    struct Row { int engine; int type1; int type2; int routing; };
+    std::vector<Row> rows;
+    for (int e = 0; e < 20; ++e) rows.push_back({e, e % 8, (e + 3) % 8, e % 3});
+    for (int t = 0; t < 8; ++t)
+        for (int routing = 0; routing < 3; ++routing) rows.push_back({(t * 3 + routing) % 20, t, 7 - t, routing});
+    rows.push_back({0, 8, -1, 1});  // types outside the list
+
+    for (const Row& row : rows) {
+        Globals g;
+        for (int k = 0; k < 2; ++k) {
+            OscParams& o = g.osc(k);
+            o.engine = row.engine;
+            o.unison = 7;
+            o.level = 1.0f;
+            o.morph = 1.0f;
+            o.detune = 100.0f;
+            o.width = 1.0f;
+            o.blend = 1.0f;
+            o.ratio = 16.0f;
+        }
+        g.subLevel = 1.0f;
+        g.subWave = 2;
+        g.noiseLevel = 1.0f;
+        g.noiseColor = 1.0f;
+        g.ringLevel = 1.0f;
+        g.filterRouting = row.routing;
+        g.filt1 = FilterParams{true, row.type1, 20000.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+        g.filt2 = FilterParams{true, row.type2, 20.0f, 1.0f, 1.0f, -1.0f, 1.0f};
+        g.env2 = EnvParams{0.0f, 0.01f, 1.0f, 0.01f, 1.0f};
+        g.analog = 1.0f;
+        g.glide = 0.05f;
+        g.voices = 16;
+        for (int k = 0; k < 3; ++k) {
+            g.lfo(k).shape = 2 * k;
+            g.lfo(k).rate = 40.0f;
+            g.lfo(k).mono = k == 1;
+        }
+        for (int k = 0; k < 16; ++k) {
+            g.mmSrc[k] = 1 + k;                   // every source
+            g.mmDst[k] = 1 + (k * 7 + row.engine) % 30;
+            g.mmAmt[k] = (k % 2) ? -1.0f : 1.0f;
+            g.mmCurve[k] = k % 4;
+        }
+        for (float& m : g.macros) m = 1.0f;
+        auto s = synthWith(g);
+        s->globals.modWheel = 1.0f;
+        s->globals.pressure = 1.0f;
+        s->globals.pitchBend = 24.0f;
+        std::vector<float> l(32), r(32);
+        long bad = 0;
+        for (int b = 0; b < 150; ++b) {
+            if (b % 10 == 0) s->noteOn(b % 20 == 0 ? 127 : 0 + b / 10, 1.0f, 0);
+            if (b == 40) s->polyAftertouch(127, 1.0f);
+            std::fill(l.begin(), l.end(), 0.0f);
+            std::fill(r.begin(), r.end(), 0.0f);
+            s->render(l.data(), r.data(), 32);
+            for (int i = 0; i < 32; ++i) bad += !std::isfinite(l[i]) + !std::isfinite(r[i]);
+        }
+        EXPECT_EQ(bad, 0) << "engine " << row.engine << " types " << row.type1 << "/" << row.type2
+                          << " routing " << row.routing;
+    }
+}
+
+TEST(SynthRender, SlotsOutsideTheirListsAreSkipped) {
+    Globals plain;
+    plain.subLevel = 0.5f;
+    plain.analog = 0.0f;
+    auto ref = synthWith(plain);
+    ref->noteOn(60, 1.0f, 0);
+    std::vector<float> l0(320, 0.0f), r0(320, 0.0f);
+    ref->render(l0.data(), r0.data(), 320);
+
+    Globals g = plain;
+    const int src[] = {17, -1, 99, 1, 1, 1, 0};
+    const int dst[] = {1, 1, 8, 31, -2, 1000, 5};
+    for (int k = 0; k < 7; ++k) {
+        g.mmSrc[k] = src[k];
+        g.mmDst[k] = dst[k];
+        g.mmAmt[k] = 1.0f;
+    }
+    auto s = synthWith(g);
+    s->globals.modWheel = 1.0f;
+    s->noteOn(60, 1.0f, 0);
+    std::vector<float> l(320, 0.0f), r(320, 0.0f);
+    s->render(l.data(), r.data(), 320);
+    EXPECT_EQ(l, l0);
+    EXPECT_EQ(r, r0);
+}
+
+TEST(SynthRender, GlobalPassReachesEffectDestinationsAndTheVoicePassDoesNot) {
+    Globals g;
+    g.subLevel = 0.5f;
+    g.mmSrc[0] = 13; g.mmDst[0] = 20; g.mmAmt[0] = 0.5f;   // MACRO 1 -> DELAY MIX
+    g.mmSrc[1] = 1;  g.mmDst[1] = 21; g.mmAmt[1] = 1.0f;   // ENV 1 -> REVERB MIX: nothing
+    g.mmSrc[2] = 9;  g.mmDst[2] = 10; g.mmAmt[2] = 0.5f;   // MOD WHEEL -> CUTOFF 1
+    g.mmSrc[3] = 8;  g.mmDst[3] = 22; g.mmAmt[3] = 1.0f;   // AFTERTOUCH -> DRIVE
+    g.macros[0] = 0.8f;
+    auto s = synthWith(g);
+    s->globals.modWheel = 1.0f;
+    s->globals.pressure = 0.25f;
+    s->noteOn(60, 1.0f, 0);
+    float l[32] = {}, r[32] = {};
+    s->render(l, r, 32);
+    EXPECT_FLOAT_EQ(s->globalMod[20], 0.4f);
+    EXPECT_FLOAT_EQ(s->globalMod[21], 0.0f);
+    EXPECT_FLOAT_EQ(s->globalMod[10], 2.5f);
+    EXPECT_FLOAT_EQ(s->globalMod[22], 0.25f);
+}
+
+TEST(SynthRender, MonoLfoRetriggersOnEveryAcceptedNoteOn) {
+    Globals g;
+    g.lfo1.mono = true;
+    g.lfo1.retrig = true;
+    g.lfo1.rate = 5.0f;
+    auto s = synthWith(g);
+    float l[32] = {}, r[32] = {};
+    for (int b = 0; b < 100; ++b) s->render(l, r, 32);
+    EXPECT_GT(s->lfos[0].phase, 0.0f);
+    s->noteOn(200, 1.0f, 0);  // ignored: no retrigger
+    EXPECT_GT(s->lfos[0].phase, 0.0f);
+    s->noteOn(60, 1.0f, 0);
+    EXPECT_EQ(s->lfos[0].phase, 0.0f);
+    EXPECT_NEAR(s->lfos[1].phase, 100 * 32 / kRate, 1e-5);  // LFO 2 is not mono
+}
+
+TEST(SynthDriver, ChunksRewriteSettingsButKeepLiveControllers) {
+    auto s = std::make_unique<Synth>();
+    headless::Driver d(*s);
+    Globals g;
+    g.subLevel = 0.5f;
+    g.masterGain = 0.25f;
+    g.modWheel = 0.9f;  // a sound's copy of the live fields is never used
+    g.pitchBend = 5.0f;
+    d.setSound(g, FXRack::Params{}, 12.0f);
+    d.prepare(48000.0);
+    EXPECT_EQ(s->sampleRate, 96000.0);
+    d.controller(1, 127);
+    d.pitchBend(0.5f);
+    d.channelPressure(127);
+    d.controller(64, 100);
+    std::vector<float> l(64), r(64);
+    d.render(l.data(), r.data(), 20);
+    EXPECT_FLOAT_EQ(s->globals.modWheel, 1.0f);
+    EXPECT_FLOAT_EQ(s->globals.pitchBend, 6.0f);
+    EXPECT_FLOAT_EQ(s->globals.pressure, 1.0f);
+    EXPECT_TRUE(s->globals.sustain);
+    EXPECT_TRUE(s->pedalDown);
+    EXPECT_FLOAT_EQ(s->globals.masterGain, 0.25f);
+
+    g.masterGain = 0.75f;
+    d.setSound(g, FXRack::Params{}, 12.0f);
+    d.render(l.data(), r.data(), 1);
+    EXPECT_FLOAT_EQ(s->globals.masterGain, 0.75f);
+    EXPECT_FLOAT_EQ(s->globals.modWheel, 1.0f);
+
+    d.controller(121, 0);
+    EXPECT_FALSE(s->pedalDown);
+    EXPECT_FLOAT_EQ(s->globals.pitchBend, 0.0f);
+    EXPECT_FLOAT_EQ(s->globals.modWheel, 0.0f);
+}
+
+TEST(SynthDriver, HostChunksOfSixteenAreEngineBlocksOfThirtyTwo) {
+    Globals g;
+    g.analog = 1.0f;
+    g.subLevel = 0.1f;
+    auto s = std::make_unique<Synth>();
+    headless::Driver d(*s);
+    d.setSound(g, FXRack::Params{}, 2.0f);
+    d.prepare(48000.0);
+    d.noteOn(60, 127);
+    std::vector<float> l(80), r(80);
+    d.render(l.data(), r.data(), 40);  // 16 + 16 + 8 host samples
+    Analog a;
+    a.prepare(96000.0, 0);
+    for (int n : {32, 32, 16}) a.update(n, 1.0f);
+    EXPECT_EQ(s->voicePool[0].drift.jitter, a.jitter);
+    EXPECT_EQ(s->voicePool[0].drift.pitchDrift, a.pitchDrift);
+}
+
+TEST(SynthDriver, EffectOffsetsFollowTheGlobalModulation) {
+    auto s = std::make_unique<Synth>();
+    headless::Driver d(*s);
+    Globals g;
+    const int dst[6] = {20, 21, 22, 28, 29, 30};
+    for (int k = 0; k < 6; ++k) {
+        g.mmSrc[k] = 13 + (k % 4);
+        g.mmDst[k] = dst[k];
+        g.mmAmt[k] = 0.1f * static_cast<float>(k + 1);
+    }
+    g.macros[0] = g.macros[1] = g.macros[2] = g.macros[3] = 1.0f;
+    FXRack::Params fx;
+    fx.dlyMix = 0.3f;
+    d.setSound(g, fx, 2.0f);
+    d.prepare(48000.0);
+    std::vector<float> l(32), r(32);
+    d.renderChunk(l.data(), r.data(), 16);
+    const FXRack::Params& p = d.effectParams();
+    EXPECT_FLOAT_EQ(p.dlyMix, 0.3f);
+    EXPECT_FLOAT_EQ(p.delayMixOffset, 0.1f);
+    EXPECT_FLOAT_EQ(p.reverbMixOffset, 0.2f);
+    EXPECT_FLOAT_EQ(p.driveOffset, 0.3f);
+    EXPECT_FLOAT_EQ(p.modDepthOffset, 0.4f);
+    EXPECT_FLOAT_EQ(p.modRateOffset, 0.5f);
+    EXPECT_FLOAT_EQ(p.reverbSizeOffset, 0.6f);
+}
+
+} // namespace
