@@ -1,21 +1,199 @@
 #include "OscEngine.h"
 
+#include "Wavetables.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
 namespace tarnwick {
+namespace {
+
+using fastmath::clampf;
+using fastmath::clampi;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// Unison spread: offsets[v][i] is the position of sub-voice i among v
+// sub-voices, from -1 to 0.98; sub-voice 0 sits at the centre, odd ones above
+// it at 98 % of the distance of their even partners below.
+struct SpreadTable {
+    float offsets[OscEngine::kMaxUnison + 1][OscEngine::kMaxUnison] = {};
+    SpreadTable() {
+        for (int v = 1; v <= OscEngine::kMaxUnison; ++v) {
+            const int half = v >> 1;
+            for (int i = 1; i < v; ++i) {
+                const int m = (i + 1) >> 1;
+                const double x = std::pow(static_cast<double>(m) / half, 1.55);
+                offsets[v][i] = static_cast<float>((i & 1) ? 0.98 * x : -x);
+            }
+        }
+    }
+};
+const SpreadTable kSpread;
+
+int mipFor(float inc) noexcept {
+    const float q = 0.45f / std::max(inc, 1e-6f);
+    int d = 0;
+    float limit = 1024.0f;
+    while (d < 10 && q < limit) {
+        ++d;
+        limit *= 0.5f;
+    }
+    return d;
+}
+
+} // namespace
 
 void OscEngine::prepare(double rate, unsigned seed) {
     sampleRate = rate;
     rng.seed(seed);
+    for (int i = 0; i < kMaxUnison; ++i) {
+        const float u = rng.uniform();
+        phase[i] = u;
+        modPhase[i] = u;
+    }
+    // STRING / MODAL: prepare the models here.
+    for (AirVoice& a : air) {
+        a.sampleRate = rate;
+        a.s1a = a.s2a = a.s1b = a.s2b = 0.0f;
+    }
+    for (FeedbackVoice& f : feedback) {
+        f.y1 = f.y2 = 0.0f;
+        f.dcState = 0.0f;
+    }
+    noteOnPending = false;
+
+    // The shared wavetable set is built here at the latest, so that the
+    // audio thread never pays for it; the pointers below keep render() safe
+    // even before the first update.
+    const float* set = wt::tables();
+    for (int i = 0; i < kLanes; ++i) {
+        frameLow[i] = frameHigh[i] = wt::level(set, 0, 0, 0);
+        laneIncrement[i] = laneModIncrement[i] = 0.0f;
+        gainMono[i] = 0.0f;
+        gainLeft[i] = gainRight[i] = 0.0f;
+    }
+    path = Path::Wavetable;
+    groups = 1;
 }
 
-void OscEngine::noteOn(bool) noexcept { noteOnPending = true; }
+void OscEngine::noteOn(bool retrig) noexcept {
+    noteOnPending = true;
+    if (retrig) {
+        for (int i = 0; i < kMaxUnison; ++i) phase[i] = modPhase[i] = 0.0f;
+    } else {
+        for (int i = 0; i < kMaxUnison; ++i) {
+            phase[i] = rng.uniform();
+            modPhase[i] = rng.uniform();
+        }
+    }
+}
 
-void OscEngine::update(const OscParams&, float, float, float, float, float, float, float) noexcept {
+void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, float levelMod,
+                       float panMod, float detuneModCents, float widthMod, float ratioMod) noexcept {
+    engine = p.engine;
+    table = clampi(engine - (engine >= kFm2Op ? 1 : 0), 0, wt::kTables - 1);
+
+    voices = clampi(p.unison, 1, kMaxUnison);
+    if (engine == kString && voices > kStringUnison) voices = kStringUnison;
+    if (engine == kModal && voices > kModalUnison) voices = kModalUnison;
+
+    morph = clampf(p.morph + morphMod, 0.0f, 1.0f);
+    const float blend = voices >= 2 ? clampf(p.blend, 0.0f, 1.0f) : 0.0f;
+    const float level = clampf(p.level + levelMod, 0.0f, 1.5f) /
+                        std::sqrt(static_cast<float>(voices - 1) * blend * blend + 1.0f);
+    const float detune = clampf(p.detune + detuneModCents, 0.0f, FLT_MAX);
+    const float width = clampf(p.width + widthMod, 0.0f, 1.0f);
+    const float pan = p.pan + panMod;
+
+    const float* offsets = kSpread.offsets[voices];
+    const double rate = sampleRate;
+    for (int i = 0; i < voices; ++i) {
+        const float o = offsets[i];
+        const float spread = o != 0.0f ? std::exp2(detune * o / 1200.0f) : 1.0f;
+        increment[i] = clampf(static_cast<float>(frequencyHz * spread / rate), 0.0f, 0.45f);
+        mipLevel[i] = mipFor(increment[i]);
+        const float s = clampf(pan + o * width, -1.0f, 1.0f);
+        const float theta = (s + 1.0f) * static_cast<float>(kPi / 4.0);
+        const float a = i == 0 ? level : level * blend;
+        gainLeft[i] = std::cos(theta) * a * 1.41421f;
+        gainRight[i] = std::sin(theta) * a * 1.41421f;
+    }
+
+    // Lanes of the sample loop: silent and still above `voices`.
+    for (int i = 0; i < kLanes; ++i) {
+        if (i >= voices) {
+            gainLeft[i] = gainRight[i] = 0.0f;
+            laneIncrement[i] = 0.0f;
+        } else {
+            laneIncrement[i] = increment[i];
+        }
+        gainMono[i] = (gainLeft[i] + gainRight[i]) * 0.5f;
+        laneModIncrement[i] = 0.0f;
+    }
+    groups = voices > 4 ? 2 : 1;
+
+    if (engine == kFm2Op) {
+        path = Path::Fm;
+        fmRatio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
+        const float f = frequencyHz > 1.0f ? frequencyHz : 1.0f;
+        const float limit = (0.45f * static_cast<float>(rate) / f - 1.0f) / fmRatio - 1.5f;
+        fmIndex = std::min(8.0f * morph, std::max(0.0f, limit));
+        fmIndexCycles = fmIndex * static_cast<float>(1.0 / (2.0 * kPi));
+        for (int i = 0; i < voices; ++i) laneModIncrement[i] = increment[i] * fmRatio;
+    } else if (engine < kString) {
+        path = Path::Wavetable;
+        const float* set = wt::tables();
+        const float m = morph * 7.0f;
+        const int f0 = clampi(static_cast<int>(m), 0, wt::kFrames - 1);
+        const int f1 = std::min(f0 + 1, wt::kFrames - 1);
+        frameMix = m - static_cast<float>(f0);
+        for (int i = 0; i < kLanes; ++i) {
+            const int d = i < voices ? mipLevel[i] : 0;
+            frameLow[i] = wt::level(set, table, f0, d);
+            frameHigh[i] = wt::level(set, table, f1, d);
+        }
+    } else {
+        const float ratio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
+        if (engine == kString) {
+            path = Path::String;
+            // STRING: strings[j].set(F, morph, ratio, rng, noteOnPending) per sub-voice.
+        } else if (engine == kModal) {
+            path = Path::Modal;
+            // MODAL: modals[j].set(F, morph, ratio, noteOnPending) per sub-voice.
+        } else if (engine == kAir) {
+            path = Path::Air;
+            const double q = 250.0 * std::pow(0.0064, static_cast<double>(morph));
+            const float k = static_cast<float>(1.0 / q);
+            const double fmax = 0.44 * rate;
+            for (int j = 0; j < voices; ++j) {
+                AirVoice& a = air[j];
+                const double f = static_cast<double>(increment[j]) * rate;
+                const double f1 = std::min(std::max(f, 20.0), fmax);
+                a.damping = k;
+                a.g1 = static_cast<float>(std::tan(kPi * f1 / rate));
+                const double f2 = f * ratio;
+                a.dual = std::fabs(ratio - 1.0f) > 0.01f && f2 > 20.0 && f2 < fmax;
+                a.g2 = a.dual ? static_cast<float>(std::tan(kPi * f2 / rate)) : a.g1;
+                a.gain = static_cast<float>(
+                    std::min(60.0, 0.3 / std::sqrt(std::max(1e-7, kPi * f1 / (q * rate)))));
+            }
+        } else {
+            path = Path::Feedback;
+            const float dcCoef = static_cast<float>(1.0 - std::exp(-2.0 * kPi * 18.0 / rate));
+            for (int j = 0; j < voices; ++j) {
+                FeedbackVoice& fb = feedback[j];
+                const float f = increment[j] * static_cast<float>(rate);
+                fb.amount = clampf(1.35f - f / 2600.0f, 0.2f, 1.0f) * 1.9f * morph;
+                fb.dcCoef = dcCoef;
+                // sin(2 pi phase + amount (y1 + y2) / 2) in cycles.
+                feedbackCycles[j] = fb.amount * static_cast<float>(0.5 / (2.0 * kPi));
+            }
+        }
+    }
+
     noteOnPending = false;
 }
-
-float OscEngine::renderWavetable(float&, float&) noexcept { return 0.0f; }
-float OscEngine::renderFm(float&, float&) noexcept { return 0.0f; }
-float OscEngine::renderAir(float&, float&) noexcept { return 0.0f; }
-float OscEngine::renderFeedback(float&, float&) noexcept { return 0.0f; }
 
 } // namespace tarnwick

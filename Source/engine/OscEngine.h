@@ -1,6 +1,9 @@
 #pragma once
+#include "FastMath.h"
 #include "Rng.h"
 #include "Settings.h"
+
+#include <cstdint>
 
 namespace tarnwick {
 
@@ -58,7 +61,7 @@ public:
                 float panMod, float detuneModCents, float widthMod, float ratioMod) noexcept;
     // One sample: adds the stereo output to left and right and returns the
     // mono sum of the sub-voices.
-    inline float render(float& left, float& right) noexcept;
+    TARNWICK_INLINE float render(float& left, float& right) noexcept;
 
     double sampleRate = 48000.0;
     Rng rng;
@@ -91,16 +94,16 @@ public:
     const float* frameHigh[kLanes] = {};            // table level, upper frame
     float frameMix = 0.0f;                          // weight of the upper frame
     float fmIndexCycles = 0.0f;                     // fmIndex / 2 pi
-    alignas(16) float feedbackCycles[kLanes] = {};  // amount / 2 pi / 2 per lane
+    float feedbackCycles[kMaxUnison] = {};          // amount / 2 pi / 2 per sub-voice
 
 private:
-    float renderWavetable(float& left, float& right) noexcept;
-    float renderFm(float& left, float& right) noexcept;
-    float renderAir(float& left, float& right) noexcept;
-    float renderFeedback(float& left, float& right) noexcept;
+    TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;
+    TARNWICK_INLINE float renderFm(float& left, float& right) noexcept;
+    inline float renderAir(float& left, float& right) noexcept;
+    inline float renderFeedback(float& left, float& right) noexcept;
 };
 
-inline float OscEngine::render(float& left, float& right) noexcept {
+TARNWICK_INLINE float OscEngine::render(float& left, float& right) noexcept {
     switch (path) {
     case Path::Wavetable: return renderWavetable(left, right);
     case Path::Fm: return renderFm(left, right);
@@ -110,6 +113,111 @@ inline float OscEngine::render(float& left, float& right) noexcept {
     case Path::Modal:    // physical model, wired in with the modal model
     default: return 0.0f;
     }
+}
+
+// Sub-voices run in groups of four lanes; lanes at or above `voices` have
+// zero increment and zero gain, so they neither move nor sound.
+TARNWICK_INLINE float OscEngine::renderWavetable(float& left, float& right) noexcept {
+    using namespace fastmath;
+    F4 accL = splat(0.0f), accR = splat(0.0f), accM = splat(0.0f);
+    const F4 scale = splat(2048.0f);
+    const F4 w = splat(frameMix);
+    for (int g = 0; g < groups; ++g) {
+        const int base = g * 4;
+        const F4 ph = load4(phase + base);
+        alignas(16) std::int32_t j[4];
+        F4 r;
+        split(ph * scale, j, r);
+        const float* lo0 = frameLow[base] + j[0];
+        const float* lo1 = frameLow[base + 1] + j[1];
+        const float* lo2 = frameLow[base + 2] + j[2];
+        const float* lo3 = frameLow[base + 3] + j[3];
+        const float* hi0 = frameHigh[base] + j[0];
+        const float* hi1 = frameHigh[base + 1] + j[1];
+        const float* hi2 = frameHigh[base + 2] + j[2];
+        const float* hi3 = frameHigh[base + 3] + j[3];
+        const F4 la = make4(lo0[0], lo1[0], lo2[0], lo3[0]);
+        const F4 lb = make4(hi0[0], hi1[0], hi2[0], hi3[0]);
+        const F4 lower = la + (make4(lo0[1], lo1[1], lo2[1], lo3[1]) - la) * r;
+        const F4 upper = lb + (make4(hi0[1], hi1[1], hi2[1], hi3[1]) - lb) * r;
+        const F4 y = lower + (upper - lower) * w;
+        store4(phase + base, wrapOnce(ph + load4(laneIncrement + base)));
+        accL = accL + load4(gainLeft + base) * y;
+        accR = accR + load4(gainRight + base) * y;
+        accM = accM + load4(gainMono + base) * y;
+    }
+    left += sum(accL);
+    right += sum(accR);
+    return sum(accM);
+}
+
+TARNWICK_INLINE float OscEngine::renderFm(float& left, float& right) noexcept {
+    using namespace fastmath;
+    F4 accL = splat(0.0f), accR = splat(0.0f), accM = splat(0.0f);
+    const F4 index = splat(fmIndexCycles);
+    for (int g = 0; g < groups; ++g) {
+        const int base = g * 4;
+        const F4 ph = load4(phase + base);
+        const F4 mp = load4(modPhase + base);
+        const F4 y = sin2pi(index * sin2pi(mp) + ph);
+        store4(phase + base, wrapOnce(ph + load4(laneIncrement + base)));
+        store4(modPhase + base, dropWhole(mp + load4(laneModIncrement + base)));
+        accL = accL + load4(gainLeft + base) * y;
+        accR = accR + load4(gainRight + base) * y;
+        accM = accM + load4(gainMono + base) * y;
+    }
+    left += sum(accL);
+    right += sum(accR);
+    return sum(accM);
+}
+
+inline float OscEngine::renderAir(float& left, float& right) noexcept {
+    float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
+    for (int i = 0; i < voices; ++i) {
+        AirVoice& a = air[i];
+        const float x = rng.bipolar();
+        const float k = a.damping;
+        float bp = (a.g1 * (x - a.s2a) + a.s1a) / (1.0f + a.g1 * (a.g1 + k));
+        float lp = a.s2a + a.g1 * bp;
+        a.s1a = 2.0f * bp - a.s1a;
+        a.s2a = 2.0f * lp - a.s2a;
+        float y = k * bp;
+        if (a.dual) {
+            bp = (a.g2 * (x - a.s2b) + a.s1b) / (1.0f + a.g2 * (a.g2 + k));
+            lp = a.s2b + a.g2 * bp;
+            a.s1b = 2.0f * bp - a.s1b;
+            a.s2b = 2.0f * lp - a.s2b;
+            y += 0.6f * k * bp;
+        }
+        y *= a.gain;
+        sumL += gainLeft[i] * y;
+        sumR += gainRight[i] * y;
+        sumM += gainMono[i] * y;
+    }
+    left += sumL;
+    right += sumR;
+    return sumM;
+}
+
+inline float OscEngine::renderFeedback(float& left, float& right) noexcept {
+    float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
+    for (int i = 0; i < voices; ++i) {
+        FeedbackVoice& f = feedback[i];
+        const float y = fastmath::sin2pi(phase[i] + feedbackCycles[i] * (f.y1 + f.y2));
+        f.y2 = f.y1;
+        f.y1 = y;
+        f.dcState += (y - f.dcState) * f.dcCoef;
+        float ph = phase[i] + increment[i];
+        if (ph >= 1.0f) ph -= 1.0f;
+        phase[i] = ph;
+        const float out = y - f.dcState;
+        sumL += gainLeft[i] * out;
+        sumR += gainRight[i] * out;
+        sumM += gainMono[i] * out;
+    }
+    left += sumL;
+    right += sumR;
+    return sumM;
 }
 
 } // namespace tarnwick

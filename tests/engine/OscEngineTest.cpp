@@ -1,0 +1,491 @@
+#include "FastMath.h"
+#include "OscEngine.h"
+#include "Wavetables.h"
+
+#include "AllocCounter.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using tarnwick::OscEngine;
+using tarnwick::OscParams;
+
+constexpr double kRate = 96000.0;
+constexpr double kTwoPi = 6.283185307179586476925;
+
+double keyHz(int key) { return 440.0 * std::pow(2.0, (key - 69) / 12.0); }
+
+OscParams params(int engine, int unison = 1, float morph = 0.0f) {
+    OscParams p;
+    p.engine = engine;
+    p.unison = unison;
+    p.morph = morph;
+    p.level = 1.0f;
+    p.detune = 0.0f;
+    p.width = 0.0f;
+    p.blend = 1.0f;
+    return p;
+}
+
+// Renders n mono samples (the returned mono sum), updating every 32 samples
+// as the voice does.
+std::vector<float> renderMono(OscEngine& osc, const OscParams& p, float hz, int n) {
+    std::vector<float> out(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        if (i % 32 == 0) osc.update(p, hz, 0, 0, 0, 0, 0, 0);
+        float l = 0, r = 0;
+        out[static_cast<size_t>(i)] = osc.render(l, r);
+    }
+    return out;
+}
+
+// Frequency of a periodic signal near `expected`: the lag of best
+// self-similarity close to M whole periods, refined by a parabola, so the lag
+// error divides by M. A first pass over at most 60 periods searches within
+// 0.5 % of the expected pitch (less than a third of a period either side); the
+// second pass uses as many periods as the signal allows around the first result.
+double measureHz(const std::vector<float>& x, double expected, double rate) {
+    const int window = static_cast<int>(std::max(2.0 * rate / expected, 2048.0));
+    const int maxLag = static_cast<int>(x.size()) - window - 2;
+    auto diff = [&](int lag) {
+        double s = 0;
+        for (int n = 0; n < window; ++n) {
+            const double d = x[static_cast<size_t>(n)] - x[static_cast<size_t>(n + lag)];
+            s += d * d;
+        }
+        return s;
+    };
+    auto bestLag = [&](double lo, double hi) {
+        int best = static_cast<int>(lo);
+        double bestV = diff(best);
+        for (int lag = best + 1; lag <= std::min(static_cast<int>(hi) + 1, maxLag - 1); ++lag) {
+            const double v = diff(lag);
+            if (v < bestV) { bestV = v; best = lag; }
+        }
+        const double a = diff(best - 1), b = bestV, c = diff(best + 1);
+        const double denom = a - 2 * b + c;
+        return best + (denom > 0 ? 0.5 * (a - c) / denom : 0.0);
+    };
+    double period = rate / expected;
+    const int all = static_cast<int>((maxLag - 2) / (period * 1.006));
+    const int first = std::min(all, 60);
+    period = bestLag(first * period * 0.995, first * period * 1.005) / first;
+    period = bestLag(all * period - 0.3 * period, all * period + 0.3 * period) / all;
+    return rate / period;
+}
+
+// Magnitude of the component at hz (Goertzel over whole periods), relative
+// to the signal's rms: guards against a period that is a multiple of the true one.
+double fundamentalShare(const std::vector<float>& x, double hz, double rate) {
+    const int n = static_cast<int>(std::floor(static_cast<double>(x.size()) * hz / rate) * rate / hz);
+    double re = 0, im = 0, pw = 0;
+    for (int i = 0; i < n; ++i) {
+        const double ph = kTwoPi * hz * i / rate;
+        re += x[static_cast<size_t>(i)] * std::cos(ph);
+        im += x[static_cast<size_t>(i)] * std::sin(ph);
+        pw += static_cast<double>(x[static_cast<size_t>(i)]) * x[static_cast<size_t>(i)];
+    }
+    const double amp = 2.0 * std::sqrt(re * re + im * im) / n;
+    const double rms = std::sqrt(pw / n);
+    return rms > 0 ? amp / rms : 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// Fast sine
+
+TEST(FastSine, WithinOneMillionthOfExactOverThePhaseRangeFmUses) {
+    // FM arguments reach fmIndex / 2 pi + 1 < 2.3 cycles; check well beyond.
+    double worst = 0, worstVec = 0;
+    alignas(16) float t4[4], y4[4];
+    const int steps = 2000000;
+    for (int i = 0; i <= steps; i += 4) {
+        for (int k = 0; k < 4; ++k) t4[k] = static_cast<float>(-4.0 + 8.0 * (i + k) / steps);
+        tarnwick::fastmath::store4(y4, tarnwick::fastmath::sin2pi(tarnwick::fastmath::load4(t4)));
+        for (int k = 0; k < 4; ++k) {
+            const double exact = std::sin(kTwoPi * static_cast<double>(t4[k]));
+            worst = std::max(worst, std::fabs(tarnwick::fastmath::sin2pi(t4[k]) - exact));
+            worstVec = std::max(worstVec, std::fabs(y4[k] - exact));
+        }
+    }
+    EXPECT_LT(worst, 1e-6);
+    EXPECT_LT(worstVec, 1e-6);
+}
+
+TEST(FastSine, ExactAtQuarterCyclesAndOddSymmetric) {
+    using tarnwick::fastmath::sin2pi;
+    EXPECT_NEAR(sin2pi(0.25f), 1.0f, 1e-7);
+    EXPECT_NEAR(sin2pi(-0.25f), -1.0f, 1e-7);
+    EXPECT_NEAR(sin2pi(0.5f), 0.0f, 1e-7);
+    EXPECT_EQ(sin2pi(0.0f), 0.0f);
+    for (float t : {0.01f, 0.13f, 0.37f, 0.49f, 1.7f}) EXPECT_EQ(sin2pi(-t), -sin2pi(t)) << t;
+}
+
+// ---------------------------------------------------------------------------
+// Pitch from rendered audio
+
+struct PitchCase {
+    const char* name;
+    int engine;
+    float morph;
+    float ratio;
+    int key;
+};
+
+class OscPitch : public ::testing::TestWithParam<PitchCase> {};
+
+TEST_P(OscPitch, RenderedFrequencyWithinATenthOfAPercent) {
+    const PitchCase& c = GetParam();
+    OscEngine osc;
+    osc.prepare(kRate, 100);
+    OscParams p = params(c.engine, 1, c.morph);
+    p.ratio = c.ratio;
+    osc.noteOn(false);
+    const double hz = keyHz(c.key);
+    const int n = static_cast<int>(kRate * 0.45);
+    const std::vector<float> x = renderMono(osc, p, static_cast<float>(hz), n);
+    const double measured = measureHz(x, hz, kRate);
+    EXPECT_NEAR(measured / hz, 1.0, 0.001) << c.name << " key " << c.key << " measured " << measured;
+    EXPECT_GT(fundamentalShare(x, hz, kRate), 0.3) << c.name << " key " << c.key;
+}
+
+const PitchCase kPitchCases[] = {
+    {"CLASSIC sine", 0, 0.0f, 1.0f, 21},   {"CLASSIC sine", 0, 0.0f, 1.0f, 69},
+    {"CLASSIC sine", 0, 0.0f, 1.0f, 108},  {"CLASSIC saw", 0, 2.0f / 7, 1.0f, 21},
+    {"CLASSIC saw", 0, 2.0f / 7, 1.0f, 69}, {"CLASSIC saw", 0, 2.0f / 7, 1.0f, 108},
+    {"FM 2-OP", 8, 0.3f, 1.0f, 21},        {"FM 2-OP", 8, 0.3f, 1.0f, 69},
+    {"FM 2-OP", 8, 0.3f, 1.0f, 108},       {"FM 2-OP ratio 2", 8, 0.2f, 2.0f, 69},
+    {"FEEDBACK", 19, 0.6f, 1.0f, 21},      {"FEEDBACK", 19, 0.6f, 1.0f, 69},
+    {"FEEDBACK", 19, 0.6f, 1.0f, 108},
+};
+INSTANTIATE_TEST_SUITE_P(Engines, OscPitch, ::testing::ValuesIn(kPitchCases));
+
+// ---------------------------------------------------------------------------
+// Sub-voice count, spread, gains
+
+TEST(OscEngine, SubVoiceCountFollowsUnisonAndModelLimits) {
+    struct Case { int engine; int unison; int voices; };
+    const Case cases[] = {
+        {0, 0, 1}, {0, -5, 1}, {0, 1, 1}, {0, 7, 7}, {0, 9, 7}, {0, INT_MAX, 7}, {0, INT_MIN, 1},
+        {8, 9, 7}, {16, 5, 3}, {16, 2, 2}, {17, 5, 2}, {17, 1, 1}, {18, 7, 7}, {19, 7, 7},
+    };
+    for (const Case& c : cases) {
+        OscEngine osc;
+        osc.prepare(kRate, 1);
+        osc.update(params(c.engine, c.unison), 220.0f, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(osc.voices, c.voices) << "engine " << c.engine << " unison " << c.unison;
+    }
+}
+
+TEST(OscEngine, SpreadOffsetsPlaceSubVoicesAsTabled) {
+    // Offsets recovered from the increments at a detune of 1200 cents:
+    // increment_i = f * 2^(o_i) / rate.
+    const std::vector<std::vector<double>> table = {
+        {0}, {0, 0.98}, {0, 0.98, -1}, {0, 0.3347, -0.3415, 0.98}, {0, 0.3347, -0.3415, 0.98, -1},
+        {0, 0.1785, -0.1822, 0.5227, -0.5334, 0.98}, {0, 0.1785, -0.1822, 0.5227, -0.5334, 0.98, -1},
+    };
+    for (int v = 1; v <= 7; ++v) {
+        OscEngine osc;
+        osc.prepare(kRate, 1);
+        OscParams p = params(0, v);
+        p.detune = 1200.0f;
+        const float hz = 1000.0f;
+        osc.update(p, hz, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(osc.voices, v);
+        for (int i = 0; i < v; ++i) {
+            const double o = std::log2(osc.increment[i] * kRate / hz);
+            EXPECT_NEAR(o, table[static_cast<size_t>(v - 1)][static_cast<size_t>(i)], 2e-4)
+                << v << " voices, sub-voice " << i;
+        }
+    }
+}
+
+TEST(OscEngine, BlendAndLevelKeepSummedPowerAndCentreGainIsUnity) {
+    struct Case { int unison; float blend; float level; double centreAmp; };
+    const Case cases[] = {
+        {1, 0.0f, 1.0f, 1.0},               // one sub-voice: blend ignored, level not reduced
+        {1, 1.0f, 1.0f, 1.0},
+        {7, 1.0f, 1.0f, 1.0 / std::sqrt(7.0)},
+        {7, 1.0f, 3.0f, 1.5 / std::sqrt(7.0)},  // level clamped to 1.5 first
+        {2, 0.5f, 1.0f, 1.0 / std::sqrt(1.25)},
+    };
+    for (const Case& c : cases) {
+        OscEngine osc;
+        osc.prepare(kRate, 1);
+        OscParams p = params(0, c.unison);
+        p.blend = c.blend;
+        p.level = c.level;
+        p.width = 0.0f;
+        osc.update(p, 220.0f, 0, 0, 0, 0, 0, 0);
+        // Centre pan: each side carries the amplitude.
+        EXPECT_NEAR(osc.gainLeft[0], c.centreAmp, 1e-4) << c.unison << " " << c.blend;
+        EXPECT_NEAR(osc.gainRight[0], c.centreAmp, 1e-4);
+        double power = 0;
+        for (int i = 0; i < osc.voices; ++i)
+            power += 0.5 * (osc.gainLeft[i] * osc.gainLeft[i] + osc.gainRight[i] * osc.gainRight[i]);
+        EXPECT_NEAR(power, std::min(1.5f, c.level) * std::min(1.5f, c.level), 1e-3);
+    }
+}
+
+TEST(OscEngine, TwoSubVoicesSitAsymmetricallyAboveAndRight) {
+    OscEngine osc;
+    osc.prepare(kRate, 1);
+    OscParams p = params(0, 2);
+    p.detune = 20.0f;
+    p.width = 1.0f;
+    osc.update(p, 440.0f, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(osc.increment[1] / osc.increment[0], std::pow(2.0, 0.98 * 20 / 1200), 1e-6);
+    const double theta = (0.98 + 1.0) * kTwoPi / 8.0;
+    EXPECT_NEAR(osc.gainLeft[1], std::cos(theta) * osc.gainLeft[0] / std::cos(kTwoPi / 8.0), 1e-4);
+    EXPECT_GT(osc.gainRight[1], osc.gainLeft[1]);
+}
+
+TEST(OscEngine, FrequencyAtOrAboveLimitPlaysHighestLevel) {
+    OscEngine osc;
+    osc.prepare(kRate, 1);
+    for (float hz : {0.45f * 96000.0f, 60000.0f, 1e9f, std::numeric_limits<float>::infinity()}) {
+        osc.update(params(0), hz, 0, 0, 0, 0, 0, 0);
+        EXPECT_FLOAT_EQ(osc.increment[0], 0.45f) << hz;
+        EXPECT_EQ(osc.mipLevel[0], 10) << hz;
+    }
+    // The lowest level whose highest harmonic stays at or below 0.45 of the rate.
+    for (float hz : {20.0f, 100.0f, 440.0f, 3000.0f, 10000.0f}) {
+        osc.update(params(0), hz, 0, 0, 0, 0, 0, 0);
+        const int d = osc.mipLevel[0];
+        EXPECT_LE((1024 >> d) * osc.increment[0], 0.45f) << hz;
+        if (d > 0) {
+            EXPECT_GT((1024 >> (d - 1)) * osc.increment[0], 0.45f) << hz;
+        }
+    }
+}
+
+TEST(OscEngine, FmIndexFollowsMorphAndStaysBelowNyquistLimit) {
+    OscEngine osc;
+    osc.prepare(kRate, 1);
+    OscParams p = params(8, 1, 0.5f);
+    osc.update(p, 100.0f, 0, 0, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(osc.fmIndex, 4.0f);
+    p.morph = 1.0f;
+    osc.update(p, 10000.0f, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(osc.fmIndex, 1.82f, 1e-5);
+    p.ratio = 50.0f;  // held at 20
+    osc.update(p, 100.0f, 0, 0, 0, 0, 0, 0);
+    EXPECT_FLOAT_EQ(osc.fmRatio, 20.0f);
+}
+
+TEST(OscEngine, FmAtMorphZeroIsAPureSine) {
+    OscEngine osc;
+    osc.prepare(kRate, 3);
+    osc.noteOn(true);
+    const std::vector<float> x = renderMono(osc, params(8, 1, 0.0f), 1000.0f, 960);
+    for (int i = 0; i < 960; ++i)
+        ASSERT_NEAR(x[static_cast<size_t>(i)], std::sin(kTwoPi * 1000.0 * i / kRate), 2e-4) << i;
+}
+
+// ---------------------------------------------------------------------------
+// Wavetable reading
+
+TEST(OscEngine, MorphReadsTheFramesItNames) {
+    const float* set = tarnwick::wt::tables();
+    struct Case { float morph; int f0; int f1; float w; };
+    const Case cases[] = {{1.0f, 7, 7, 0.0f}, {6.5f / 7.0f, 6, 7, 0.5f}, {0.0f, 0, 1, 0.0f}};
+    for (int engine : {0, 3, 9, 15}) {
+        const int table = engine >= 8 ? engine - 1 : engine;
+        for (const Case& c : cases) {
+            OscEngine osc;
+            osc.prepare(kRate, 5);
+            osc.noteOn(true);  // phase 0
+            const float hz = 30.0f;  // level 0
+            const std::vector<float> x = renderMono(osc, params(engine, 1, c.morph), hz, 64);
+            const float* a = tarnwick::wt::level(set, table, c.f0, 0);
+            const float* b = tarnwick::wt::level(set, table, c.f1, 0);
+            float ph = 0.0f;
+            const float inc = static_cast<float>(hz / kRate);
+            for (int i = 0; i < 64; ++i) {
+                const float xx = ph * 2048.0f;
+                const int j = static_cast<int>(xx);
+                const float r = xx - j;
+                const float lo = a[j] + (a[j + 1] - a[j]) * r;
+                const float up = b[j] + (b[j + 1] - b[j]) * r;
+                ASSERT_NEAR(x[static_cast<size_t>(i)], lo + (up - lo) * c.w, 1e-5)
+                    << "engine " << engine << " morph " << c.morph << " sample " << i;
+                ph += inc;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Phases, notes, determinism
+
+TEST(OscEngine, RetrigStartsEverySubVoiceAtPhaseZero) {
+    OscEngine osc;
+    osc.prepare(kRate, 7);
+    osc.noteOn(true);
+    for (int i = 0; i < OscEngine::kMaxUnison; ++i) {
+        EXPECT_EQ(osc.phase[i], 0.0f);
+        EXPECT_EQ(osc.modPhase[i], 0.0f);
+    }
+    osc.noteOn(false);
+    int differing = 0;
+    for (int i = 1; i < OscEngine::kMaxUnison; ++i) differing += osc.phase[i] != osc.phase[0];
+    EXPECT_GT(differing, 0);
+}
+
+TEST(OscEngine, SameSeedRendersIdenticalSamplesOtherSeedDiffers) {
+    for (int engine : {0, 8, 18, 19}) {
+        OscEngine a, b, c;
+        a.prepare(kRate, 101);
+        b.prepare(kRate, 101);
+        c.prepare(kRate, 102);
+        const OscParams p = params(engine, 5, 0.4f);
+        std::vector<float> x[3];
+        OscEngine* e[3] = {&a, &b, &c};
+        for (int k = 0; k < 3; ++k) {
+            e[k]->noteOn(false);
+            x[k] = renderMono(*e[k], p, 330.0f, 512);
+        }
+        EXPECT_EQ(x[0], x[1]) << engine;
+        EXPECT_NE(x[0], x[2]) << engine;
+    }
+}
+
+TEST(OscEngine, DetuneZeroKeepsSubVoicesInUnison) {
+    OscEngine osc;
+    osc.prepare(kRate, 1);
+    OscParams p = params(0, 7);
+    p.detune = 0.0f;
+    osc.update(p, 523.25f, 0, 0, 0, -50.0f, 0, 0);  // negative modulation holds at 0
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(osc.increment[i], osc.increment[0]);
+}
+
+// ---------------------------------------------------------------------------
+// AIR and FEEDBACK
+
+TEST(OscEngine, AirAddsASecondBandOnlyWhenRatioMovesIt) {
+    struct Case { float ratio; float hz; bool dual; };
+    const Case cases[] = {
+        {1.0f, 440.0f, false}, {1.005f, 440.0f, false}, {2.0f, 440.0f, true},
+        {2.0f, 30000.0f, false},  // second band above 0.44 of the rate
+        {0.1f, 150.0f, false},    // second band at 15 Hz
+    };
+    for (const Case& c : cases) {
+        OscEngine osc;
+        osc.prepare(kRate, 1);
+        OscParams p = params(18, 1, 0.5f);
+        p.ratio = c.ratio;
+        osc.update(p, c.hz, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(osc.air[0].dual, c.dual) << c.ratio << " " << c.hz;
+        if (c.dual) {
+            EXPECT_NEAR(osc.air[0].g2, std::tan(kTwoPi / 2 * c.hz * c.ratio / kRate), 1e-5);
+        }
+    }
+}
+
+TEST(OscEngine, AirIsNoiseCentredOnItsFrequency) {
+    OscEngine osc;
+    osc.prepare(kRate, 9);
+    const std::vector<float> x = renderMono(osc, params(18, 1, 0.0f), 2000.0f, 48000);
+    // At Q 250 nearly all energy lies near 2 kHz.
+    const double near = fundamentalShare(x, 2000.0, kRate);
+    const double off = fundamentalShare(x, 3000.0, kRate);
+    EXPECT_GT(near, 5 * off);
+}
+
+TEST(OscEngine, FeedbackOutputHasNoDcOffset) {
+    OscEngine osc;
+    osc.prepare(kRate, 1);
+    const std::vector<float> x = renderMono(osc, params(19, 1, 1.0f), 200.0f, 96000);
+    double mean = 0;
+    for (size_t i = 48000; i < x.size(); ++i) mean += x[i];
+    mean /= 48000.0;
+    EXPECT_LT(std::fabs(mean), 0.01);
+}
+
+// ---------------------------------------------------------------------------
+// Robustness
+
+TEST(OscEngine, EngineNumbersOutsideTheListStayInBounds) {
+    struct Case { int engine; int table; OscEngine::Path path; };
+    const Case cases[] = {
+        {INT_MIN, 0, OscEngine::Path::Wavetable}, {-1, 0, OscEngine::Path::Wavetable},
+        {7, 7, OscEngine::Path::Wavetable},       {8, 7, OscEngine::Path::Fm},
+        {9, 8, OscEngine::Path::Wavetable},       {15, 14, OscEngine::Path::Wavetable},
+        {16, 14, OscEngine::Path::String},        {17, 14, OscEngine::Path::Modal},
+        {18, 14, OscEngine::Path::Air},           {19, 14, OscEngine::Path::Feedback},
+        {20, 14, OscEngine::Path::Feedback},      {INT_MAX, 14, OscEngine::Path::Feedback},
+    };
+    for (const Case& c : cases) {
+        OscEngine osc;
+        osc.prepare(kRate, 1);
+        osc.noteOn(false);
+        const std::vector<float> x = renderMono(osc, params(c.engine, 7, 0.7f), 440.0f, 256);
+        EXPECT_EQ(osc.table, c.table) << c.engine;
+        EXPECT_EQ(osc.path, c.path) << c.engine;
+        for (float v : x) ASSERT_TRUE(std::isfinite(v)) << c.engine;
+    }
+}
+
+TEST(OscEngine, ExtremeSettingsStayFiniteAndBoundedForEveryEngine) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float freqs[] = {0.0f, 8.18f, 27.5f, 4186.0f, 12543.9f, 43199.0f, 1e6f, -100.0f, nan, inf};
+    struct Mod { float morph, level, detune, width, ratio, pan; };
+    const Mod mods[] = {
+        {0, 0, 0, 0, 0, 0}, {1, 1.5f, 100, 1, 20, 0}, {-3, 9, 1e4f, 5, -9, 3},
+        {nan, nan, nan, nan, nan, 0}, {inf, inf, inf, inf, inf, 0}, {0.5f, 0, 1e30f, 0, 0.1f, -2},
+    };
+    for (int engine = 0; engine < 20; ++engine) {
+        for (const Mod& m : mods) {
+            OscEngine osc;
+            osc.prepare(kRate, 11);
+            osc.noteOn(false);
+            OscParams p = params(engine, 7, 1.0f);
+            p.blend = 1.0f;
+            p.ratio = 20.0f;
+            double peak = 0;
+            for (float hz : freqs) {
+                for (int i = 0; i < 64; ++i) {
+                    if (i % 32 == 0) osc.update(p, hz, m.morph, m.level, m.pan, m.detune, m.width, m.ratio);
+                    float l = 0, r = 0;
+                    const float mono = osc.render(l, r);
+                    ASSERT_TRUE(std::isfinite(l) && std::isfinite(r) && std::isfinite(mono))
+                        << "engine " << engine << " hz " << hz << " morph mod " << m.morph;
+                    peak = std::max({peak, std::fabs(static_cast<double>(l)), std::fabs(static_cast<double>(r))});
+                }
+            }
+            // Unity-peak tables at level 1.5 spread over seven sub-voices; AIR
+            // may ring up to its gain limit.
+            EXPECT_LT(peak, engine == 18 ? 200.0 : 10.0) << "engine " << engine;
+        }
+    }
+}
+
+TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
+    for (int engine = 0; engine < 21; ++engine) {
+        OscEngine osc;
+        osc.prepare(kRate, 3);
+        const OscParams p = params(engine, 7, 0.6f);
+        std::size_t count = 0;
+        {
+            sorvane::test::AllocGuard g;
+            for (int block = 0; block < 8; ++block) {
+                if (block == 4) osc.noteOn(block & 1);
+                osc.update(p, 220.0f, 0.1f, 0, 0, 5, 0.2f, 0.5f);
+                for (int i = 0; i < 32; ++i) {
+                    float l = 0, r = 0;
+                    osc.render(l, r);
+                }
+            }
+            count = g.count();
+        }
+        EXPECT_EQ(count, 0u) << "engine " << engine;
+    }
+}
+
+} // namespace
