@@ -1,12 +1,53 @@
 #pragma once
 #include "Settings.h"
+#include "fx/Comp.h"
+#include "fx/Delay.h"
+#include "fx/EQ3.h"
+#include "fx/ModFX.h"
+#include "fx/MultiBand.h"
+#include "fx/Plate.h"
+#include "fx/Saturator.h"
+#include "fx/Tape.h"
 
 namespace tarnwick {
 
-// The fixed effects rack. (Processing arrives with the effects work.)
+// The fixed stereo effects chain that follows the voice engine. Processing
+// order: saturator, tape, modulation effect, equaliser, compressor,
+// multiband, delay, reverb, then the output limiter. A non-finite sample
+// after the reverb resets the whole rack and silences that block.
 class FXRack {
 public:
     using Params = FXParams;
+
+    FXRack() = default;
+    FXRack(const FXRack&) = delete;
+    FXRack& operator=(const FXRack&) = delete;
+
+    // Allocates every buffer for the rate and clears all signal state.
+    void prepare(double sampleRate);
+    // Clears all signal state at the current rate; never allocates.
+    void reset() noexcept;
+    // Hands every effect its (clamped) settings; call before every process.
+    void set(const Params& params) noexcept;
+    // Processes both buffers in place. Before prepare the signal passes unchanged.
+    void process(float* left, float* right, int count) noexcept;
+
+    Saturator saturator;
+    ModFX modFx;
+    EQ3 eq;
+    Comp comp;
+    Tape tape;
+    MultiBand multiBand;
+    Delay delay;
+    Plate plate;
+    float limiterRelease = 0.0f;
+    float limiterEnvelope = 0.0f;
+    bool limiterOn = true;
+    bool wasReset = false;
+    double sampleRate = 48000.0;
+
+private:
+    bool prepared = false;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+#include "FxCommon.h"
+
+namespace tarnwick {
+
+// Three-band upward and downward compressor on fourth-order Linkwitz-Riley
+// crossovers at 120 Hz and 2500 Hz; detectors stereo-linked per band.
+class MultiBand {
+public:
+    void prepare(double sr) noexcept;
+    void reset() noexcept;
+    void set(bool on, float depth, float time) noexcept;
+    void process(float* left, float* right, int count) noexcept;
+
+    // Groups: low-pass 120, high-pass 120, low-pass 2500 and high-pass 2500 of
+    // the upper split, low-pass 2500 and high-pass 2500 of the low band's phase
+    // compensation. Members: left stage 1, left stage 2, right stage 1, right stage 2.
+    enum Group : int { kLow120 = 0, kHigh120, kUpperLow2500, kUpperHigh2500, kCompLow2500, kCompHigh2500 };
+
+    double sampleRate = 48000.0;
+    float amount = 0.0f;
+    float amountTarget = 0.0f;
+    float amountSmoothing = 0.0f;
+    fx::Biquad crossover[6][4];
+    float envelopeLow = 0.0f, envelopeMid = 0.0f, envelopeHigh = 0.0f;
+    float reductionLow = 0.0f, reductionMid = 0.0f, reductionHigh = 0.0f;
+    float depth = 0.0f;
+    float attack = 0.0f;
+    float release = 0.0f;
+    float detectorSmoothing = 0.0f;
+
+private:
+    void clearSignal() noexcept;
+};
+
+} // namespace tarnwick

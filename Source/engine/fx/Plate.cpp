@@ -1,0 +1,261 @@
+#include "Plate.h"
+
+namespace tarnwick {
+
+using namespace fx;
+
+namespace {
+
+// Output taps: line, base length at 29761 Hz. The first seven sum to the left
+// output, the last seven to the right; signs below.
+struct TapSpec {
+    int line;
+    int base;
+};
+constexpr TapSpec kTaps[14] = {
+    {Plate::kTankDelay1Right, 266}, {Plate::kTankDelay1Right, 2974}, {Plate::kDecayAllpassRight, 1913},
+    {Plate::kTankDelay2Right, 1996}, {Plate::kTankDelay1Left, 1990}, {Plate::kDecayAllpassLeft, 187},
+    {Plate::kTankDelay2Left, 1066},
+    {Plate::kTankDelay1Left, 353}, {Plate::kTankDelay1Left, 3627}, {Plate::kDecayAllpassLeft, 1228},
+    {Plate::kTankDelay2Left, 2673}, {Plate::kTankDelay1Right, 2111}, {Plate::kDecayAllpassRight, 335},
+    {Plate::kTankDelay2Right, 121},
+};
+constexpr float kTapSigns[7] = {1.0f, 1.0f, -1.0f, 1.0f, -1.0f, -1.0f, -1.0f};
+
+inline int roundHalfAway(double v) noexcept { return static_cast<int>(std::round(v)); }
+
+// Allpass step on a line of length n: the value written n samples before is
+// read before the write.
+inline float allpass(RingBuffer& line, int n, float gain, float input) noexcept {
+    const float old = line.back(n - 1);
+    const float v = input - gain * old;
+    line.write(v);
+    return gain * v + old;
+}
+
+// Tank delay step: write first, then read the value written n - 1 samples before.
+inline float tankDelay(RingBuffer& line, int n, float input) noexcept {
+    line.write(input);
+    return line.back(n - 1);
+}
+
+} // namespace
+
+void GrainShifter::prepare(double sr) {
+    sampleRate = sr;
+    grainLength = static_cast<int>(0.06 * sr);
+    buffer.allocate(RingBuffer::capacityFor(0.15, sr));
+    clear();
+}
+
+void GrainShifter::clear() noexcept {
+    buffer.empty();
+    phase = 0.0f;
+    driftPhase = 0.0f;
+}
+
+float GrainShifter::tick(float x) noexcept {
+    buffer.write(x);
+    const float grain = static_cast<float>(grainLength);
+    phase += (1.0f - ratio) / grain;
+    driftPhase += 0.3f / static_cast<float>(sampleRate);
+    if (phase >= 1.0f) phase -= 1.0f;
+    if (phase < 0.0f) phase += 1.0f;
+    if (driftPhase >= 1.0f) driftPhase -= 1.0f;
+    const float second = phase < 0.5f ? phase + 0.5f : phase - 0.5f;
+    const float w = 1.0f + 0.02f * std::sin(kTwoPi * driftPhase);
+    const float y1 = buffer.tap(phase * grain * w + 2.0f);
+    const float y2 = buffer.tap(second * grain * w + 2.0f);
+    const float s = std::sin(kPi * phase);
+    const float a = s * s;
+    return y1 * a + y2 * (1.0f - a);
+}
+
+void Plate::clearTank() noexcept {
+    for (RingBuffer& line : lines) line.empty();
+    bandLimitState = 0.0f;
+    dampingLeft = dampingRight = 0.0f;
+    tankOutLeft = tankOutRight = 0.0f;
+}
+
+void Plate::prepare(double sr) {
+    sampleRate = sr;
+    preDelayLine.allocate(RingBuffer::capacityFor(0.25, sr));
+    for (int i = 0; i < kLineCount; ++i) {
+        int r = roundHalfAway(kBaseLengths[i] * (sr / 29761.0) * 1.45);
+        if (r < 9) r = 8;
+        lines[i].allocate(r + 28);
+    }
+    mixSmoothing = timeCoeff(0.010, sr);
+    mix = mixGoal = 0.0f;
+    preDelaySmoothing = timeCoeff(0.060, sr);
+    preDelay = preDelayTarget = 1.0f;
+    clearTank();
+    modulationPhase = 0.0f;
+    shifter.prepare(sr);
+    shimmerSmoothing = timeCoeff(0.040, sr);
+    shimmer = shimmerTarget = 0.0f;
+    shimmerLowPassState = shimmerHighPassState = 0.0f;
+    computeGeometry();
+}
+
+void Plate::reset() noexcept {
+    preDelayLine.empty();
+    clearTank();
+    mix = mixGoal = 0.0f;
+    shimmer = shimmerTarget = 0.0f;
+    preDelay = preDelayTarget = 1.0f;
+    modulationPhase = 0.0f;
+    type = requestedType = 0;
+    computeGeometry();
+    shimmerLowPassState = shimmerHighPassState = 0.0f;
+    shifter.clear();
+}
+
+void Plate::computeGeometry() noexcept {
+    const int t = (type == 1 || type == 2) ? type : 0;
+    geometryScale = static_cast<float>(sampleRate / 29761.0) * kSizeFactors[t];
+    const double g = geometryScale;
+    for (int i = 0; i < kLineCount; ++i) {
+        int n = roundHalfAway(kBaseLengths[i] * g);
+        if (n < 4) n = 4;
+        if (i == kModAllpassLeft || i == kModAllpassRight) n += 24;
+        lineLengths[i] = n;
+    }
+    for (int i = 0; i < 14; ++i) {
+        int n = roundHalfAway(kTaps[i].base * g);
+        outputTaps[i] = n < 2 ? 2 : n;
+    }
+}
+
+void Plate::set(bool on, int newType, float size, float damp, float preDelayMs, float newMix,
+                float newShimmer, int pitch) noexcept {
+    const int p = clampi(pitch, 0, 2);
+    shifter.ratio = std::fmin(4.0f, kShimmerRatios[p]);
+    shimmerGain = 0.98f * std::sqrt(std::fmin(1.0f, shifter.ratio / 2.0f));
+    shimmerTarget = on ? 0.85f * clampf(newShimmer, 0.0f, 1.0f) : 0.0f;
+    requestedType = clampi(newType, 0, 2);
+
+    const float s = clampf(size, 0.0f, 1.0f);
+    const float d = clampf(damp, 0.0f, 1.0f);
+    switch (requestedType) {
+    case 1:
+        decay = 0.30f + 0.45f * s;
+        dampingHz = 9000.0f - 7500.0f * d;
+        bandwidthHz = 8000.0f;
+        modulationDepth = 4.0f;
+        break;
+    case 2:
+        decay = 0.55f + 0.42f * s;
+        dampingHz = 10000.0f - 8800.0f * d;
+        bandwidthHz = 7500.0f;
+        modulationDepth = 16.0f;
+        break;
+    default:
+        decay = 0.45f + 0.47f * s;
+        dampingHz = 12000.0f - 10000.0f * d;
+        bandwidthHz = 10000.0f;
+        modulationDepth = 8.0f;
+        break;
+    }
+    damping = freqCoeff(dampingHz, sampleRate);
+    preDelayTarget = std::fmax(1.0f, clampf(preDelayMs, 0.0f, 200.0f) * 0.001f
+                                         * static_cast<float>(sampleRate));
+    mixTarget = on ? clampf(newMix, 0.0f, 1.0f) : 0.0f;
+    mixGoal = (type == requestedType) ? mixTarget : 0.0f;
+}
+
+void Plate::process(float* left, float* right, int count) noexcept {
+    if (count <= 0) return;
+    const float bandLimit = freqCoeff(bandwidthHz, sampleRate);
+    const float shimmerLow = freqCoeff(5500.0f, sampleRate);
+    const float shimmerHigh = freqCoeff(120.0f, sampleRate);
+    const float phaseStep = 1.0f / static_cast<float>(sampleRate);
+
+    for (int i = 0; i < count; ++i) {
+        mix += (mixGoal - mix) * mixSmoothing;
+        if (requestedType != type && std::fabs(mix) < 0.001f) {
+            type = requestedType;
+            computeGeometry();
+            clearTank();
+            shifter.clear();
+            mixGoal = mixTarget;
+        }
+
+        // Pre-delay (write first) and input band limit.
+        preDelayLine.write(0.5f * (left[i] + right[i]));
+        preDelay += (preDelayTarget - preDelay) * preDelaySmoothing;
+        const float p = preDelayLine.tap(preDelay);
+        bandLimitState += (p - bandLimitState) * bandLimit;
+        float x = bandLimitState;
+
+        // Shimmer: the tank output pitch-shifted and band-passed.
+        shimmer += (shimmerTarget - shimmer) * shimmerSmoothing;
+        float s = 0.0f;
+        const bool shimmering = shimmer > 0.0001f;
+        if (shimmering) {
+            const float q = shifter.tick(0.5f * (tankOutLeft + tankOutRight));
+            shimmerLowPassState += (q - shimmerLowPassState) * shimmerLow;
+            shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * shimmerHigh;
+            s = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
+        }
+
+        // Input diffusion.
+        x = allpass(lines[kDiffuser1], lineLengths[kDiffuser1], 0.75f, x);
+        x = allpass(lines[kDiffuser2], lineLengths[kDiffuser2], 0.75f, x);
+        x = allpass(lines[kDiffuser3], lineLengths[kDiffuser3], 0.625f, x);
+        const float d = allpass(lines[kDiffuser4], lineLengths[kDiffuser4], 0.625f, x);
+
+        modulationPhase += phaseStep;
+        if (modulationPhase >= 1.0f) modulationPhase -= 1.0f;
+        const float m = modulationDepth * geometryScale * std::sin(kTwoPi * modulationPhase);
+        const float b = shimmering ? shimmer / (shimmer + 1.0f) : 0.0f;
+
+        const float previousLeft = tankOutLeft;
+
+        // Left half.
+        {
+            RingBuffer& line = lines[kModAllpassLeft];
+            const int n = lineLengths[kModAllpassLeft];
+            const float t = line.tap(static_cast<float>(n - 16) + m);
+            const float in = d + decay * (tankOutRight + (s - tankOutRight) * b);
+            const float v = in - 0.7f * t;
+            line.write(v);
+            float y = 0.7f * v + t;
+            y = tankDelay(lines[kTankDelay1Left], lineLengths[kTankDelay1Left], y);
+            dampingLeft += (y - dampingLeft) * damping;
+            y = allpass(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f,
+                        decay * dampingLeft);
+            tankOutLeft = tankDelay(lines[kTankDelay2Left], lineLengths[kTankDelay2Left], y);
+        }
+        // Right half.
+        {
+            RingBuffer& line = lines[kModAllpassRight];
+            const int n = lineLengths[kModAllpassRight];
+            const float t = line.tap(static_cast<float>(n - 16) - m);
+            const float w = b > 0.0f ? previousLeft + (s - previousLeft) * b : tankOutLeft;
+            const float in = d + decay * w;
+            const float v = in - 0.7f * t;
+            line.write(v);
+            float y = 0.7f * v + t;
+            y = tankDelay(lines[kTankDelay1Right], lineLengths[kTankDelay1Right], y);
+            dampingRight += (y - dampingRight) * damping;
+            y = allpass(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f,
+                        decay * dampingRight);
+            tankOutRight = tankDelay(lines[kTankDelay2Right], lineLengths[kTankDelay2Right], y);
+        }
+
+        float yl = 0.0f;
+        float yr = 0.0f;
+        for (int k = 0; k < 7; ++k) {
+            yl += kTapSigns[k] * lines[kTaps[k].line].back(outputTaps[k]);
+            yr += kTapSigns[k] * lines[kTaps[k + 7].line].back(outputTaps[k + 7]);
+        }
+
+        const float wet = mix * 0.6f;
+        left[i] += wet * (yl + shimmer * s);
+        right[i] += wet * (yr + shimmer * s);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,83 @@
+#pragma once
+#include "FxCommon.h"
+
+namespace tarnwick {
+
+// Two-tap granular pitch shifter used for the reverb's shimmer.
+class GrainShifter {
+public:
+    void prepare(double sr);
+    void clear() noexcept;
+    float tick(float x) noexcept;
+
+    double sampleRate = 48000.0;
+    fx::RingBuffer buffer;
+    int grainLength = 0;
+    float ratio = 2.0f;
+    float phase = 0.0f;
+    float driftPhase = 0.0f;
+};
+
+// Plate-style reverberator (pre-delay, input band limit, four diffusers and a
+// figure-of-eight tank) with three geometries and an optional shimmer.
+class Plate {
+public:
+    enum Line : int {
+        kDiffuser1 = 0, kDiffuser2, kDiffuser3, kDiffuser4,
+        kModAllpassLeft, kModAllpassRight,
+        kTankDelay1Left, kTankDelay1Right,
+        kDecayAllpassLeft, kDecayAllpassRight,
+        kTankDelay2Left, kTankDelay2Right,
+        kLineCount
+    };
+    static constexpr int kBaseLengths[kLineCount] = {142, 107, 379, 277, 672, 908,
+                                                     4453, 4217, 1800, 2656, 3720, 3163};
+    static constexpr float kSizeFactors[3] = {1.0f, 0.45f, 1.45f};
+    static constexpr float kShimmerRatios[3] = {2.0f, 1.49831f, 0.5f};
+
+    void prepare(double sr);
+    void reset() noexcept;
+    void set(bool on, int type, float size, float damp, float preDelayMs, float mix,
+             float shimmer, int pitch) noexcept;
+    void computeGeometry() noexcept;
+    void process(float* left, float* right, int count) noexcept;
+
+    double sampleRate = 48000.0;
+    int type = 0;
+    int requestedType = 0;
+    float geometryScale = 1.0f;
+    float mixTarget = 0.0f;
+    fx::RingBuffer preDelayLine;
+    fx::RingBuffer lines[kLineCount];
+    float mix = 0.0f;
+    float mixGoal = 0.0f;
+    float mixSmoothing = 0.0f;
+    float preDelay = 1.0f;
+    float preDelayTarget = 1.0f;
+    float preDelaySmoothing = 0.0f;
+    float shimmer = 0.0f;
+    float shimmerTarget = 0.0f;
+    float shimmerSmoothing = 0.0f;
+    GrainShifter shifter;
+    float shimmerLowPassState = 0.0f;
+    float shimmerHighPassState = 0.0f;
+    float shimmerGain = 0.98f;
+    float decay = 0.0f;
+    float damping = 1.0f;
+    float dampingHz = 0.0f;
+    float bandwidthHz = 0.0f;
+    float modulationDepth = 0.0f;
+    float bandLimitState = 0.0f;
+    float dampingLeft = 0.0f;
+    float dampingRight = 0.0f;
+    float tankOutLeft = 0.0f;
+    float tankOutRight = 0.0f;
+    float modulationPhase = 0.0f;
+    int outputTaps[14] = {};
+    int lineLengths[kLineCount] = {};
+
+private:
+    void clearTank() noexcept;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+#include "FxCommon.h"
+
+namespace tarnwick {
+
+// Saturation stage: four curves (TAPE, TUBE, FOLD, CRUSH) blended in by a
+// smoothed mix; a type change fades out, switches, and fades in again.
+class Saturator {
+public:
+    void prepare(double sr) noexcept;
+    void reset() noexcept;
+    void set(int type, float drive, float mix, bool on) noexcept;
+    // The curve of the running type for one sample; channel 0 left, 1 right.
+    float shape(float x, int channel) noexcept;
+    // The stage: smoothing, type switch, idle skip and blend, in place.
+    void process(float* left, float* right, int count) noexcept;
+
+    double sampleRate = 48000.0;
+    int type = 0;
+    int requestedType = 0;
+    float drive = 0.0f;
+    float mixTarget = 0.0f;
+    float mix = 0.0f;
+    float mixGoal = 0.0f;
+    float mixSmoothing = 0.0f;
+    float dcLeft[3] = {0.0f, 0.0f, 1.0f};   // previous input, previous output, pole R
+    float dcRight[3] = {0.0f, 0.0f, 1.0f};
+    float heldLeft = 0.0f;
+    float heldRight = 0.0f;
+    int holdCounter = 0;
+
+private:
+    void computeCoefficients() noexcept;
+};
+
+} // namespace tarnwick

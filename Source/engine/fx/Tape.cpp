@@ -1,0 +1,97 @@
+#include "Tape.h"
+
+namespace tarnwick {
+
+using namespace fx;
+
+void Tape::clearState() noexcept {
+    leftLine.empty();
+    rightLine.empty();
+    mix = 0.0f;
+    mixTarget = 0.0f;
+    wowPhase = flutterPhase = 0.0f;
+    drift = driftTarget = 0.0f;
+    lowPassLeft = lowPassRight = highPassLeft = highPassRight = 0.0f;
+    level = 0.0f;
+    driftCountdown = 0;
+}
+
+void Tape::prepare(double sr) {
+    sampleRate = sr;
+    const int cap = RingBuffer::capacityFor(0.06, sr);
+    leftLine.allocate(cap);
+    rightLine.allocate(cap);
+    mixSmoothing = timeCoeff(0.015, sr);
+    noiseState = 0x72d9ee59u;
+    clearState();
+}
+
+void Tape::reset() noexcept { clearState(); }
+
+void Tape::set(bool on, float newWow, float newAge, float newMix) noexcept {
+    wow = newWow;
+    age = newAge;
+    mixTarget = on ? newMix : 0.0f;
+    lowPass = freqCoeff(16000.0f * std::pow(0.2f, age), sampleRate);
+    highPass = freqCoeff(25.0f + 125.0f * age, sampleRate);
+    drive = 1.0f + 1.6f * age;
+    noiseLevel = std::pow(10.0f, (22.0f * age - 68.0f) / 20.0f);
+}
+
+void Tape::process(float* left, float* right, int count) noexcept {
+    if (count <= 0) return;
+    const float sr = static_cast<float>(sampleRate);
+    const float wowStep = kTwoPi * 0.55f / sr;
+    const float flutterStep = kTwoPi * 6.8f / sr;
+    const float driftStep = 2.0f / sr;
+    const float outGain = 1.0f + 0.25f * age;
+    for (int i = 0; i < count; ++i) {
+        mix += (mixTarget - mix) * mixSmoothing;
+        if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
+
+        wowPhase += wowStep;
+        if (wowPhase > kTwoPi) wowPhase -= kTwoPi;
+        flutterPhase += flutterStep;
+        if (flutterPhase > kTwoPi) flutterPhase -= kTwoPi;
+
+        const int c = driftCountdown;
+        driftCountdown = c - 1;
+        if (c < 2) {
+            driftCountdown = static_cast<int>(0.35 * sampleRate);
+            driftTarget = xorshiftNoise(noiseState);
+        }
+        drift += (driftTarget - drift) * driftStep;
+
+        const float xl = left[i];
+        const float xr = right[i];
+        level += (std::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
+        const float gate = std::fmin(24.0f * level, 1.0f);
+
+        const float dl = 0.012f + wow * (0.0022f * std::sin(wowPhase) + 0.0009f * drift
+                                         + 0.00007f * std::sin(flutterPhase));
+        const float dr = 0.012f + wow * (0.0022f * std::sin(wowPhase + 0.35f) + 0.0009f * drift
+                                         + 0.00007f * std::sin(flutterPhase + 1.05f));
+
+        leftLine.write(xl);
+        const float tl = leftLine.tap(dl * sr);
+        rightLine.write(xr);
+        const float tr = rightLine.tap(dr * sr);
+
+        lowPassLeft += (tl - lowPassLeft) * lowPass;
+        highPassLeft += (lowPassLeft - highPassLeft) * highPass;
+        const float vl = lowPassLeft - highPassLeft;
+        const float sl = softClip(vl * drive) / drive;
+        const float outL = outGain * sl + xorshiftNoise(noiseState) * noiseLevel * gate;
+
+        lowPassRight += (tr - lowPassRight) * lowPass;
+        highPassRight += (lowPassRight - highPassRight) * highPass;
+        const float vr = lowPassRight - highPassRight;
+        const float sR = softClip(vr * drive) / drive;
+        const float outR = outGain * sR + xorshiftNoise(noiseState) * noiseLevel * gate;
+
+        left[i] = xl + (outL - xl) * mix;
+        right[i] = xr + (outR - xr) * mix;
+    }
+}
+
+} // namespace tarnwick
