@@ -102,19 +102,23 @@ void String::pluck(Rng& rng, float morph, float frequencyHz) noexcept {
     const double feLimited = fe < 150.0 ? 150.0 : std::min(fe, 0.45 * sr);
     const float k = static_cast<float>(1.0 - std::exp(-kTwoPi * feLimited / sr));
 
-    // The first L draws only settle the filters.
+    // Written as s = s * (1 - k) + x * k, which keeps the filters' serial
+    // dependency to one multiply and one add per draw (the burst of a
+    // sixteen-note chord plucks a hundred strings in one control block).
+    const float a = 1.0f - k;
     float s1 = 0.0f;
     float s2 = 0.0f;
+    // The first L draws only settle the filters.
     for (int i = 0; i < L; ++i) {
         const float x = rng.bipolar();
-        s1 += (x - s1) * k;
-        s2 += (s1 - s2) * k;
+        s1 = s1 * a + x * k;
+        s2 = s2 * a + s1 * k;
     }
     float* buf = line.data();
     for (int i = 0; i < L; ++i) {
         const float x = rng.bipolar();
-        s1 += (x - s1) * k;
-        s2 += (s1 - s2) * k;
+        s1 = s1 * a + x * k;
+        s2 = s2 * a + s1 * k;
         buf[i] = s2;
     }
 
@@ -123,22 +127,28 @@ void String::pluck(Rng& rng, float morph, float frequencyHz) noexcept {
     for (int i = L - 1; i >= P; --i) buf[i] -= 0.55f * buf[i - P];
 
     // Zero mean, then scale so neither the peak (0.98) nor the rms (0.3) is
-    // exceeded.
-    double sum = 0.0;
-    for (int i = 0; i < L; ++i) sum += buf[i];
-    const float mean = static_cast<float>(sum / L);
-    double peak = 0.0;
-    double squares = 0.0;
-    for (int i = 0; i < L; ++i) {
-        buf[i] -= mean;
-        const double v = buf[i];
-        peak = std::max(peak, std::fabs(v));
-        squares += v * v;
-    }
-    peak = std::max(peak, 1e-6);
-    const double rms = std::sqrt(std::max(1e-12, squares / L));
+    // exceeded. Sums run in double over four interleaved partial sums.
+    double part[4] = {0.0, 0.0, 0.0, 0.0};
+    int i = 0;
+    for (; i + 4 <= L; i += 4)
+        for (int p = 0; p < 4; ++p) part[p] += buf[i + p];
+    for (; i < L; ++i) part[0] += buf[i];
+    const double mean = ((part[0] + part[1]) + (part[2] + part[3])) / L;
+    double sq[4] = {0.0, 0.0, 0.0, 0.0};
+    float pk[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    auto centre = [&](int at, int p) {
+        const float v = static_cast<float>(buf[at] - mean);
+        buf[at] = v;
+        pk[p] = std::max(pk[p], std::fabs(v));
+        sq[p] += static_cast<double>(v) * v;
+    };
+    for (i = 0; i + 4 <= L; i += 4)
+        for (int p = 0; p < 4; ++p) centre(i + p, p);
+    for (; i < L; ++i) centre(i, 0);
+    const double peak = std::max(1e-6, static_cast<double>(std::max(std::max(pk[0], pk[1]), std::max(pk[2], pk[3]))));
+    const double rms = std::sqrt(std::max(1e-12, ((sq[0] + sq[1]) + (sq[2] + sq[3])) / L));
     const float scale = static_cast<float>(std::min(0.98 / peak, 0.3 / rms));
-    for (int i = 0; i < L; ++i) buf[i] *= scale;
+    for (i = 0; i < L; ++i) buf[i] *= scale;
 
     std::fill(line.begin() + L, line.end(), 0.0f);
     writeIndex = L & mask;
