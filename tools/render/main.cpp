@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "Arp.h"
 #include "Driver.h"
 #include "Events.h"
 #include "Headless.h"
+#include "Patch.h"
 #include "Schema.h"
 #include "Synth.h"
 #include "Wav.h"
@@ -42,8 +44,8 @@ Options:
   -f, --format FMT      f32 (32-bit float, default) or s24 (24-bit integer)
   -l, --length TIME     total length (default: last event plus the tail)
       --tail TIME       time rendered after the last event (default 2)
-      --bpm BPM         tempo for beat times and tempo-synced settings
-                        (default 120)
+      --bpm BPM         host tempo: beat times, tempo-synced settings and
+                        the arpeggiator's step rate (default 120)
       --block N         host block size, split at events and into chunks of
                         at most 16 host samples (default 512)
   -h, --help            this text
@@ -62,6 +64,11 @@ Events, one per line or separated by ';', '#' starts a comment:
   <time> panic                    silence every voice at once
   <time> end                      end of the render
 Times are seconds ("1.5" or "1.5s") or beats at --bpm ("6b").
+
+With arp_on set (from the start or by a 'set' event) keys go to the
+arpeggiator (arp_mode, arp_rate, arp_oct, arp_gate), which runs once per
+chunk and starts its notes at the chunk start; switching it off ends its
+sounding note; cc 120, cc 123 and panic also forget its held keys.
 
 Output: a one-line JSON summary with per-channel peak and RMS, the number
 of non-finite samples, the real-time factor (audio time / render time) and
@@ -222,6 +229,33 @@ int main(int argc, char** argv) {
     driver.setSound(g, fx, map.at("pb_range"));
     driver.prepare(hostRate);
 
+    // Arpeggiator: counts host samples; the owner routes keys to it while it
+    // is on and applies its events at the start of each chunk.
+    tarnwick::Arp arp;
+    arp.prepare(hostRate);
+    std::vector<tarnwick::Arp::Event> arpEvents;
+    arpEvents.reserve(64);
+    halvorin::Patch arpSettings;
+    halvorin::readArp(arpSettings, map);
+    const auto applyArpEvents = [&] {
+        for (const tarnwick::Arp::Event& e : arpEvents) {
+            if (e.on) driver.synth.noteOn(e.note, e.velocity, 0);
+            else driver.synth.noteOff(e.note, 0, false);
+        }
+        arpEvents.clear();
+    };
+    const auto runArp = [&](int hostSamples) {
+        arp.enabled = arpSettings.arpOn;
+        arp.mode = arpSettings.arpMode;
+        arp.octaves = std::clamp(arpSettings.arpOct, 1, 4);
+        arp.gateLength = std::clamp(arpSettings.arpGate, 0.05f, 1.0f);
+        const float beats = tarnwick::schema::kArpRateBeats[std::clamp(arpSettings.arpRate, 0, 6)];
+        arp.stepRate = std::max(0.25f, static_cast<float>(bpm / 60.0) / beats);
+        arpEvents.clear();
+        arp.processBlock(hostSamples, arpEvents);
+        applyArpEvents();
+    };
+
     const long engineFrames = 2 * total;
     std::vector<float> left(static_cast<std::size_t>(engineFrames)), right(left.size());
 
@@ -229,11 +263,26 @@ int main(int argc, char** argv) {
     double renderSeconds = 0.0;
     std::size_t next = 0;
     const auto sampleOf = [&](const Event& e) { return std::lround(e.seconds * hostRate); };
+    // Re-reads the arpeggiator settings; true when that switched it off.
+    const auto readArpAgain = [&](bool wasOn) {
+        halvorin::readArp(arpSettings, map);
+        return wasOn && !arpSettings.arpOn;
+    };
     const auto apply = [&](const Event& e) {
         switch (e.kind) {
-        case Event::NoteOn: driver.noteOn(e.a, static_cast<int>(std::lround(e.b))); break;
-        case Event::NoteOff: driver.noteOff(e.a); break;
-        case Event::Controller: driver.controller(e.a, static_cast<int>(std::lround(e.b))); break;
+        case Event::NoteOn:
+            if (!arpSettings.arpOn) driver.noteOn(e.a, static_cast<int>(std::lround(e.b)));
+            else if (std::lround(e.b) > 0) arp.keyOn(e.a, static_cast<float>(std::lround(e.b)) / 127.0f);
+            else arp.keyOff(e.a);
+            break;
+        case Event::NoteOff:
+            if (arpSettings.arpOn) arp.keyOff(e.a);
+            else driver.noteOff(e.a);
+            break;
+        case Event::Controller:
+            driver.controller(e.a, static_cast<int>(std::lround(e.b)));
+            if (e.a == 120 || e.a == 123) arp.clearKeys();
+            break;
         case Event::Bend: driver.pitchBend(e.b); break;
         case Event::Pressure: driver.channelPressure(static_cast<int>(std::lround(e.b))); break;
         case Event::PolyPressure: driver.polyPressure(e.a, static_cast<int>(std::lround(e.b))); break;
@@ -243,8 +292,15 @@ int main(int argc, char** argv) {
             map[e.id] = e.value;
             tarnwick::headless::apply(map, g, fx, bpm);
             driver.setSound(g, fx, map.at("pb_range"));
+            if (const bool wasOn = arpSettings.arpOn; readArpAgain(wasOn)) {
+                arp.flush(arpEvents);
+                applyArpEvents();
+            }
             break;
-        case Event::Panic: driver.panic(); break;
+        case Event::Panic:
+            driver.panic();
+            arp.clearKeys();
+            break;
         case Event::End: break;
         }
     };
@@ -262,6 +318,7 @@ int main(int argc, char** argv) {
                 while (pos < pieceEnd) {
                     const int h = static_cast<int>(std::min<long>(tarnwick::headless::Driver::kChunk, pieceEnd - pos));
                     const auto t0 = Clock::now();
+                    runArp(h);
                     driver.renderChunk(left.data() + 2 * pos, right.data() + 2 * pos, h);
                     const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                     slowestUs = std::max(slowestUs, us);
