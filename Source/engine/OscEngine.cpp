@@ -53,7 +53,8 @@ void OscEngine::prepare(double rate, unsigned seed) {
         phase[i] = u;
         modPhase[i] = u;
     }
-    // STRING / MODAL: prepare the models here.
+    for (model::String& s : strings) s.prepare(rate);
+    for (model::Modal& m : modals) m.prepare(rate);
     for (AirVoice& a : air) {
         a.sampleRate = rate;
         a.s1a = a.s2a = a.s1b = a.s2b = 0.0f;
@@ -158,10 +159,14 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         const float ratio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
         if (engine == kString) {
             path = Path::String;
-            // STRING: strings[j].set(F, morph, ratio, rng, noteOnPending) per sub-voice.
+            for (int j = 0; j < voices; ++j)
+                strings[j].set(static_cast<float>(static_cast<double>(increment[j]) * rate), morph, ratio, rng,
+                               noteOnPending);
         } else if (engine == kModal) {
             path = Path::Modal;
-            // MODAL: modals[j].set(F, morph, ratio, noteOnPending) per sub-voice.
+            for (int j = 0; j < voices; ++j)
+                modals[j].set(static_cast<float>(static_cast<double>(increment[j]) * rate), morph, ratio,
+                              noteOnPending);
         } else if (engine == kAir) {
             path = Path::Air;
             const double q = 250.0 * std::pow(0.0064, static_cast<double>(morph));

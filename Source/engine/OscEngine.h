@@ -2,6 +2,8 @@
 #include "FastMath.h"
 #include "Rng.h"
 #include "Settings.h"
+#include "models/Modal.h"
+#include "models/String.h"
 
 #include <cstdint>
 
@@ -77,8 +79,9 @@ public:
     int mipLevel[kLanes] = {};
     alignas(16) float gainLeft[kLanes] = {};
     alignas(16) float gainRight[kLanes] = {};
-    // STRING and MODAL: the physical models (three strings, two modal banks)
-    // join here together with their branches in update() and render().
+    // STRING and MODAL: one physical model per sub-voice.
+    model::String strings[kStringUnison];
+    model::Modal modals[kModalUnison];
     AirVoice air[kMaxUnison];
     FeedbackVoice feedback[kMaxUnison];
     bool noteOnPending = false;
@@ -99,6 +102,8 @@ public:
 private:
     TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;
     TARNWICK_INLINE float renderFm(float& left, float& right) noexcept;
+    inline float renderString(float& left, float& right) noexcept;
+    inline float renderModal(float& left, float& right) noexcept;
     inline float renderAir(float& left, float& right) noexcept;
     inline float renderFeedback(float& left, float& right) noexcept;
 };
@@ -109,8 +114,8 @@ TARNWICK_INLINE float OscEngine::render(float& left, float& right) noexcept {
     case Path::Fm: return renderFm(left, right);
     case Path::Air: return renderAir(left, right);
     case Path::Feedback: return renderFeedback(left, right);
-    case Path::String:   // physical model, wired in with the string model
-    case Path::Modal:    // physical model, wired in with the modal model
+    case Path::String: return renderString(left, right);
+    case Path::Modal: return renderModal(left, right);
     default: return 0.0f;
     }
 }
@@ -169,6 +174,32 @@ TARNWICK_INLINE float OscEngine::renderFm(float& left, float& right) noexcept {
     left += sum(accL);
     right += sum(accR);
     return sum(accM);
+}
+
+inline float OscEngine::renderString(float& left, float& right) noexcept {
+    float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
+    for (int i = 0; i < voices; ++i) {
+        const float y = strings[i].tick();
+        sumL += gainLeft[i] * y;
+        sumR += gainRight[i] * y;
+        sumM += gainMono[i] * y;
+    }
+    left += sumL;
+    right += sumR;
+    return sumM;
+}
+
+inline float OscEngine::renderModal(float& left, float& right) noexcept {
+    float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
+    for (int i = 0; i < voices; ++i) {
+        const float y = modals[i].tick();
+        sumL += gainLeft[i] * y;
+        sumR += gainRight[i] * y;
+        sumM += gainMono[i] * y;
+    }
+    left += sumL;
+    right += sumR;
+    return sumM;
 }
 
 inline float OscEngine::renderAir(float& left, float& right) noexcept {
