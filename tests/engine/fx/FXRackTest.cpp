@@ -354,3 +354,81 @@ INSTANTIATE_TEST_SUITE_P(
         Extreme{"rate_192k", 192000.0, [](FXRack::Params&) {}},
         Extreme{"rate_44k1", 44100.0, [](FXRack::Params& p) { p.modType = 2; }}),
     [](const ::testing::TestParamInfo<Extreme>& info) { return std::string(info.param.name); });
+
+// ---- The clamps of set, one row per setting ----
+
+TEST(FXRack, SetClampsEverySetting) {
+    using tarnwick::fx::freqCoeff;
+    using tarnwick::fx::timeCoeff;
+    const double sr = 48000.0;
+    struct Row {
+        const char* what;
+        void (*apply)(FXRack::Params&);
+        float (*read)(const FXRack&);
+        float expect;
+    };
+    const Row rows[] = {
+        {"drive+offset high", [](FXRack::Params& p) { p.satDrive = 0.8f; p.driveOffset = 0.5f; },
+         [](const FXRack& r) { return r.saturator.drive; }, 1.0f},
+        {"sat mix low", [](FXRack::Params& p) { p.satMix = -2.0f; },
+         [](const FXRack& r) { return r.saturator.mixTarget; }, 0.0f},
+        {"mod rate+offset", [](FXRack::Params& p) { p.modRate = 0.9f; p.modRateOffset = 0.9f; },
+         [](const FXRack& r) { return r.modFx.rate; }, 8.0f},
+        {"mod depth+offset", [](FXRack::Params& p) { p.modDepth = 0.1f; p.modDepthOffset = -0.5f; },
+         [](const FXRack& r) { return r.modFx.depth; }, 0.0f},
+        {"mod feedback", [](FXRack::Params& p) { p.modFb = 4.0f; },
+         [](const FXRack& r) { return r.modFx.feedback; }, 0.85f},
+        {"mod mix", [](FXRack::Params& p) { p.modMix = 4.0f; },
+         [](const FXRack& r) { return r.modFx.mixTarget; }, 1.0f},
+        {"comp amount", [](FXRack::Params& p) { p.compAmt = 4.0f; },
+         [](const FXRack& r) { return r.comp.ratio; }, 6.0f},
+        {"comp mix", [](FXRack::Params& p) { p.compMix = -4.0f; },
+         [](const FXRack& r) { return r.comp.mixTarget; }, 0.0f},
+        {"tape wow", [](FXRack::Params& p) { p.tapeWow = 4.0f; },
+         [](const FXRack& r) { return r.tape.wow; }, 1.0f},
+        {"tape age", [](FXRack::Params& p) { p.tapeAge = -4.0f; },
+         [](const FXRack& r) { return r.tape.drive; }, 1.0f},
+        {"tape mix", [](FXRack::Params& p) { p.tapeMix = 4.0f; },
+         [](const FXRack& r) { return r.tape.mixTarget; }, 1.0f},
+        {"ott depth", [](FXRack::Params& p) { p.ottDepth = 4.0f; },
+         [](const FXRack& r) { return r.multiBand.depth; }, 1.0f},
+        {"ott time", [](FXRack::Params& p) { p.ottTime = 4.0f; },
+         [](const FXRack& r) { return r.multiBand.release; }, timeCoeff(0.40, 48000.0)},
+        {"delay time high", [](FXRack::Params& p) { p.dlyTime = 5.0f; },
+         [](const FXRack& r) { return r.delay.delayTimeTarget; }, 2.0f * 48000.0f},
+        {"delay time low", [](FXRack::Params& p) { p.dlyTime = 0.001f; },
+         [](const FXRack& r) { return r.delay.delayTimeTarget; }, 0.01f * 48000.0f},
+        {"delay feedback", [](FXRack::Params& p) { p.dlyFb = 1.0f; },
+         [](const FXRack& r) { return r.delay.feedback; }, 0.95f},
+        {"delay high-pass", [](FXRack::Params& p) { p.dlyHp = 1.0f; },
+         [](const FXRack& r) { return r.delay.highPass; }, freqCoeff(10.0f, 48000.0)},
+        {"delay low-pass", [](FXRack::Params& p) { p.dlyLp = 100.0f; },
+         [](const FXRack& r) { return r.delay.lowPass; }, freqCoeff(500.0f, 48000.0)},
+        {"delay mix offset", [](FXRack::Params& p) { p.dlyMix = 1.0f; p.delayMixOffset = -1.0f; },
+         [](const FXRack& r) { return r.delay.mixTarget; }, 0.0f},
+        {"reverb size offset", [](FXRack::Params& p) { p.revType = 1; p.revSize = 0.9f; p.reverbSizeOffset = 0.9f; },
+         [](const FXRack& r) { return r.plate.decay; }, 0.75f},
+        {"reverb mix offset", [](FXRack::Params& p) { p.revMix = 0.2f; p.reverbMixOffset = -0.9f; },
+         [](const FXRack& r) { return r.plate.mixTarget; }, 0.0f},
+        {"reverb damping", [](FXRack::Params& p) { p.revDamp = 3.0f; },
+         [](const FXRack& r) { return r.plate.dampingHz; }, 1200.0f},  // HALL: 10000 - 8800
+        {"reverb shimmer", [](FXRack::Params& p) { p.revShimmer = 3.0f; },
+         [](const FXRack& r) { return r.plate.shimmerTarget; }, 0.85f},
+        {"reverb pre-delay", [](FXRack::Params& p) { p.revPre = 1000.0f; },
+         [](const FXRack& r) { return r.plate.preDelayTarget; }, 0.2f * 48000.0f},
+        {"reverb type", [](FXRack::Params& p) { p.revType = -5; },
+         [](const FXRack& r) { return static_cast<float>(r.plate.requestedType); }, 0.0f},
+        {"shimmer pitch", [](FXRack::Params& p) { p.revShimPitch = 5; },
+         [](const FXRack& r) { return r.plate.shifter.ratio; }, 0.5f},
+        {"switched off", [](FXRack::Params& p) { p.revOn = false; p.dlyOn = false; },
+         [](const FXRack& r) { return r.plate.mixTarget + r.delay.mixTarget + r.plate.shimmerTarget; }, 0.0f},
+    };
+    for (const Row& row : rows) {
+        FXRack rack;
+        rack.prepare(sr);
+        FXRack::Params p = everythingOn();
+        row.apply(p);
+        rack.set(p);
+        EXPECT_FLOAT_EQ(row.read(rack), row.expect) << row.what;
+    }
+}

@@ -1,0 +1,172 @@
+// Effects rack speed at a 96 kHz engine rate in blocks of 32 samples (one
+// instrument chunk). The counter "xRealTime" is seconds of audio processed
+// per second of wall time.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Driver.h"
+#include "FXRack.h"
+#include "Synth.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr double kEngineRate = 96000.0;
+constexpr int kBlock = 32;
+constexpr int kBuffer = 96000;  // one second of input, cycled
+
+FXRack::Params allEight() {
+    FXRack::Params p;
+    p.satOn = true; p.satType = 1; p.satDrive = 0.7f; p.satMix = 1.0f;
+    p.tapeOn = true; p.tapeWow = 0.6f; p.tapeAge = 0.6f; p.tapeMix = 1.0f;
+    p.modOn = true; p.modType = 1; p.modRate = 0.5f; p.modDepth = 0.8f; p.modFb = 0.5f; p.modMix = 0.6f;
+    p.eqOn = true; p.eqLow = 3.0f; p.eqMid = -2.0f; p.eqMidF = 1200.0f; p.eqHigh = 2.0f;
+    p.compOn = true; p.compAmt = 0.6f; p.compMix = 1.0f;
+    p.ottOn = true; p.ottDepth = 1.0f; p.ottTime = 0.4f;
+    p.dlyOn = true; p.dlyTime = 0.375f; p.dlyFb = 0.6f; p.dlyPing = true; p.dlyMix = 0.4f;
+    p.revOn = true; p.revType = 2; p.revSize = 0.8f; p.revMix = 0.4f; p.revShimmer = 0.7f;
+    p.revShimPitch = 0;
+    return p;
+}
+
+std::vector<float> noise(std::uint32_t seed) {
+    std::vector<float> v(kBuffer);
+    std::uint32_t x = seed;
+    for (float& s : v) {
+        x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+        s = 0.4f * (static_cast<float>(x >> 8) * (1.0f / 16777216.0f) * 2.0f - 1.0f);
+    }
+    return v;
+}
+
+void runRack(benchmark::State& state, const FXRack::Params& p) {
+    auto rack = std::make_unique<FXRack>();
+    rack->prepare(kEngineRate);
+    const std::vector<float> inL = noise(1), inR = noise(2);
+    std::vector<float> left(kBlock), right(kBlock);
+    headless::DenormalGuard noDenormals;
+    int pos = 0;
+    auto step = [&]() {
+        std::copy(inL.begin() + pos, inL.begin() + pos + kBlock, left.begin());
+        std::copy(inR.begin() + pos, inR.begin() + pos + kBlock, right.begin());
+        pos = (pos + kBlock) % kBuffer;
+        rack->set(p);
+        rack->process(left.data(), right.data(), kBlock);
+    };
+    for (int i = 0; i < 3000; ++i) step();  // fades settled, lines filled
+    for (auto _ : state) {
+        step();
+        benchmark::DoNotOptimize(left.data());
+        benchmark::DoNotOptimize(right.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["xRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kBlock / kEngineRate, benchmark::Counter::kIsRate);
+}
+
+void BM_RackAllEffects(benchmark::State& state) { runRack(state, allEight()); }
+void BM_RackAllOff(benchmark::State& state) { runRack(state, FXRack::Params{}); }
+
+// One effect at a time (0 saturator ... 7 reverb), the settings of allEight.
+void BM_RackSingleEffect(benchmark::State& state) {
+    const FXRack::Params all = allEight();
+    FXRack::Params p = all;
+    p.satOn = p.tapeOn = p.modOn = p.eqOn = p.compOn = p.ottOn = p.dlyOn = p.revOn = false;
+    switch (state.range(0)) {
+    case 0: p.satOn = true; break;
+    case 1: p.tapeOn = true; break;
+    case 2: p.modOn = true; break;
+    case 3: p.eqOn = true; break;
+    case 4: p.compOn = true; break;
+    case 5: p.ottOn = true; break;
+    case 6: p.dlyOn = true; break;
+    default: p.revOn = true; break;
+    }
+    runRack(state, p);
+}
+
+// A heavy engine setting (sixteen voices of seven-voice unison on both
+// oscillators, both filters, full matrix and drift) followed by the rack
+// with all eight effects, driven in 16-host-sample chunks as the instrument
+// does at a 48 kHz host rate.
+Globals heavySound() {
+    Globals g;
+    g.oscA = OscParams{2, 0.4f, 1.5f, 0, 0.0f, 0.0f, 0.7f, -0.2f, 7, 30.0f, 0.9f, 0.9f, false};
+    g.oscB = OscParams{3, 0.6f, 2.0f, -1, 0.0f, 7.0f, 0.6f, 0.2f, 7, 25.0f, 0.9f, 0.9f, false};
+    g.subLevel = 0.4f;
+    g.subWave = 2;
+    g.noiseLevel = 0.2f;
+    g.noiseColor = 0.6f;
+    g.ringLevel = 0.3f;
+    g.filterRouting = 1;
+    g.filterMix = 0.4f;
+    g.filt1 = FilterParams{true, 1, 2500.0f, 0.5f, 0.6f, 0.4f, 0.3f};
+    g.filt2 = FilterParams{true, 2, 900.0f, 0.4f, 0.5f, 0.2f, 0.0f};
+    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
+    g.env2 = EnvParams{0.02f, 0.8f, 0.4f, 0.5f, 0.5f};
+    g.env3 = EnvParams{0.3f, 1.0f, 0.6f, 0.8f, 0.0f};
+    g.lfo1 = LfoParams{0, 5.0f, 0.5f, false, true};
+    g.lfo2 = LfoParams{6, 0.7f, 0.0f, false, false};
+    g.lfo3 = LfoParams{1, 0.3f, 0.0f, true, false};
+    g.analog = 1.0f;
+    g.voices = 16;
+    const int src[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 6};
+    const int dst[16] = {10, 11, 4, 5, 1, 14, 6, 12, 10, 19, 15, 27, 20, 25, 26, 23};
+    for (int k = 0; k < 16; ++k) {
+        g.mmSrc[k] = src[k];
+        g.mmDst[k] = dst[k];
+        g.mmAmt[k] = (k % 2 ? -0.15f : 0.2f);
+        g.mmCurve[k] = k % 4;
+    }
+    g.macros[0] = 0.5f;
+    return g;
+}
+
+void BM_EngineWorstCaseWithRack(benchmark::State& state) {
+    constexpr double kHostRate = 48000.0;
+    constexpr int kHostBlock = 512;
+    auto synth = std::make_unique<Synth>();
+    auto rack = std::make_unique<FXRack>();
+    headless::Driver driver(*synth);
+    driver.setSound(heavySound(), allEight(), 2.0f);
+    driver.prepare(kHostRate);
+    rack->prepare(driver.engineRate());
+    std::vector<float> left(2 * kHostBlock), right(2 * kHostBlock);
+    headless::DenormalGuard noDenormals;
+    for (int k = 0; k < 16; ++k) driver.noteOn(36 + 3 * k, 100);
+    driver.controller(1, 64);
+    driver.channelPressure(40);
+    auto block = [&]() {
+        for (int done = 0; done < kHostBlock; done += headless::Driver::kChunk) {
+            float* l = left.data() + 2 * done;
+            float* r = right.data() + 2 * done;
+            driver.renderChunk(l, r, headless::Driver::kChunk);
+            rack->set(driver.effectParams());
+            rack->process(l, r, 2 * headless::Driver::kChunk);
+            if (rack->wasReset) {
+                synth->hardKill();
+                synth->resetVoices();
+            }
+        }
+    };
+    for (int i = 0; i < 20; ++i) block();
+    for (auto _ : state) {
+        block();
+        benchmark::DoNotOptimize(left.data());
+        benchmark::DoNotOptimize(right.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["xRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kHostBlock / kHostRate, benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_RackAllEffects)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RackAllOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RackSingleEffect)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_EngineWorstCaseWithRack)->Unit(benchmark::kMicrosecond)->UseRealTime();
