@@ -31,7 +31,7 @@ float LFO::tick(int n) noexcept {
     float out = 0.0f;
     const float p = phase;
     switch (shape) {
-    case 0: out = static_cast<float>(std::sin(kTwoPi * static_cast<double>(p))); break;
+    case 0: out = static_cast<float>(approx::sinTurns(static_cast<double>(p))); break;
     case 1: out = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;
     case 2: out = 2.0f * p - 1.0f; break;
     case 3: out = 1.0f - 2.0f * p; break;
@@ -92,7 +92,7 @@ float ModMatrix::shape(int curve, float x) noexcept {
         const float r = std::sqrt(std::fabs(x));
         return x < 0.0f ? -r : r;
     }
-    case 3: return static_cast<float>(std::sin(static_cast<double>(x) * (kTwoPi / 4.0)));
+    case 3: return static_cast<float>(approx::sinTurns(static_cast<double>(x) * 0.25));
     default: return x;
     }
 }
@@ -137,13 +137,18 @@ void Analog::update(int n, float amount) noexcept {
         cutoffTarget = 0.06f * rng.bipolar();
         retargetIn = 2.0f + 3.0f * rng.uniform();
     }
-    const float a = static_cast<float>(1.0 - std::exp(-dtd / 0.8));
+    if (n != coefBlock || coefRate != sampleRate) {
+        coefBlock = n;
+        coefRate = sampleRate;
+        coef = static_cast<float>(1.0 - std::exp(-dtd / 0.8));
+    }
+    const float a = coef;
     pitchDrift += (pitchTarget - pitchDrift) * a;
     cutoffDrift += (cutoffTarget - cutoffDrift) * a;
     jitter = std::clamp(jitter + 1.2f * dt * rng.bipolar(), -2.5f, 2.5f) * (1.0f - 0.25f * dt);
     wobblePhase += dt * wobbleRate;
     if (wobblePhase >= 1.0f) wobblePhase -= std::floor(wobblePhase);
-    const float wobble = static_cast<float>(std::sin(kTwoPi * static_cast<double>(wobblePhase)));
+    const float wobble = static_cast<float>(approx::sinTurns(static_cast<double>(wobblePhase)));
     pitchCents = amount * (pitchOffset + pitchDrift + jitter + 0.5f * wobble);
     cutoffOctaves = amount * (cutoffOffset + cutoffDrift);
 }

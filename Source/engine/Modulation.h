@@ -1,8 +1,76 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "Rng.h"
 #include "Settings.h"
 
 namespace tarnwick {
+
+// Control-rate approximations of sine and 2^x, several times cheaper than
+// the library calls and within 1e-6 of them (relative for 2^x) over their
+// whole range.
+namespace approx {
+
+// sin(2 pi t) for any finite t (t in turns).
+inline double sinTurns(double t) noexcept {
+    if (!(t < 4.0e15 && t > -4.0e15)) return 0.0;  // beyond float phases; NaN
+    double r = t - static_cast<double>(static_cast<std::int64_t>(t));  // (-1, 1)
+    if (r > 0.5) r -= 1.0;
+    else if (r < -0.5) r += 1.0;
+    if (r > 0.25) r = 0.5 - r;  // sin(pi - x) = sin(x)
+    else if (r < -0.25) r = -0.5 - r;
+    const double x = 6.283185307179586 * r;  // |x| <= pi / 2
+    const double x2 = x * x;
+    // Taylor series to x^15: truncation error below 1e-11 on |x| <= pi / 2.
+    double p = -1.0 / 1307674368000.0;
+    p = p * x2 + 1.0 / 6227020800.0;
+    p = p * x2 - 1.0 / 39916800.0;
+    p = p * x2 + 1.0 / 362880.0;
+    p = p * x2 - 1.0 / 5040.0;
+    p = p * x2 + 1.0 / 120.0;
+    p = p * x2 - 1.0 / 6.0;
+    return x + x * x2 * p;
+}
+
+// cos(2 pi t).
+inline double cosTurns(double t) noexcept { return sinTurns(t + 0.25); }
+
+// 2^x; arguments are limited to -1000..1000 (NaN counts as -1000).
+inline double exp2(double x) noexcept {
+    if (!(x > -1000.0)) x = -1000.0;
+    if (x > 1000.0) x = 1000.0;
+    const double fl = static_cast<double>(static_cast<std::int64_t>(x + 1024.0)) - 1024.0;  // floor
+    const double y = (x - fl) * 0.6931471805599453;  // [0, ln 2)
+    // Taylor series of e^y to y^12: relative error below 1e-12 on [0, ln 2).
+    double p = 1.0 / 479001600.0;
+    p = p * y + 1.0 / 39916800.0;
+    p = p * y + 1.0 / 3628800.0;
+    p = p * y + 1.0 / 362880.0;
+    p = p * y + 1.0 / 40320.0;
+    p = p * y + 1.0 / 5040.0;
+    p = p * y + 1.0 / 720.0;
+    p = p * y + 1.0 / 120.0;
+    p = p * y + 1.0 / 24.0;
+    p = p * y + 1.0 / 6.0;
+    p = p * y + 0.5;
+    p = p * y + 1.0;
+    p = p * y + 1.0;
+    // Scale by 2^fl through the exponent bits (fl in -1000..1000).
+    const std::int64_t e = static_cast<std::int64_t>(fl) + 1023;
+    double scale;
+    if (e > 0) {
+        const std::uint64_t bits = static_cast<std::uint64_t>(e) << 52;
+        std::memcpy(&scale, &bits, sizeof scale);
+        return p * scale;
+    }
+    // Below the normal range: two steps keep the intermediate normal.
+    const std::uint64_t bits = static_cast<std::uint64_t>(e + 200) << 52;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return p * scale * 6.223015277861142e-61;  // 2^-200
+}
+
+} // namespace approx
 
 // Modulation source and destination indices (the choice lists of the
 // matrix source and destination parameters).
@@ -82,6 +150,12 @@ public:
     float jitter = 0.0f;
     float wobblePhase = 0.0f;
     float wobbleRate = 5.0f;
+
+private:
+    // Smoothing coefficient for the last block length (blocks repeat).
+    int coefBlock = -1;
+    double coefRate = 0.0;
+    float coef = 0.0f;
 };
 
 } // namespace tarnwick

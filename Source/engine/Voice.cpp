@@ -10,7 +10,7 @@ namespace tarnwick {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kRoot2 = 1.4142135623730951;
 
 // Clamp that maps NaN to the lower bound.
 inline float clampLow(float v, float lo, float hi) noexcept {
@@ -19,10 +19,21 @@ inline float clampLow(float v, float lo, float hi) noexcept {
 }
 
 inline float keyToHz(double key) noexcept {
-    return static_cast<float>(440.0 * std::exp2((key - 69.0) / 12.0));
+    return static_cast<float>(440.0 * approx::exp2((key - 69.0) / 12.0));
 }
 
 std::atomic<unsigned> g_ageCounter{0};
+
+// Runs a filter over a block: through its block path when it has one (the
+// same samples as one tickStereo per sample), else sample by sample.
+template <typename F>
+inline void filterBlock(F& f, float* left, float* right, int n) noexcept {
+    if constexpr (requires { f.processBlock(left, right, n); }) {
+        f.processBlock(left, right, n);
+    } else {
+        for (int i = 0; i < n; ++i) f.tickStereo(left[i], right[i]);
+    }
+}
 
 } // namespace
 
@@ -52,6 +63,9 @@ void Voice::prepare(double rate, int index) {
     drift.prepare(rate, index);
 
     fadeStep = static_cast<float>(1.0 / (0.003 * rate));
+    panPosition = 0.0f;
+    panLeft = 1.0f;
+    panRight = 1.0f;
     active = false;
     pending = false;
     gate = false;
@@ -134,7 +148,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
         LFO& lfo = lfos[k];
         lfo.shape = std::clamp(l.shape, 0, 6);
         const float c = clampLow(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
-        lfo.rateHz = c == 0.0f ? l.rate : l.rate * std::exp2(c);
+        lfo.rateHz = c == 0.0f ? l.rate : l.rate * static_cast<float>(approx::exp2(c));
         lfo.fadeSeconds = l.fade;
         if (!l.mono) lfoOut[k] = lfo.tick(n);
     }
@@ -196,10 +210,14 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
         const FilterParams& f = g.filter(k);
         if (k == 0) filter1On = f.on; else filter2On = f.on;
         if (!f.on) continue;
-        float c = std::log2(clampLow(f.cutoff, 20.0f, 20000.0f) / 440.0f);
+        if (!(f.cutoff == cutoffSetting[k])) {
+            cutoffSetting[k] = f.cutoff;
+            cutoffLog[k] = std::log2(clampLow(f.cutoff, 20.0f, 20000.0f) / 440.0f);
+        }
+        float c = cutoffLog[k];
         c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
         c = clampLow(c, -4.5f, 5.5f);
-        const float cutoff = 440.0f * std::exp2(c);
+        const float cutoff = static_cast<float>(440.0 * approx::exp2(c));
         const float res = clampLow(f.res + m[resIndex[k]], 0.0f, 1.0f);
         filters[k]->set(f.type, cutoff, res, f.drive);
     }
@@ -207,9 +225,12 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     ampGain = 1.0f - g.env1.vel + g.env1.vel * velocity;
 
     const float p = clampLow(m[kDstPan], -1.0f, 1.0f);
-    const double theta = (static_cast<double>(p) + 1.0) * kPi / 4.0;
-    panLeft = static_cast<float>(std::sqrt(2.0) * std::cos(theta));
-    panRight = static_cast<float>(std::sqrt(2.0) * std::sin(theta));
+    if (p != panPosition) {
+        panPosition = p;
+        const double turns = (static_cast<double>(p) + 1.0) / 8.0;  // theta = (p + 1) pi / 4
+        panLeft = static_cast<float>(kRoot2 * approx::cosTurns(turns));
+        panRight = static_cast<float>(kRoot2 * approx::sinTurns(turns));
+    }
 }
 
 void Voice::renderAdd(float* left, float* right, int n) noexcept {
@@ -223,18 +244,23 @@ void Voice::renderAdd(float* left, float* right, int n) noexcept {
 // by part (oscillators, sources, filters, then envelopes and gain); the
 // result is the same as stepping all parts sample by sample.
 void Voice::renderBlock(float* left, float* right, int n) noexcept {
-    float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock], mono[kMaxBlock];
+    float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
+    float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
     for (int i = 0; i < n; ++i) {
-        float l = 0.0f, r = 0.0f;
-        const float aMono = oscA.render(l, r);
-        aL[i] = l;
-        aR[i] = r;
-        float l2 = 0.0f, r2 = 0.0f;
-        const float bMono = oscB.render(l2, r2);
-        bL[i] = l2;
-        bR[i] = r2;
-        mono[i] = 2.0f * aMono * bMono * ringLevel;
+        aL[i] = 0.0f;
+        aR[i] = 0.0f;
+        aMono[i] = oscA.render(aL[i], aR[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        bL[i] = 0.0f;
+        bR[i] = 0.0f;
+        bMono[i] = oscB.render(bL[i], bR[i]);
+    }
+    if (ringLevel != 0.0f) {
+        for (int i = 0; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
+    } else {
+        for (int i = 0; i < n; ++i) mono[i] = 0.0f;
     }
 
     // Sub oscillator: the phase runs on even while the sub is silent.
@@ -291,10 +317,8 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
                 vR[i] = bR[i] + sm;
             }
         }
-        if (filter1On)
-            for (int i = 0; i < n; ++i) filter1.tickStereo(uL[i], uR[i]);
-        if (filter2On)
-            for (int i = 0; i < n; ++i) filter2.tickStereo(vL[i], vR[i]);
+        if (filter1On) filterBlock(filter1, uL, uR, n);
+        if (filter2On) filterBlock(filter2, vL, vR, n);
         const float mix = filterMix;
         for (int i = 0; i < n; ++i) {
             outL[i] = 2.0f * ((1.0f - mix) * uL[i] + mix * vL[i]);
@@ -306,25 +330,32 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
             outL[i] = aL[i] + bL[i] + sm;
             outR[i] = aR[i] + bR[i] + sm;
         }
-        if (filter1On)
-            for (int i = 0; i < n; ++i) filter1.tickStereo(outL[i], outR[i]);
-        if (filter2On)
-            for (int i = 0; i < n; ++i) filter2.tickStereo(outL[i], outR[i]);
+        if (filter1On) filterBlock(filter1, outL, outR, n);
+        if (filter2On) filterBlock(filter2, outL, outR, n);
     }
 
     // Envelopes, restart fade and output gain.
+    float gain[kMaxBlock];
+    envs[0].run(gain, n);
+    envs[1].advance(n);
+    envs[2].advance(n);
     const float target = pending ? 0.0f : 1.0f;
+    if (fadeGain == target) {
+        for (int i = 0; i < n; ++i) gain[i] = gain[i] * ampGain * fadeGain;
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (fadeGain < target)
+                fadeGain = std::min(target, fadeGain + fadeStep);
+            else if (fadeGain > target)
+                fadeGain = std::max(target, fadeGain - fadeStep);
+            gain[i] = gain[i] * ampGain * fadeGain;
+        }
+    }
+    const float pl = panLeft;
+    const float pr = panRight;
     for (int i = 0; i < n; ++i) {
-        envs[0].step();
-        envs[1].step();
-        envs[2].step();
-        if (fadeGain < target)
-            fadeGain = std::min(target, fadeGain + fadeStep);
-        else if (fadeGain > target)
-            fadeGain = std::max(target, fadeGain - fadeStep);
-        const float gain = envs[0].level * ampGain * fadeGain;
-        left[i] += outL[i] * gain * panLeft * 0.5f;
-        right[i] += outR[i] * gain * panRight * 0.5f;
+        left[i] += outL[i] * gain[i] * pl * 0.5f;
+        right[i] += outR[i] * gain[i] * pr * 0.5f;
     }
 }
 

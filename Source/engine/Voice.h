@@ -90,6 +90,11 @@ public:
     float panRight = 1.0f;
 
 private:
+    // Caches of control-rate results whose inputs rarely change.
+    float cutoffSetting[2] = {-1.0f, -1.0f};
+    float cutoffLog[2] = {0.0f, 0.0f};
+    float panPosition = 0.0f;
+
     void renderBlock(float* left, float* right, int n) noexcept;
 };
 

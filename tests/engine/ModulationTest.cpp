@@ -186,3 +186,34 @@ TEST(AnalogDrift, StartsSettledAtItsFirstTarget) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ControlApprox, SineWithinOneMillionthOverItsRange) {
+    double worst = 0.0;
+    for (int i = -400000; i <= 400000; ++i) {
+        const double t = i * 0.0000137;  // about -5.5 .. 5.5 turns
+        worst = std::max(worst, std::fabs(approx::sinTurns(t) - std::sin(6.283185307179586 * t)));
+        worst = std::max(worst, std::fabs(approx::cosTurns(t) - std::cos(6.283185307179586 * t)));
+    }
+    EXPECT_LT(worst, 1e-6);
+    EXPECT_EQ(approx::sinTurns(std::nan("")), 0.0);
+    EXPECT_EQ(approx::sinTurns(1e300), 0.0);
+}
+
+TEST(ControlApprox, Exp2WithinOneMillionthRelativeOverItsRange) {
+    double worst = 0.0;
+    for (int i = -200000; i <= 200000; ++i) {
+        const double x = i * 0.004999;  // -999.8 .. 999.8
+        const double exact = std::exp2(x);
+        worst = std::max(worst, std::fabs(approx::exp2(x) - exact) / exact);
+    }
+    EXPECT_LT(worst, 1e-6);
+    EXPECT_EQ(approx::exp2(0.0), 1.0);
+    EXPECT_EQ(approx::exp2(3.0), 8.0);
+    EXPECT_EQ(approx::exp2(-2.0), 0.25);
+    EXPECT_GT(approx::exp2(std::nan("")), 0.0);  // NaN counts as -1000
+    EXPECT_TRUE(std::isfinite(approx::exp2(1e9)));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// Whole-engine speed at a 48 kHz host rate (engine at 96 kHz), voices only,
+// driven in chunks of 16 host samples as the instrument drives it. The
+// counter "xRealTime" is seconds of audio rendered per second of CPU time.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "Driver.h"
+#include "Synth.h"
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr double kHostRate = 48000.0;
+constexpr int kHostBlock = 512;
+
+Globals typicalSound() {
+    Globals g;
+    g.oscA = OscParams{0, 0.3f, 1.0f, 0, 0.0f, 0.0f, 0.7f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.oscB = OscParams{1, 0.5f, 1.0f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.filt1 = FilterParams{true, 1, 3000.0f, 0.3f, 0.0f, 0.3f, 0.3f};
+    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
+    g.env2 = EnvParams{0.01f, 0.8f, 0.4f, 0.5f, 0.0f};
+    g.analog = 0.25f;
+    g.voices = 16;
+    return g;
+}
+
+Globals worstSound(int engine) {
+    Globals g;
+    g.oscA = OscParams{engine, 0.4f, 1.5f, 0, 0.0f, 0.0f, 0.7f, -0.2f, 7, 30.0f, 0.9f, 0.9f, false};
+    g.oscB = OscParams{engine == 8 ? 8 : 3, 0.6f, 2.0f, -1, 0.0f, 7.0f, 0.6f, 0.2f, 7, 25.0f, 0.9f, 0.9f, false};
+    g.subLevel = 0.4f;
+    g.subWave = 2;
+    g.noiseLevel = 0.2f;
+    g.noiseColor = 0.6f;
+    g.ringLevel = 0.3f;
+    g.filterRouting = 1;
+    g.filterMix = 0.4f;
+    g.filt1 = FilterParams{true, 1, 2500.0f, 0.5f, 0.6f, 0.4f, 0.3f};
+    g.filt2 = FilterParams{true, 2, 900.0f, 0.4f, 0.5f, 0.2f, 0.0f};
+    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
+    g.env2 = EnvParams{0.02f, 0.8f, 0.4f, 0.5f, 0.5f};
+    g.env3 = EnvParams{0.3f, 1.0f, 0.6f, 0.8f, 0.0f};
+    g.lfo1 = LfoParams{0, 5.0f, 0.5f, false, true};
+    g.lfo2 = LfoParams{6, 0.7f, 0.0f, false, false};
+    g.lfo3 = LfoParams{1, 0.3f, 0.0f, true, false};
+    g.analog = 1.0f;
+    g.voices = 16;
+    const int src[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 6};
+    const int dst[16] = {10, 11, 4, 5, 1, 14, 6, 12, 10, 19, 15, 27, 20, 25, 26, 23};
+    for (int k = 0; k < 16; ++k) {
+        g.mmSrc[k] = src[k];
+        g.mmDst[k] = dst[k];
+        g.mmAmt[k] = (k % 2 ? -0.15f : 0.2f);
+        g.mmCurve[k] = k % 4;
+    }
+    g.macros[0] = 0.5f;
+    return g;
+}
+
+void runVoices(benchmark::State& state, const Globals& sound, int notes) {
+    auto synth = std::make_unique<Synth>();
+    headless::Driver driver(*synth);
+    driver.setSound(sound, FXRack::Params{}, 2.0f);
+    driver.prepare(kHostRate);
+    std::vector<float> left(2 * kHostBlock), right(2 * kHostBlock);
+    headless::DenormalGuard noDenormals;
+    for (int k = 0; k < notes; ++k) driver.noteOn(36 + 3 * k, 100);
+    driver.controller(1, 64);
+    driver.channelPressure(40);
+    for (int i = 0; i < 20; ++i) driver.render(left.data(), right.data(), kHostBlock);
+
+    for (auto _ : state) {
+        driver.render(left.data(), right.data(), kHostBlock);
+        benchmark::DoNotOptimize(left.data());
+        benchmark::DoNotOptimize(right.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["xRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kHostBlock / kHostRate, benchmark::Counter::kIsRate);
+}
+
+void BM_VoicesTypical(benchmark::State& state) { runVoices(state, typicalSound(), 8); }
+void BM_VoicesWorstCase(benchmark::State& state) { runVoices(state, worstSound(2), 16); }
+void BM_VoicesFmStress(benchmark::State& state) { runVoices(state, worstSound(8), 16); }
+
+} // namespace
+
+BENCHMARK(BM_VoicesTypical)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_VoicesWorstCase)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_VoicesFmStress)->Unit(benchmark::kMicrosecond)->UseRealTime();
