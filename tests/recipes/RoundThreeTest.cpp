@@ -6,13 +6,18 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "Driver.h"
+#include "FXRack.h"
+#include "Headless.h"
 #include "Rounds.h"
 #include "Schema.h"
+#include "Synth.h"
 
 namespace {
 
@@ -779,4 +784,47 @@ TEST(RoundThree, TrimsAsListedAndWithinTheirFigures) {
     // the gains the bank derives from the extremes
     EXPECT_NEAR(std::pow(10.0, t[36] / 20.0), 0.4145, 1e-4);
     EXPECT_NEAR(std::pow(10.0, t[77] / 20.0), 10.15, 1e-2);
+}
+
+// Every recipe converted at 120 beats per minute and played through the
+// engine and the effects rack as the instrument drives them: one held note,
+// chunk by chunk. The sound must be finite, audible and under the limiter's
+// ceiling of 1.2.
+TEST(RoundThree, EveryRecipeRendersFiniteAudibleAndUnderTheCeiling) {
+    using namespace tarnwick;
+    constexpr double kHostRate = 24000.0;
+    constexpr int kChunk = headless::Driver::kChunk;
+    constexpr int kChunks = 150;  // 0.1 s of host time
+    auto synth = std::make_unique<Synth>();
+    auto rack = std::make_unique<FXRack>();
+    headless::Driver driver(*synth);
+    driver.prepare(kHostRate);
+    rack->prepare(driver.engineRate());
+    headless::DenormalGuard denormals;
+    std::vector<float> l(2 * kChunk), r(2 * kChunk);
+    for (const Recipe& recipe : table()) {
+        Globals g;
+        FXRack::Params fx;
+        headless::apply(recipe.params, g, fx, 120.0);
+        driver.changeSound(g, fx, recipe.params.at("pb_range"));
+        rack->reset();
+        driver.noteOn(60, 100);
+        float peak = 0.0f;
+        bool finite = true, reset = false;
+        for (int c = 0; c < kChunks; ++c) {
+            driver.renderChunk(l.data(), r.data(), kChunk);
+            rack->set(driver.effectParams());
+            rack->process(l.data(), r.data(), 2 * kChunk);
+            reset = reset || rack->wasReset;
+            for (int i = 0; i < 2 * kChunk; ++i) {
+                finite = finite && std::isfinite(l[i]) && std::isfinite(r[i]);
+                peak = std::max({peak, std::fabs(l[i]), std::fabs(r[i])});
+            }
+        }
+        driver.noteOff(60);
+        EXPECT_TRUE(finite) << recipe.name;
+        EXPECT_FALSE(reset) << recipe.name;
+        EXPECT_GT(peak, 1e-3f) << recipe.name;
+        EXPECT_LE(peak, 1.2f) << recipe.name;
+    }
 }
