@@ -64,25 +64,33 @@ BENCHMARK(BM_OscFm2Op)->Arg(1)->Arg(2)->Arg(7);
 BENCHMARK(BM_OscFeedback)->Arg(7);
 BENCHMARK(BM_OscAir)->Arg(7);
 
+// Arguments: filter type; 0 for sample-by-sample tickStereo, 1 for processBlock.
 void BM_Filter(benchmark::State& state) {
     const int type = static_cast<int>(state.range(0));
+    const bool block = state.range(1) != 0;
     tarnwick::Filter f;
     f.prepare(kRate);
     f.clearState();
-    // Sawtooth input; the cutoff sweeps every block as an envelope would.
+    // Sawtooth input with drive; the cutoff sweeps every block as an envelope would.
     float saw = 0.0f;
     float acc = 0.0f;
-    int block = 0;
+    int count = 0;
+    float l[kBlock], r[kBlock];
     for (auto _ : state) {
-        const float sweep = static_cast<float>(block++ % 200) * (1.0f / 200.0f);
+        const float sweep = static_cast<float>(count++ % 200) * (1.0f / 200.0f);
         f.set(type, 200.0f + 6000.0f * sweep, 0.7f, 0.3f);
         for (int i = 0; i < kBlock; ++i) {
             saw += 0.003f;
             if (saw >= 1.0f) saw -= 2.0f;
-            float l = saw, r = -saw;
-            f.tickStereo(l, r);
-            acc += l + r;
+            l[i] = saw;
+            r[i] = -saw;
         }
+        if (block) {
+            f.processBlock(l, r, kBlock);
+        } else {
+            for (int i = 0; i < kBlock; ++i) f.tickStereo(l[i], r[i]);
+        }
+        acc += l[kBlock - 1] + r[kBlock - 1];
         benchmark::DoNotOptimize(acc);
     }
     const double samples = static_cast<double>(state.iterations()) * kBlock;
@@ -90,6 +98,6 @@ void BM_Filter(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(samples / kRate, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Filter)->DenseRange(0, 7);
+BENCHMARK(BM_Filter)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 1}});
 
 } // namespace

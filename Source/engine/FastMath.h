@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#if !defined(TARNWICK_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define TARNWICK_SSE2 1
 #include <emmintrin.h>
 #endif
@@ -79,11 +79,38 @@ struct F4 {
 };
 inline F4 load4(const float* p) noexcept { return {_mm_load_ps(p)}; }
 inline void store4(float* p, F4 a) noexcept { _mm_store_ps(p, a.v); }
+inline F4 loadu4(const float* p) noexcept { return {_mm_loadu_ps(p)}; }
+inline void storeu4(float* p, F4 a) noexcept { _mm_storeu_ps(p, a.v); }
 inline F4 splat(float x) noexcept { return {_mm_set1_ps(x)}; }
 inline F4 make4(float a, float b, float c, float d) noexcept { return {_mm_setr_ps(a, b, c, d)}; }
 inline F4 operator+(F4 a, F4 b) noexcept { return {_mm_add_ps(a.v, b.v)}; }
 inline F4 operator-(F4 a, F4 b) noexcept { return {_mm_sub_ps(a.v, b.v)}; }
 inline F4 operator*(F4 a, F4 b) noexcept { return {_mm_mul_ps(a.v, b.v)}; }
+inline F4 operator/(F4 a, F4 b) noexcept { return {_mm_div_ps(a.v, b.v)}; }
+// Lane masks and selection (a mask lane is all ones or all zeros).
+inline F4 lessEq(F4 a, F4 b) noexcept { return {_mm_cmple_ps(a.v, b.v)}; }
+inline F4 greater(F4 a, F4 b) noexcept { return {_mm_cmpgt_ps(a.v, b.v)}; }
+inline F4 select(F4 mask, F4 a, F4 b) noexcept {
+    return {_mm_or_ps(_mm_and_ps(mask.v, a.v), _mm_andnot_ps(mask.v, b.v))};
+}
+// Same results as the scalar clampf, not-a-number included.
+inline F4 clamp4(F4 x, float lo, float hi) noexcept {
+    return {_mm_min_ps(_mm_max_ps(x.v, _mm_set1_ps(lo)), _mm_set1_ps(hi))};
+}
+// Lane-wise: the same operations, in the same order, as the scalar exp2.
+inline F4 exp2(F4 x) noexcept {
+    x = clamp4(x, -126.0f, 126.0f);
+    __m128i i = _mm_cvttps_epi32(x.v);
+    __m128 fi = _mm_cvtepi32_ps(i);
+    const __m128 above = _mm_cmpgt_ps(fi, x.v);  // truncation went up: floor is one lower
+    i = _mm_add_epi32(i, _mm_castps_si128(above));
+    fi = _mm_cvtepi32_ps(i);
+    const F4 f = {_mm_sub_ps(x.v, fi)};
+    const F4 p = splat(kExp0) + f * (splat(kExp1) + f * (splat(kExp2) + f * (splat(kExp3) +
+                 f * (splat(kExp4) + f * (splat(kExp5) + f * splat(kExp6))))));
+    const __m128i bits = _mm_slli_epi32(_mm_add_epi32(i, _mm_set1_epi32(127)), 23);
+    return {_mm_mul_ps(p.v, _mm_castsi128_ps(bits))};
+}
 // a - 1 where a >= 1, else a.
 inline F4 wrapOnce(F4 a) noexcept {
     const __m128 one = _mm_set1_ps(1.0f);
@@ -128,11 +155,34 @@ struct F4 {
 };
 inline F4 load4(const float* p) noexcept { return {{p[0], p[1], p[2], p[3]}}; }
 inline void store4(float* p, F4 a) noexcept { for (int k = 0; k < 4; ++k) p[k] = a.v[k]; }
+inline F4 loadu4(const float* p) noexcept { return load4(p); }
+inline void storeu4(float* p, F4 a) noexcept { store4(p, a); }
 inline F4 splat(float x) noexcept { return {{x, x, x, x}}; }
 inline F4 make4(float a, float b, float c, float d) noexcept { return {{a, b, c, d}}; }
 inline F4 operator+(F4 a, F4 b) noexcept { for (int k = 0; k < 4; ++k) a.v[k] += b.v[k]; return a; }
 inline F4 operator-(F4 a, F4 b) noexcept { for (int k = 0; k < 4; ++k) a.v[k] -= b.v[k]; return a; }
 inline F4 operator*(F4 a, F4 b) noexcept { for (int k = 0; k < 4; ++k) a.v[k] *= b.v[k]; return a; }
+inline F4 operator/(F4 a, F4 b) noexcept { for (int k = 0; k < 4; ++k) a.v[k] /= b.v[k]; return a; }
+inline F4 lessEq(F4 a, F4 b) noexcept {
+    for (int k = 0; k < 4; ++k) a.v[k] = a.v[k] <= b.v[k] ? 1.0f : 0.0f;
+    return a;
+}
+inline F4 greater(F4 a, F4 b) noexcept {
+    for (int k = 0; k < 4; ++k) a.v[k] = a.v[k] > b.v[k] ? 1.0f : 0.0f;
+    return a;
+}
+inline F4 select(F4 mask, F4 a, F4 b) noexcept {
+    for (int k = 0; k < 4; ++k) a.v[k] = mask.v[k] != 0.0f ? a.v[k] : b.v[k];
+    return a;
+}
+inline F4 clamp4(F4 x, float lo, float hi) noexcept {
+    for (int k = 0; k < 4; ++k) x.v[k] = clampf(x.v[k], lo, hi);
+    return x;
+}
+inline F4 exp2(F4 x) noexcept {
+    for (int k = 0; k < 4; ++k) x.v[k] = exp2(x.v[k]);
+    return x;
+}
 inline F4 wrapOnce(F4 a) noexcept {
     for (int k = 0; k < 4; ++k) if (a.v[k] >= 1.0f) a.v[k] -= 1.0f;
     return a;

@@ -78,3 +78,208 @@ void Filter::set(int t, float cutoffHz, float resonance, float drive) noexcept {
 }
 
 } // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+constexpr int kChunk = 64;
+
+struct StageArrays {
+    alignas(16) float g[kChunk];
+    alignas(16) float h[kChunk];
+    alignas(16) float hg[kChunk];
+    alignas(16) float g2[kChunk];
+
+    TARNWICK_INLINE void put4(int i, fastmath::F4 gv, float k) noexcept {
+        using namespace fastmath;
+        const F4 hv = splat(1.0f) / (splat(1.0f) + gv * (gv + splat(k)));
+        store4(g + i, gv);
+        store4(h + i, hv);
+        store4(hg + i, hv * gv);
+        store4(g2 + i, gv + gv);
+    }
+    TARNWICK_INLINE void put1(int i, const Filter::Stage& c) noexcept {
+        g[i] = c.g;
+        h[i] = c.h;
+        hg[i] = c.hg;
+        g2[i] = c.g2;
+    }
+    TARNWICK_INLINE Filter::Stage at(int i) const noexcept { return {g[i], h[i], hg[i], g2[i]}; }
+};
+
+} // namespace
+
+// Per chunk of up to 64 samples: the cutoff smoothing, then the coefficient
+// maths four samples at a time, then the filter states sample by sample. The
+// samples are those of tickStereo called once per sample.
+void Filter::processBlock(float* left, float* right, int n) noexcept {
+    using namespace fastmath;
+    alignas(16) float pbuf[kChunk];
+    StageArrays sa, sb;
+
+    for (int done = 0; done < n; done += kChunk) {
+        const int m = n - done < kChunk ? n - done : kChunk;
+        float* L = left + done;
+        float* R = right + done;
+
+        float p = pitch;
+        const float target = targetPitch, coef = smoothCoef;
+        for (int i = 0; i < m; ++i) {
+            p += (target - p) * coef;
+            pbuf[i] = p;
+        }
+        pitch = p;
+        if (static_cast<unsigned>(type) >= static_cast<unsigned>(kTypeCount)) continue;  // pass through
+
+        if (driveGain > 1.001f) {
+            const float dg = driveGain, dc = driveComp;
+            int i = 0;
+            for (; i + 4 <= m; i += 4) {
+                for (float* ch : {L, R}) {
+                    const F4 z = clamp4(splat(dg) * loadu4(ch + i), -4.97f, 4.97f);
+                    const F4 z2 = z * z;
+                    storeu4(ch + i, z * (splat(27.0f) + z2) / (splat(27.0f) + splat(9.0f) * z2) * splat(dc));
+                }
+            }
+            for (; i < m; ++i) {
+                L[i] = driveShape(L[i], dg, dc);
+                R[i] = driveShape(R[i], dg, dc);
+            }
+        }
+
+        if (type <= kNotch) {
+            const float k = damping, ps = pitchScale;
+            int i = 0;
+            for (; i + 4 <= m; i += 4) sa.put4(i, warp(exp2(load4(pbuf + i)) * splat(ps)), k);
+            for (; i < m; ++i) sa.put1(i, stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k));
+
+            float l1 = svfState[0][0], l2 = svfState[0][1];
+            float r1 = svfState[1][0], r2 = svfState[1][1];
+            float bp, lp, bq, lq;
+            switch (type) {
+            case kLp12:
+                for (int j = 0; j < m; ++j) {
+                    const Stage c = sa.at(j);
+                    stage(L[j], c, l1, l2, bp, lp);
+                    stage(R[j], c, r1, r2, bq, lq);
+                    L[j] = lp;
+                    R[j] = lq;
+                }
+                break;
+            case kLp24: {
+                float m1 = svfState[2][0], m2 = svfState[2][1];
+                float q1 = svfState[3][0], q2 = svfState[3][1];
+                float b2, o1, b3, o2;
+                for (int j = 0; j < m; ++j) {
+                    const Stage c = sa.at(j);
+                    stage(L[j], c, l1, l2, bp, lp);
+                    stage(R[j], c, r1, r2, bq, lq);
+                    stage(lp, c, m1, m2, b2, o1);
+                    stage(lq, c, q1, q2, b3, o2);
+                    L[j] = o1;
+                    R[j] = o2;
+                }
+                svfState[2][0] = m1;
+                svfState[2][1] = m2;
+                svfState[3][0] = q1;
+                svfState[3][1] = q2;
+                break;
+            }
+            case kBp:
+                for (int j = 0; j < m; ++j) {
+                    const Stage c = sa.at(j);
+                    stage(L[j], c, l1, l2, bp, lp);
+                    stage(R[j], c, r1, r2, bq, lq);
+                    L[j] = k * bp;
+                    R[j] = k * bq;
+                }
+                break;
+            case kHp:
+                for (int j = 0; j < m; ++j) {
+                    const Stage c = sa.at(j);
+                    stage(L[j], c, l1, l2, bp, lp);
+                    stage(R[j], c, r1, r2, bq, lq);
+                    L[j] = L[j] - k * bp - lp;
+                    R[j] = R[j] - k * bq - lq;
+                }
+                break;
+            default:  // kNotch
+                for (int j = 0; j < m; ++j) {
+                    const Stage c = sa.at(j);
+                    stage(L[j], c, l1, l2, bp, lp);
+                    stage(R[j], c, r1, r2, bq, lq);
+                    L[j] = lp + (L[j] - k * bp - lp);
+                    R[j] = lq + (R[j] - k * bq - lq);
+                }
+                break;
+            }
+            svfState[0][0] = l1;
+            svfState[0][1] = l2;
+            svfState[1][0] = r1;
+            svfState[1][1] = r2;
+        } else if (type == kFormant) {
+            const float k = formantDamping, ir = invRate;
+            int i = 0;
+            for (; i + 4 <= m; i += 4) {
+                const F4 v = clamp4((load4(pbuf + i) + splat(1.1375f)) / splat(4.3219f), 0.0f, 1.0f) * splat(4.0f);
+                alignas(16) std::int32_t hi[4];
+                F4 frac;
+                split(v, hi, frac);
+                for (int c = 0; c < 4; ++c) {
+                    if (hi[c] > 3) hi[c] = 3;
+                }
+                const F4 w = v - make4(static_cast<float>(hi[0]), static_cast<float>(hi[1]),
+                                       static_cast<float>(hi[2]), static_cast<float>(hi[3]));
+                const F4 a1 = make4(kFormant1[hi[0]], kFormant1[hi[1]], kFormant1[hi[2]], kFormant1[hi[3]]);
+                const F4 b1 = make4(kFormant1[hi[0] + 1], kFormant1[hi[1] + 1], kFormant1[hi[2] + 1],
+                                    kFormant1[hi[3] + 1]);
+                const F4 a2 = make4(kFormant2[hi[0]], kFormant2[hi[1]], kFormant2[hi[2]], kFormant2[hi[3]]);
+                const F4 b2 = make4(kFormant2[hi[0] + 1], kFormant2[hi[1] + 1], kFormant2[hi[2] + 1],
+                                    kFormant2[hi[3] + 1]);
+                sa.put4(i, warp(exp2(a1 + (b1 - a1) * w) * splat(ir)), k);
+                sb.put4(i, warp(exp2(a2 + (b2 - a2) * w) * splat(ir)), k);
+            }
+            for (; i < m; ++i) {
+                Stage a, b;
+                formantCoefs(pbuf[i], a, b);
+                sa.put1(i, a);
+                sb.put1(i, b);
+            }
+            float al1 = svfState[0][0], al2 = svfState[0][1];
+            float ar1 = svfState[1][0], ar2 = svfState[1][1];
+            float bl1 = svfState[2][0], bl2 = svfState[2][1];
+            float br1 = svfState[3][0], br2 = svfState[3][1];
+            for (int j = 0; j < m; ++j) {
+                const Stage ca = sa.at(j), cb = sb.at(j);
+                float bpA, lpA, bpB, lpB, bqA, lqA, bqB, lqB;
+                stage(L[j], ca, al1, al2, bpA, lpA);
+                stage(L[j], cb, bl1, bl2, bpB, lpB);
+                stage(R[j], ca, ar1, ar2, bqA, lqA);
+                stage(R[j], cb, br1, br2, bqB, lqB);
+                L[j] = 0.22f * lpA + 1.4f * k * bpA + k * bpB;
+                R[j] = 0.22f * lqA + 1.4f * k * bqA + k * bqB;
+            }
+            svfState[0][0] = al1;
+            svfState[0][1] = al2;
+            svfState[1][0] = ar1;
+            svfState[1][1] = ar2;
+            svfState[2][0] = bl1;
+            svfState[2][1] = bl2;
+            svfState[3][0] = br1;
+            svfState[3][1] = br2;
+        } else if (!combLeft.empty()) {  // a comb before prepare passes through
+            const float rate = static_cast<float>(sampleRate), pd = phaseDelay;
+            float* d = sa.g;
+            int i = 0;
+            for (; i + 4 <= m; i += 4) {
+                const F4 dv = splat(rate) / (exp2(load4(pbuf + i)) * splat(440.0f)) - splat(pd);
+                store4(d + i, select(lessEq(splat(2.0f), dv), dv, splat(2.0f)));
+            }
+            for (; i < m; ++i) d[i] = combDelay(pbuf[i]);
+            for (int j = 0; j < m; ++j) combStep(d[j], L[j], R[j]);
+            dirty = true;
+        }
+    }
+}
+
+} // namespace tarnwick

@@ -36,12 +36,17 @@ public:
     void set(int type, float cutoffHz, float resonance, float drive) noexcept;
     // Filters one stereo sample in place.
     TARNWICK_INLINE void tickStereo(float& left, float& right) noexcept;
+    // Filters n stereo samples in place; the same samples as n calls of
+    // tickStereo, computed with the per-sample coefficient maths four
+    // samples at a time.
+    void processBlock(float* left, float* right, int n) noexcept;
     // The "FORMANT" path of tickStereo at the given smoothed pitch.
     inline void formant(float pitch, float& left, float& right) noexcept;
 
     // tan(pi x) by the filter's rational approximation, x = frequency / rate
     // limited to 0.0001 .. 0.499.
     static inline float warp(float x) noexcept;
+    static inline fastmath::F4 warp(fastmath::F4 x) noexcept;
 
     double sampleRate = 48000.0;
     int type = 0;
@@ -74,12 +79,114 @@ public:
     float pitchScale = 440.0f / 48000.0f;
     float invRate = 1.0f / 48000.0f;
 
-private:
-    // One trapezoidal state-variable stage with damping k on x with states
-    // s[0], s[1]; h = 1 / (1 + g (g + k)).
-    static TARNWICK_INLINE void stage(float x, float g, float h, float* s, float& bp, float& lp) noexcept;
-    inline void comb(float& left, float& right) noexcept;
+    // Coefficients of one state-variable stage for one sample:
+    // g, h = 1 / (1 + g (g + k)), their product and 2 g.
+    struct Stage {
+        float g, h, hg, g2;
+    };
+    static TARNWICK_INLINE Stage stageCoefs(float g, float k) noexcept {
+        const float h = 1.0f / (1.0f + g * (g + k));
+        return {g, h, h * g, g + g};
+    }
+    // One trapezoidal state-variable stage on x with states (s1, s2), the
+    // terms regrouped so that each state depends on the last through as few
+    // operations as possible: bp = (g (x - s2) + s1) h, lp = s2 + g bp,
+    // s1 <- 2 bp - s1, s2 <- 2 lp - s2 = s2 + 2 g bp. States larger than 8
+    // in magnitude are scaled back to 8.
+    static TARNWICK_INLINE void stage(float x, const Stage& c, float& s1, float& s2, float& bp,
+                                      float& lp) noexcept {
+        bp = c.hg * x + (c.h * s1 - c.hg * s2);
+        lp = s2 + c.g * bp;
+        float n1 = (bp + bp) - s1;
+        float n2 = s2 + c.g2 * bp;
+        const float a1 = n1 < 0.0f ? -n1 : n1;
+        const float a2 = n2 < 0.0f ? -n2 : n2;
+        const float big = a1 > a2 ? a1 : a2;
+        if (big > 8.0f) {
+            const float scale = 8.0f / big;
+            n1 *= scale;
+            n2 *= scale;
+        }
+        s1 = n1;
+        s2 = n2;
+    }
+    // Output of the types 0 to 4 from stage 1 (and stage 2 for "LP 24").
+    static TARNWICK_INLINE float svfOut(int type, float x, float k, const Stage& c, float& s1, float& s2,
+                                        float& t1, float& t2) noexcept {
+        float bp, lp;
+        stage(x, c, s1, s2, bp, lp);
+        switch (type) {
+        case kLp12: return lp;
+        case kLp24: {
+            float bp2, lp2;
+            stage(lp, c, t1, t2, bp2, lp2);
+            return lp2;
+        }
+        case kBp: return k * bp;
+        case kHp: return x - k * bp - lp;
+        default: return lp + (x - k * bp - lp);  // kNotch
+        }
+    }
+    static TARNWICK_INLINE float driveShape(float x, float gain, float comp) noexcept {
+        const float z = fastmath::clampf(gain * x, -4.97f, 4.97f);
+        const float z2 = z * z;
+        return z * (27.0f + z2) / (27.0f + 9.0f * z2) * comp;
+    }
+    // The formant pair's coefficients at a smoothed pitch.
+    TARNWICK_INLINE void formantCoefs(float p, Stage& a, Stage& b) const noexcept {
+        const float v = fastmath::clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;
+        int h = static_cast<int>(v);
+        if (h > 3) h = 3;
+        const float w = v - static_cast<float>(h);
+        const float f1 = fastmath::exp2(kFormant1[h] + (kFormant1[h + 1] - kFormant1[h]) * w);
+        const float f2 = fastmath::exp2(kFormant2[h] + (kFormant2[h + 1] - kFormant2[h]) * w);
+        a = stageCoefs(warp(f1 * invRate), formantDamping);
+        b = stageCoefs(warp(f2 * invRate), formantDamping);
+    }
+    // Comb delay in samples at a smoothed pitch.
+    TARNWICK_INLINE float combDelay(float p) const noexcept {
+        const float f = fastmath::exp2(p) * 440.0f;
+        const float d = static_cast<float>(sampleRate) / f - phaseDelay;
+        return d >= 2.0f ? d : 2.0f;
+    }
+    // One comb step on both channels with a given delay.
+    TARNWICK_INLINE void combStep(float d, float& left, float& right) noexcept {
+        const float q = static_cast<float>(writeIndex) - d;
+        int j = static_cast<int>(q);
+        if (static_cast<float>(j) > q) --j;  // floor
+        const float r = q - static_cast<float>(j);
+        const int j0 = j & mask, j1 = (j + 1) & mask, w0 = writeIndex & mask;
+        float* lineL = combLeft.data();
+        float* lineR = combRight.data();
+        const float vl = lineL[j0] + (lineL[j1] - lineL[j0]) * r;
+        const float vr = lineR[j0] + (lineR[j1] - lineR[j0]) * r;
+        loopLeft += (vl - loopLeft) * loopCoef;
+        loopRight += (vr - loopRight) * loopCoef;
+        const float wl = fastmath::clampf(combFeedback * loopLeft + left, -16.0f, 16.0f);
+        const float wr = fastmath::clampf(combFeedback * loopRight + right, -16.0f, 16.0f);
+        lineL[w0] = wl;
+        lineR[w0] = wr;
+        const float ol = wl * combGain, orr = wr * combGain;
+        dcLeft += (ol - dcLeft) * dcCoef;
+        dcRight += (orr - dcRight) * dcCoef;
+        left = ol - dcLeft;
+        right = orr - dcRight;
+        writeIndex = (writeIndex + 1) & mask;
+    }
 };
+
+// Lane-wise the same operations as the scalar warp.
+inline fastmath::F4 Filter::warp(fastmath::F4 x) noexcept {
+    using namespace fastmath;
+    constexpr float kPiF = 3.14159265358979f;
+    x = clamp4(x, 1e-4f, 0.499f);
+    const F4 low = lessEq(x, splat(0.25f));
+    const F4 u = select(low, splat(kPiF) * x, splat(kPiF) * (splat(0.5f) - x));
+    const F4 u2 = u * u;
+    const F4 a = u * (splat(15.0f) - u2);
+    const F4 b = splat(15.0f) - splat(6.0f) * u2;
+    return select(low, a, b) / select(low, b, a);
+}
 
 inline float Filter::warp(float x) noexcept {
     constexpr float kPiF = 3.14159265358979f;
@@ -94,124 +201,37 @@ inline float Filter::warp(float x) noexcept {
     return (15.0f - 6.0f * u2) / (u * (15.0f - u2));
 }
 
-TARNWICK_INLINE void Filter::stage(float x, float g, float h, float* s, float& bp, float& lp) noexcept {
-    bp = (g * (x - s[1]) + s[0]) * h;
-    lp = s[1] + g * bp;
-    float s1 = 2.0f * bp - s[0];
-    float s2 = 2.0f * lp - s[1];
-    const float a1 = s1 < 0.0f ? -s1 : s1;
-    const float a2 = s2 < 0.0f ? -s2 : s2;
-    const float big = a1 > a2 ? a1 : a2;
-    if (big > 8.0f) {
-        const float scale = 8.0f / big;
-        s1 *= scale;
-        s2 *= scale;
-    }
-    s[0] = s1;
-    s[1] = s2;
-}
-
 TARNWICK_INLINE void Filter::tickStereo(float& left, float& right) noexcept {
     pitch += (targetPitch - pitch) * smoothCoef;
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(kTypeCount))
         return;  // unknown type: the signal passes through, drive included
     if (driveGain > 1.001f) {
-        const float zl = fastmath::clampf(driveGain * left, -4.97f, 4.97f);
-        const float zr = fastmath::clampf(driveGain * right, -4.97f, 4.97f);
-        left = zl * (27.0f + zl * zl) / (27.0f + 9.0f * zl * zl) * driveComp;
-        right = zr * (27.0f + zr * zr) / (27.0f + 9.0f * zr * zr) * driveComp;
+        left = driveShape(left, driveGain, driveComp);
+        right = driveShape(right, driveGain, driveComp);
     }
-    if (static_cast<unsigned>(type) <= static_cast<unsigned>(kNotch)) {
-        const float g = warp(fastmath::exp2(pitch) * pitchScale);
-        const float k = damping;
-        const float h = 1.0f / (1.0f + g * (g + k));
-        float bpL, lpL, bpR, lpR;
-        stage(left, g, h, svfState[0], bpL, lpL);
-        stage(right, g, h, svfState[1], bpR, lpR);
-        switch (type) {
-        case kLp12:
-            left = lpL;
-            right = lpR;
-            break;
-        case kLp24: {
-            float bp2, lp2;
-            stage(lpL, g, h, svfState[2], bp2, lp2);
-            left = lp2;
-            stage(lpR, g, h, svfState[3], bp2, lp2);
-            right = lp2;
-            break;
-        }
-        case kBp:
-            left = k * bpL;
-            right = k * bpR;
-            break;
-        case kHp:
-            left = left - k * bpL - lpL;
-            right = right - k * bpR - lpR;
-            break;
-        default:  // kNotch: lp + hp
-            left = lpL + (left - k * bpL - lpL);
-            right = lpR + (right - k * bpR - lpR);
-            break;
-        }
+    if (type <= kNotch) {
+        const Stage c = stageCoefs(warp(fastmath::exp2(pitch) * pitchScale), damping);
+        left = svfOut(type, left, damping, c, svfState[0][0], svfState[0][1], svfState[2][0], svfState[2][1]);
+        right = svfOut(type, right, damping, c, svfState[1][0], svfState[1][1], svfState[3][0], svfState[3][1]);
     } else if (type == kFormant) {
         formant(pitch, left, right);
-    } else {
-        comb(left, right);
+    } else if (!combLeft.empty()) {  // a comb before prepare passes through
+        combStep(combDelay(pitch), left, right);
+        dirty = true;
     }
 }
 
 inline void Filter::formant(float p, float& left, float& right) noexcept {
-    const float v = fastmath::clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;
-    int h = static_cast<int>(v);
-    if (h > 3) h = 3;
-    const float w = v - static_cast<float>(h);
-    const float f1 = fastmath::exp2(kFormant1[h] + (kFormant1[h + 1] - kFormant1[h]) * w);
-    const float f2 = fastmath::exp2(kFormant2[h] + (kFormant2[h + 1] - kFormant2[h]) * w);
-    const float g1 = warp(f1 * invRate);
-    const float g2 = warp(f2 * invRate);
+    Stage a, b;
+    formantCoefs(p, a, b);
     const float k = formantDamping;
-    const float h1 = 1.0f / (1.0f + g1 * (g1 + k));
-    const float h2 = 1.0f / (1.0f + g2 * (g2 + k));
     float bpA, lpA, bpB, lpB;
-    stage(left, g1, h1, svfState[0], bpA, lpA);
-    stage(left, g2, h2, svfState[2], bpB, lpB);
+    stage(left, a, svfState[0][0], svfState[0][1], bpA, lpA);
+    stage(left, b, svfState[2][0], svfState[2][1], bpB, lpB);
     left = 0.22f * lpA + 1.4f * k * bpA + k * bpB;
-    stage(right, g1, h1, svfState[1], bpA, lpA);
-    stage(right, g2, h2, svfState[3], bpB, lpB);
+    stage(right, a, svfState[1][0], svfState[1][1], bpA, lpA);
+    stage(right, b, svfState[3][0], svfState[3][1], bpB, lpB);
     right = 0.22f * lpA + 1.4f * k * bpA + k * bpB;
-}
-
-inline void Filter::comb(float& left, float& right) noexcept {
-    if (combLeft.empty()) return;  // not prepared: pass through
-    const float f = fastmath::exp2(pitch) * 440.0f;
-    float d = static_cast<float>(sampleRate) / f - phaseDelay;
-    if (!(d >= 2.0f)) d = 2.0f;
-    const float q = static_cast<float>(writeIndex) - d;
-    int j = static_cast<int>(q);
-    if (static_cast<float>(j) > q) --j;  // floor
-    const float r = q - static_cast<float>(j);
-    const int j0 = j & mask;
-    const int j1 = (j + 1) & mask;
-    const int wi = writeIndex & mask;
-    float* lines[2] = {combLeft.data(), combRight.data()};
-    float* loops[2] = {&loopLeft, &loopRight};
-    float* dcs[2] = {&dcLeft, &dcRight};
-    float* io[2] = {&left, &right};
-    for (int c = 0; c < 2; ++c) {
-        float* line = lines[c];
-        const float v = line[j0] + (line[j1] - line[j0]) * r;
-        float& loop = *loops[c];
-        loop += (v - loop) * loopCoef;
-        const float w = fastmath::clampf(combFeedback * loop + *io[c], -16.0f, 16.0f);
-        line[wi] = w;
-        const float o = w * combGain;
-        float& dc = *dcs[c];
-        dc += (o - dc) * dcCoef;
-        *io[c] = o - dc;
-    }
-    writeIndex = (writeIndex + 1) & mask;
-    dirty = true;
 }
 
 } // namespace tarnwick

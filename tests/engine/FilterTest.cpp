@@ -258,6 +258,39 @@ TEST(Filter, ExtremeSettingsStayFiniteForEveryType) {
     }
 }
 
+TEST(Filter, BlockProcessingMatchesSampleBySample) {
+    const int lengths[] = {1, 3, 4, 7, 32, 70, 129};
+    for (int type = -1; type <= 8; ++type) {
+        for (float drive : {0.0f, 0.7f}) {
+            Filter a, b;
+            a.prepare(kRate);
+            b.prepare(kRate);
+            tarnwick::Rng rng;
+            rng.seed(static_cast<unsigned>(type + 77));
+            std::vector<float> l(256), r(256);
+            int block = 0;
+            for (int n : lengths) {
+                const float cutoff = 60.0f * std::pow(2.0f, static_cast<float>(block++ % 9));
+                a.set(type, cutoff, 0.3f + 0.1f * (block % 7), drive);
+                b.set(type, cutoff, 0.3f + 0.1f * (block % 7), drive);
+                for (int i = 0; i < n; ++i) {
+                    l[static_cast<size_t>(i)] = 3.0f * rng.bipolar();
+                    r[static_cast<size_t>(i)] = rng.bipolar();
+                }
+                std::vector<float> bl(l.begin(), l.begin() + n), br(r.begin(), r.begin() + n);
+                for (int i = 0; i < n; ++i) a.tickStereo(l[static_cast<size_t>(i)], r[static_cast<size_t>(i)]);
+                b.processBlock(bl.data(), br.data(), n);
+                for (int i = 0; i < n; ++i) {
+                    ASSERT_EQ(l[static_cast<size_t>(i)], bl[static_cast<size_t>(i)])
+                        << "type " << type << " drive " << drive << " block of " << n << " sample " << i;
+                    ASSERT_EQ(r[static_cast<size_t>(i)], br[static_cast<size_t>(i)]);
+                }
+            }
+            EXPECT_EQ(a.pitch, b.pitch);
+        }
+    }
+}
+
 TEST(Filter, SetTickAndClearDoNotAllocate) {
     for (int type = 0; type < Filter::kTypeCount; ++type) {
         Filter f;
@@ -272,6 +305,8 @@ TEST(Filter, SetTickAndClearDoNotAllocate) {
                     float l = 0.3f, r = -0.2f;
                     f.tickStereo(l, r);
                 }
+                float bl[32] = {0.1f}, br[32] = {-0.4f};
+                f.processBlock(bl, br, 32);
             }
             count = g.count();
         }
