@@ -4,9 +4,14 @@
 // plucks all 96 strings inside one control block, which makes the host block
 // that holds it the slowest one.
 //
-// Counters: slowest_block_ms is the slowest 256-sample host block (budget:
-// half its real-time duration, 2.67 ms); realtime_factor is audio time over
-// render time for the whole run. Both count the thread's CPU time.
+// Every iteration renders the same two seconds (eight strikes; 375 host
+// blocks), after one warm-up pass. Counters: slowest_block_ms is the slowest
+// 256-sample host block, taking for each block position the fastest of the
+// iterations, so that a block disturbed by other work on the machine does
+// not count (budget: half the block's real-time duration, 2.67 ms);
+// slowest_block_raw_ms is the slowest block of all iterations as measured;
+// realtime_factor is audio time over render time for the whole run. All
+// count the thread's CPU time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,14 +55,26 @@ struct Clock {
 
 float keyHz(int key) { return 440.0f * std::exp2((key - 69) / 12.0f); }
 
+constexpr int kBlocksPerPass = static_cast<int>(kSeconds * kHostRate) / kHostBlock;
+static_assert(kBlocksPerPass * kHostBlock == static_cast<int>(kSeconds * kHostRate));
+static_assert(static_cast<int>(kSeconds * kHostRate) % kStrikeEvery == 0);
+
 struct BurstStats {
-    double slowestMs = 0.0;
+    std::vector<double> fastest = std::vector<double>(kBlocksPerPass, 1e9);
+    double rawSlowest = 0.0;
     double renderSeconds = 0.0;
     double audioSeconds = 0.0;
+
+    void block(int index, double seconds) {
+        fastest[static_cast<std::size_t>(index)] = std::min(fastest[static_cast<std::size_t>(index)], seconds);
+        rawSlowest = std::max(rawSlowest, seconds);
+        renderSeconds += seconds;
+    }
 };
 
 void report(benchmark::State& state, const BurstStats& s) {
-    state.counters["slowest_block_ms"] = s.slowestMs;
+    state.counters["slowest_block_ms"] = 1000.0 * *std::max_element(s.fastest.begin(), s.fastest.end());
+    state.counters["slowest_block_raw_ms"] = 1000.0 * s.rawSlowest;
     state.counters["budget_ms"] = 0.5 * 1000.0 * kHostBlock / kHostRate;
     state.counters["realtime_factor"] = s.renderSeconds > 0.0 ? s.audioSeconds / s.renderSeconds : 0.0;
 }
@@ -109,24 +126,26 @@ void BM_StringModelsNoteOnBurst(benchmark::State& state) {
     auto bank = std::make_unique<StringBank>();
     headless::DenormalGuard noDenormals;
     BurstStats stats;
-    const long total = static_cast<long>(kSeconds * kHostRate);
-    for (auto _ : state) {
-        for (long pos = 0; pos < total; pos += kHostBlock) {
-            const auto t0 = Clock::now();
+    auto pass = [&](BurstStats* into) {
+        for (int b = 0; b < kBlocksPerPass; ++b) {
+            const long pos = static_cast<long>(b) * kHostBlock;
+            const double t0 = Clock::now();
             // 16-host-sample chunks, one 32-sample control block each.
             for (long c = pos; c < pos + kHostBlock; c += 16) {
                 if (c % kStrikeEvery == 0) bank->strike();
                 benchmark::DoNotOptimize(bank->renderBlock(32));
             }
-            const double s = Clock::now() - t0;
-            stats.slowestMs = std::max(stats.slowestMs, s * 1000.0);
-            stats.renderSeconds += s;
+            if (into) into->block(b, Clock::now() - t0);
         }
+    };
+    pass(nullptr);
+    for (auto _ : state) {
+        pass(&stats);
         stats.audioSeconds += kSeconds;
     }
     report(state, stats);
 }
-BENCHMARK(BM_StringModelsNoteOnBurst)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StringModelsNoteOnBurst)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same burst through the whole voice engine: STRING on both oscillators
 // with unison 3, sixteen voices, the chord released and struck again every
@@ -151,11 +170,10 @@ void BM_SynthStringNoteOnBurst(benchmark::State& state) {
 
     headless::DenormalGuard noDenormals;
     BurstStats stats;
-    const long total = static_cast<long>(kSeconds * kHostRate);
     long now = 0;
-    for (auto _ : state) {
-        for (long pos = 0; pos < total; pos += kHostBlock, now += kHostBlock) {
-            const auto t0 = Clock::now();
+    auto pass = [&](BurstStats* into) {
+        for (int b = 0; b < kBlocksPerPass; ++b, now += kHostBlock) {
+            const double t0 = Clock::now();
             long done = 0;
             while (done < kHostBlock) {
                 const long at = now + done;
@@ -170,14 +188,17 @@ void BM_SynthStringNoteOnBurst(benchmark::State& state) {
             }
             const double s = Clock::now() - t0;
             benchmark::DoNotOptimize(left[0]);
-            stats.slowestMs = std::max(stats.slowestMs, s * 1000.0);
-            stats.renderSeconds += s;
+            if (into) into->block(b, s);
         }
+    };
+    pass(nullptr);
+    for (auto _ : state) {
+        pass(&stats);
         stats.audioSeconds += kSeconds;
     }
     report(state, stats);
 }
-BENCHMARK(BM_SynthStringNoteOnBurst)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SynthStringNoteOnBurst)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One modal bank: set per control block and 32 ticks, as one MODAL sub-voice.
 void BM_ModalBankControlBlock(benchmark::State& state) {

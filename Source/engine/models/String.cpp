@@ -15,9 +15,10 @@ inline float clampSafe(float v, float lo, float hi) noexcept {
     return v > hi ? hi : v;
 }
 
-// Gain of the loop's one-pole low-pass with pole e at angular frequency w.
-inline double lowpassGain(double e, double w) noexcept {
-    return (1.0 - e) / std::sqrt(std::max(1e-12, e * e - 2.0 * e * std::cos(w) + 1.0));
+// Gain of the loop's one-pole low-pass with pole e at an angular frequency
+// whose cosine is cosW.
+inline double lowpassGain(double e, double cosW) noexcept {
+    return (1.0 - e) / std::sqrt(std::max(1e-12, e * e - 2.0 * e * cosW + 1.0));
 }
 
 } // namespace
@@ -47,10 +48,11 @@ void String::set(float frequencyHz, float morph, float ratio, Rng& rng, bool not
     if (!(frequencyHz >= kMinFrequency)) f = kMinFrequency;
     else f = std::min(static_cast<double>(frequencyHz), 0.45 * sr);
     const double w = kTwoPi * f / sr;
+    const double cosW = std::cos(w);
 
     // Time to fall by 60 dB, and the loop gain per period that gives it.
     const double rt = clampSafe(ratio, 0.1f, 20.0f);
-    double t = 3.2 * std::sqrt(220.0 / f) * std::pow(rt, 1.5);
+    double t = 3.2 * std::sqrt(220.0 / f) * rt * std::sqrt(rt);
     t = t < 0.04 ? 0.04 : std::min(t, 60.0);
     const double g = std::pow(10.0, -3.0 / (t * f));
 
@@ -62,27 +64,38 @@ void String::set(float frequencyHz, float morph, float ratio, Rng& rng, bool not
 
     // The low-pass may not lose more at the fundamental than the decay allows:
     // raise the cutoff by a geometric bisection until it passes enough.
-    const double target = std::min(0.999999, g / kMaxLoopGain);
-    auto gainAt = [&](double cutoff) { return lowpassGain(std::exp(-kTwoPi * cutoff / sr), w); };
-    if (gainAt(c) < target) {
+    //
+    // The gain at w grows with the cutoff, so "gain below target" is the same
+    // test as "cutoff below the cutoff whose gain is the target", and that
+    // cutoff has a closed form: with e = exp(-2 pi cutoff / sr) the gain
+    // equals the target T where e^2 - 2 B e + 1 = 0, B = 1 + T^2 (1 - cos w)
+    // / (1 - T^2), i.e. at cutoff sr / (2 pi) * acosh(B). The bisection below
+    // takes the same steps as one that evaluates the gain at every midpoint,
+    // without an exponential per step (the string's set runs for every
+    // sub-voice in every control block).
+    const double target = std::min(0.999999, g / 0.99985);
+    const double t2 = target * target;
+    const double x = t2 * (1.0 - cosW) / (1.0 - t2); // B - 1
+    const double cutoffAtTarget = sr / kTwoPi * std::log1p(x + std::sqrt(x * (x + 2.0)));
+    if (c < cutoffAtTarget) {
         double lo = c;
         double hi = cutoffMax;
         for (int i = 0; i < 13; ++i) {
             const double mid = std::sqrt(lo * hi);
-            if (gainAt(mid) < target) lo = mid;
+            if (mid < cutoffAtTarget) lo = mid;
             else hi = mid;
         }
         const double mid = std::sqrt(lo * hi);
-        c = gainAt(mid) < target ? hi : mid;
+        c = mid < cutoffAtTarget ? hi : mid;
     }
 
     const double e = std::exp(-kTwoPi * c / sr);
-    const double h = lowpassGain(e, w);
+    const double h = lowpassGain(e, cosW);
     lpCoef = static_cast<float>(1.0 - e);
-    loopGain = static_cast<float>(std::min(static_cast<double>(kMaxLoopGain), g / std::max(0.001, h)));
+    loopGain = static_cast<float>(std::min(0.99985, g / std::max(0.001, h)));
 
     // Loop delay: one period minus the low-pass's phase delay at f.
-    const double phi = std::atan2(e * std::sin(w), 1.0 - e * std::cos(w));
+    const double phi = std::atan2(e * std::sin(w), 1.0 - e * cosW);
     targetDelay = static_cast<float>(std::max(2.0, sr / f - phi / std::max(w, 1e-6)));
 
     if (noteOn || !plucked) pluck(rng, morph, static_cast<float>(f));

@@ -214,6 +214,52 @@ TEST(String, MorphZeroSetsExcitationAndLoopLowPassesAtTheirFloors) {
     EXPECT_LT(burstCentroid(110.0f, 0.0f), burstCentroid(110.0f, 1.0f) * 0.5);
 }
 
+TEST(String, LoopLowPassMatchesAGainBisection) {
+    // The loop cutoff found by bisecting on the low-pass gain at the
+    // fundamental, evaluated at every midpoint, step by step.
+    auto reference = [](double sr, double f, double morph, double ratio) {
+        const double w = 2.0 * kPi * f / sr;
+        double t = 3.2 * std::sqrt(220.0 / f) * std::pow(ratio, 1.5);
+        t = std::clamp(t, 0.04, 60.0);
+        const double g = std::pow(10.0, -3.0 / (t * f));
+        double c = std::clamp(1.5 * f * std::exp2(6.2 * morph), 120.0, 0.49 * sr);
+        const double target = std::min(0.999999, g / 0.99985);
+        auto gain = [&](double cut) {
+            const double e = std::exp(-2.0 * kPi * cut / sr);
+            return (1.0 - e) / std::sqrt(std::max(1e-12, e * e - 2.0 * e * std::cos(w) + 1.0));
+        };
+        if (gain(c) < target) {
+            double lo = c, hi = 0.49 * sr;
+            for (int i = 0; i < 13; ++i) {
+                const double mid = std::sqrt(lo * hi);
+                (gain(mid) < target ? lo : hi) = mid;
+            }
+            const double mid = std::sqrt(lo * hi);
+            c = gain(mid) < target ? hi : mid;
+        }
+        const double e = std::exp(-2.0 * kPi * c / sr);
+        return std::make_pair(1.0 - e, std::min(0.99985, g / std::max(0.001, gain(c))));
+    };
+    int compared = 0;
+    for (double sr : {44100.0, 96000.0, 192000.0})
+        for (double f : {17.0, 32.7, 55.0, 220.0, 1000.0, 4186.0, 15000.0})
+            for (double morph : {0.0, 0.2, 0.6, 1.0})
+                for (double ratio : {0.1, 0.5, 1.0, 4.0, 20.0}) {
+                    if (f > 0.45 * sr) continue;
+                    String s;
+                    s.prepare(sr);
+                    Rng rng;
+                    s.set(static_cast<float>(f), static_cast<float>(morph), static_cast<float>(ratio), rng, false);
+                    const auto [coef, gain] = reference(sr, static_cast<float>(f), static_cast<float>(morph),
+                                                        static_cast<float>(ratio));
+                    SCOPED_TRACE(testing::Message() << sr << " " << f << " " << morph << " " << ratio);
+                    EXPECT_NEAR(s.lpCoef, coef, 1e-6 + 1e-4 * coef);
+                    EXPECT_NEAR(s.loopGain, gain, 1e-6);
+                    ++compared;
+                }
+    EXPECT_GT(compared, 350);
+}
+
 TEST(String, FrequencyIsHeldBetweenTheFloorAndTheCeiling) {
     const double sr = 48000.0;
     const int n = 16384;
