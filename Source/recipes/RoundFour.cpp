@@ -24,32 +24,95 @@ struct Row {
 
 // 415 Glasshouse Morning
 constexpr Override kList415[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 15.0f}, {"a_level", 0.28f}, {"a_morph", 0.15f}, {"a_unison", 3.0f},
+    {"a_width", 0.85f}, {"analog", 0.44f}, {"b_detune", 0.0f}, {"b_level", 0.42f}, {"b_morph", 0.2857143f},
+    {"env1_a", 0.033f}, {"env1_d", 1.17f}, {"env1_r", 0.63f}, {"env1_s", 0.99f}, {"env1_vel", 0.23f},
+    {"f1_cutoff", 4800.0f}, {"f1_key", 0.25f}, {"f1_res", 0.05f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.51f},
+    {"fx_mod_mix", 0.21f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.24f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.67f}, {"fx_rev_mix", 0.246f}, {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.49f},
+    {"lfo1_rate", 0.36f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.05f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"mm1_amt", 0.19f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.14f}, {"mm3_dst", 7.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.0092f}, {"mm4_dst", 1.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.23f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 416 Tape Halo
 constexpr Override kList416[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_level", 0.17f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.85f},
+    {"analog", 0.48f}, {"b_detune", 13.0f}, {"b_level", 0.28f}, {"b_morph", 0.14285715f}, {"b_unison", 2.0f},
+    {"b_width", 1.0f}, {"env1_a", 0.15f}, {"env1_d", 1.35f}, {"env1_r", 0.38f}, {"env1_s", 0.98f},
+    {"env1_vel", 0.27f}, {"env3_a", 2.1f}, {"env3_d", 0.24f}, {"env3_r", 1.0f}, {"env3_s", 0.76f},
+    {"f1_cutoff", 1550.0f}, {"f1_key", 0.37f}, {"f1_res", 0.49f}, {"fx_mod_depth", 0.43f},
+    {"fx_mod_mix", 0.22f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f}, {"fx_rev_damp", 0.44f},
+    {"fx_rev_mix", 0.12f}, {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.52f}, {"fx_rev_type", 2.0f},
+    {"fx_sat_mix", 0.59f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.18f}, {"lfo1_retrig", 0.0f},
+    {"master_gain", -19.5f}, {"mm1_amt", 0.17f}, {"mm1_dst", 19.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.08f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0101f}, {"mm3_dst", 1.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.22f}, {"mm4_dst", 29.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.4f}, {"mm6_dst", 22.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 417 Vowel Garden
 constexpr Override kList417[] = {
-    {"a_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 6.0f}, {"a_level", 0.26f}, {"a_morph", 0.64f}, {"a_unison", 3.0f},
+    {"a_width", 0.76f}, {"analog", 0.52f}, {"b_detune", 0.0f}, {"b_level", 0.22f}, {"b_morph", 0.5714286f},
+    {"env1_a", 0.055f}, {"env1_d", 0.37f}, {"env1_r", 0.76f}, {"env1_s", 0.99f}, {"env1_vel", 0.4f},
+    {"f1_cutoff", 1000.0f}, {"f1_key", 0.38f}, {"f1_res", 0.5f}, {"f1_type", 2.0f}, {"f2_cutoff", 1250.0f},
+    {"f2_on", 1.0f}, {"f2_res", 0.55f}, {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_eq_high", -1.0f},
+    {"fx_eq_low", -2.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.66f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.49f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.07f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -16.5f}, {"mm1_amt", 0.18f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.13f}, {"mm2_dst", 4.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.0094f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"noise_level", 0.05f}, {"fx_rev_on", 1.0f},
 };
 
 // 418 Shimmer Field
 constexpr Override kList418[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.27f}, {"a_morph", 0.79f}, {"a_unison", 2.0f},
+    {"a_width", 0.97f}, {"analog", 0.43f}, {"b_detune", 0.0f}, {"b_level", 0.25f}, {"b_morph", 0.14285715f},
+    {"b_octave", -1.0f}, {"env1_a", 0.31f}, {"env1_d", 0.34f}, {"env1_r", 1.01f}, {"env1_s", 0.85f},
+    {"env1_vel", 0.4f}, {"f1_cutoff", 2700.0f}, {"f1_key", 0.5f}, {"f1_res", 0.13f}, {"f1_type", 0.0f},
+    {"fx_mod_depth", 0.38f}, {"fx_mod_mix", 0.39f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.24f},
+    {"fx_rev_damp", 0.58f}, {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 9.0f}, {"fx_rev_shimmer", 0.3f},
+    {"fx_rev_size", 0.51f}, {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.28f}, {"fx_sat_mix", 0.85f},
+    {"fx_sat_on", 1.0f}, {"lfo1_rate", 4.7f}, {"lfo1_retrig", 0.0f}, {"master_gain", -17.5f},
+    {"mm1_amt", 0.12f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.0057f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.17f}, {"mm3_dst", 7.0f}, {"mm3_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 419 Undertow
 constexpr Override kList419[] = {
-    {"a_engine", 1.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 17.0f}, {"a_engine", 1.0f}, {"a_level", 0.52f}, {"a_morph", 0.12f}, {"a_octave", -1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.71f}, {"analog", 0.56f}, {"b_detune", 0.0f}, {"b_engine", 11.0f},
+    {"b_level", 0.4f}, {"b_morph", 0.1f}, {"b_octave", -1.0f}, {"env1_a", 0.14f}, {"env1_d", 0.44f},
+    {"env1_r", 0.45f}, {"env1_s", 0.89f}, {"env1_vel", 0.3f}, {"f1_cutoff", 3650.0f}, {"f1_key", 0.27f},
+    {"f1_res", 0.18f}, {"fx_eq_low", -1.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.46f},
+    {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.29f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.46f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 30.0f}, {"fx_rev_size", 0.58f},
+    {"lfo1_rate", 0.14f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.07f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f}, {"master_gain", -12.5f}, {"mm1_amt", 0.17f},
+    {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.09f}, {"mm2_dst", 9.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.15f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.22f}, {"mm4_dst", 21.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 30.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.68f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 420 Reso Choir
 constexpr Override kList420[] = {
-    {"a_engine", 10.0f}, {"b_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 10.0f}, {"a_level", 0.18f}, {"a_morph", 0.51f}, {"a_pan", -0.55f},
+    {"a_unison", 3.0f}, {"a_width", 0.57f}, {"analog", 0.39f}, {"b_detune", 8.0f}, {"b_engine", 10.0f},
+    {"b_level", 0.3f}, {"b_morph", 0.62f}, {"b_pan", 0.55f}, {"b_unison", 2.0f}, {"b_width", 0.66f},
+    {"env1_a", 0.081f}, {"env1_d", 0.88f}, {"env1_r", 0.66f}, {"env1_s", 0.82f}, {"env1_vel", 0.31f},
+    {"f1_on", 0.0f}, {"f2_cutoff", 110.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_mod_depth", 0.4f},
+    {"fx_mod_mix", 0.36f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.36f}, {"fx_rev_damp", 0.47f},
+    {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 13.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.21f}, {"fx_sat_mix", 0.3f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.18f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -16.5f}, {"mm1_amt", 0.28f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.18f}, {"mm2_dst", 4.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.26f}, {"mm3_dst", 5.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.16f}, {"mm4_dst", 11.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 421 Whistling Ridge
@@ -70,217 +133,734 @@ constexpr Override kList421[] = {
 
 // 422 Octave Cathedral
 constexpr Override kList422[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_engine", 7.0f}, {"a_level", 0.5f}, {"a_morph", 0.94f}, {"a_unison", 3.0f},
+    {"a_width", 0.57f}, {"analog", 0.5f}, {"b_detune", 8.0f}, {"b_engine", 7.0f}, {"b_level", 0.31f},
+    {"b_morph", 1.0f}, {"b_octave", -1.0f}, {"b_unison", 4.0f}, {"env1_a", 0.36f}, {"env1_d", 0.46f},
+    {"env1_r", 0.69f}, {"env1_s", 0.94f}, {"env1_vel", 0.3f}, {"f1_cutoff", 1750.0f}, {"f1_key", 0.38f},
+    {"f1_type", 0.0f}, {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 24.0f},
+    {"fx_rev_shim_pitch", 2.0f}, {"fx_rev_shimmer", 0.25f}, {"fx_rev_size", 0.51f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.23f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 1.0f}, {"lfo2_rate", 0.08f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f}, {"master_gain", -6.5f}, {"mm1_amt", 0.12f},
+    {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.22f}, {"mm2_dst", 5.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.48f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.14f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 423 Sync Horizon
 constexpr Override kList423[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 9.0f}, {"a_level", 0.59f}, {"a_morph", 0.7f}, {"a_unison", 3.0f},
+    {"analog", 0.4f}, {"b_detune", 0.0f}, {"b_level", 0.31f}, {"b_morph", 0.14285715f}, {"env1_a", 0.072f},
+    {"env1_d", 1.35f}, {"env1_r", 0.44f}, {"env1_s", 0.84f}, {"env1_vel", 0.23f}, {"env3_a", 3.2f},
+    {"env3_d", 0.64f}, {"env3_r", 0.87f}, {"env3_s", 1.0f}, {"f1_cutoff", 3200.0f}, {"f1_key", 0.48f},
+    {"f1_res", 0.41f}, {"fx_dly_fb", 0.28f}, {"fx_dly_lp", 4700.0f}, {"fx_dly_mix", 0.21f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.59f},
+    {"lfo1_rate", 6.1f}, {"lfo1_retrig", 0.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.6f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.0029f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.13f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.24f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.17f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.33f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 424 Bowed Glass
 constexpr Override kList424[] = {
-    {"a_engine", 3.0f}, {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 3.0f}, {"a_level", 0.5f}, {"a_morph", 0.12f}, {"a_unison", 4.0f},
+    {"a_width", 0.6f}, {"analog", 0.6f}, {"b_detune", 9.0f}, {"b_engine", 15.0f}, {"b_level", 0.31f},
+    {"b_morph", 0.89f}, {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"b_width", 0.57f}, {"env1_a", 0.078f},
+    {"env1_d", 0.7f}, {"env1_r", 0.61f}, {"env1_s", 1.0f}, {"env1_vel", 0.38f}, {"f1_cutoff", 1400.0f},
+    {"f1_key", 0.29f}, {"f1_res", 0.23f}, {"f1_type", 0.0f}, {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.53f}, {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.7f}, {"fx_rev_mix", 0.14f}, {"fx_rev_pre", 23.0f},
+    {"fx_rev_size", 0.434f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.09f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 1.0f}, {"lfo2_fade", 1.6f}, {"lfo2_rate", 5.4f}, {"lfo2_shape", 6.0f},
+    {"master_gain", -8.0f}, {"mm1_amt", 0.18f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.46f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.12f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.21f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.18f}, {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 425 Velvet Static
 constexpr Override kList425[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 20.0f}, {"a_engine", 4.0f}, {"a_level", 0.13f}, {"a_morph", 0.56f}, {"a_unison", 2.0f},
+    {"a_width", 0.84f}, {"analog", 0.53f}, {"b_detune", 0.0f}, {"b_level", 0.27f}, {"b_morph", 0.2857143f},
+    {"env1_a", 0.094f}, {"env1_d", 0.8f}, {"env1_r", 0.23f}, {"env1_s", 0.96f}, {"env1_vel", 0.36f},
+    {"f1_cutoff", 600.0f}, {"f1_key", 0.45f}, {"f1_res", 0.19f}, {"fx_mod_depth", 0.45f},
+    {"fx_mod_mix", 0.19f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f}, {"fx_rev_damp", 0.63f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 7.0f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.33f},
+    {"fx_sat_mix", 0.51f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 0.27f}, {"lfo1_retrig", 0.0f}, {"lfo2_mono", 1.0f}, {"lfo2_rate", 6.3f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"master_gain", -11.0f}, {"mm1_amt", 0.14f},
+    {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.0009f}, {"mm2_dst", 1.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.18f}, {"mm3_dst", 7.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.08f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.15f},
+    {"mm6_dst", 22.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.81f}, {"noise_level", 0.03f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 426 Pressure Sky
 constexpr Override kList426[] = {
-    {"b_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_level", 0.17f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.53f}, {"analog", 0.51f},
+    {"b_detune", 9.0f}, {"b_engine", 1.0f}, {"b_level", 0.25f}, {"b_morph", 0.1f}, {"b_unison", 2.0f},
+    {"b_width", 0.54f}, {"env1_a", 0.028f}, {"env1_d", 0.3f}, {"env1_r", 0.12f}, {"env1_s", 0.98f},
+    {"env1_vel", 0.24f}, {"env2_a", 0.18f}, {"env2_d", 1.66f}, {"env2_r", 0.7f}, {"env2_s", 0.39f},
+    {"env2_vel", 0.4f}, {"f1_cutoff", 2350.0f}, {"f1_env", 0.25f}, {"f1_key", 0.34f}, {"f1_res", 0.11f},
+    {"f1_type", 0.0f}, {"fx_eq_high", -3.5f}, {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.24f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.12f},
+    {"fx_rev_damp", 0.46f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.7f},
+    {"lfo1_rate", 0.06f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.26f},
+    {"master_gain", -17.0f}, {"mm1_amt", 0.16f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.14f}, {"mm3_dst", 4.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.14f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.14f}, {"mm6_dst", 19.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.3f},
+    {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"mm8_amt", 0.24f}, {"mm8_dst", 7.0f}, {"mm8_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 427 Harbor Lights
 constexpr Override kList427[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.0f}, {"a_morph", 0.65f}, {"a_pan", 0.15f},
+    {"analog", 0.55f}, {"b_detune", 7.0f}, {"b_morph", 0.0f}, {"b_unison", 2.0f}, {"b_width", 0.89f},
+    {"env1_d", 0.66f}, {"env1_r", 0.18f}, {"env1_s", 0.88f}, {"env1_vel", 0.41f}, {"env2_a", 0.11f},
+    {"env2_d", 2.15f}, {"env2_r", 0.9f}, {"env2_s", 0.56f}, {"env2_vel", 0.45f}, {"env3_a", 2.32f},
+    {"env3_d", 0.44f}, {"env3_r", 0.84f}, {"env3_s", 0.86f}, {"f1_cutoff", 2050.0f}, {"f1_key", 0.45f},
+    {"f1_res", 0.58f}, {"fx_eq_high", -1.5f}, {"fx_eq_low", -1.5f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.37f}, {"fx_mod_mix", 0.38f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.64f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 9.0f},
+    {"fx_rev_size", 0.61f}, {"lfo1_rate", 0.29f}, {"lfo1_retrig", 0.0f}, {"master_gain", -12.5f},
+    {"mm1_amt", 0.85f}, {"mm1_dst", 6.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.55f}, {"mm2_dst", 7.0f},
+    {"mm2_src", 3.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.11f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.12f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.11f}, {"mm6_dst", 4.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.3f}, {"mm7_dst", 7.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 428 Meridian
 constexpr Override kList428[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 15.0f}, {"a_level", 0.65f}, {"a_morph", 0.14f}, {"a_unison", 4.0f},
+    {"a_width", 0.98f}, {"analog", 0.36f}, {"b_detune", 7.0f}, {"b_level", 0.27f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"env1_a", 0.065f}, {"env1_d", 1.47f}, {"env1_r", 0.84f},
+    {"env1_s", 0.9f}, {"env1_vel", 0.39f}, {"f1_cutoff", 1250.0f}, {"f1_key", 0.26f}, {"f1_type", 0.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.49f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.04f}, {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 5.0f},
+    {"fx_rev_size", 0.52f}, {"lfo1_rate", 0.11f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"lfo2_rate", 0.1f}, {"lfo2_retrig", 0.0f}, {"master_gain", -19.5f}, {"mm1_amt", 0.21f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.06f}, {"mm2_dst", 10.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.13f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", -0.4f}, {"mm5_dst", 6.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 429 Low Sun
 constexpr Override kList429[] = {
-    {"a_engine", 12.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_engine", 12.0f}, {"a_level", 0.45f}, {"a_morph", 0.48f}, {"a_unison", 3.0f},
+    {"a_width", 0.66f}, {"b_detune", 6.0f}, {"b_engine", 7.0f}, {"b_level", 0.38f}, {"b_morph", 0.36f},
+    {"b_octave", -1.0f}, {"b_unison", 3.0f}, {"b_width", 0.82f}, {"env1_a", 0.018f}, {"env1_d", 0.64f},
+    {"env1_r", 0.97f}, {"env1_s", 0.89f}, {"env1_vel", 0.32f}, {"env2_a", 0.059f}, {"env2_d", 2.11f},
+    {"env2_r", 1.0f}, {"env2_s", 0.7f}, {"env2_vel", 0.44f}, {"f1_cutoff", 750.0f}, {"f1_env", 0.25f},
+    {"f1_key", 0.44f}, {"f1_res", 0.34f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.46f}, {"fx_mod_mix", 0.22f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.27f}, {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_size", 0.74f}, {"fx_rev_type", 1.0f}, {"lfo1_rate", 0.2f}, {"lfo1_retrig", 0.0f},
+    {"lfo2_fade", 1.3f}, {"lfo2_rate", 4.8f}, {"lfo2_shape", 6.0f}, {"master_gain", -6.0f},
+    {"mm1_amt", 0.12f}, {"mm1_dst", 7.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.29f}, {"mm3_dst", 28.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.21f},
+    {"mm4_dst", 6.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.23f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 430 Fold Bloom
 constexpr Override kList430[] = {
-    {"a_engine", 11.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_engine", 11.0f}, {"a_level", 0.39f}, {"a_morph", 0.76f}, {"a_pan", -0.3f},
+    {"a_unison", 2.0f}, {"a_width", 0.55f}, {"analog", 0.22f}, {"b_detune", 0.0f}, {"b_engine", 11.0f},
+    {"b_level", 0.18f}, {"b_morph", 0.69f}, {"b_pan", 0.3f}, {"env1_a", 0.1f}, {"env1_d", 0.46f},
+    {"env1_r", 0.88f}, {"env1_s", 0.83f}, {"env1_vel", 0.26f}, {"env2_a", 0.23f}, {"env2_d", 2.5f},
+    {"env2_r", 0.78f}, {"env2_s", 0.65f}, {"env2_vel", 0.44f}, {"f1_cutoff", 3250.0f}, {"f1_drive", 0.25f},
+    {"f1_env", 0.25f}, {"f1_key", 0.3f}, {"f1_res", 0.57f}, {"fx_mod_depth", 0.55f}, {"fx_mod_mix", 0.23f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_rev_damp", 0.6f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_pre", 20.0f}, {"fx_rev_size", 0.65f}, {"fx_sat_mix", 0.18f}, {"fx_sat_on", 1.0f},
+    {"lfo1_rate", 0.17f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.2f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -8.0f}, {"mm1_amt", 0.45f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.11f}, {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.17f}, {"mm3_dst", 5.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.26f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 431 Thermal
 constexpr Override kList431[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 8.0f}, {"a_level", 0.61f}, {"a_morph", 0.09f}, {"a_unison", 2.0f},
+    {"a_width", 0.81f}, {"analog", 0.25f}, {"b_detune", 9.0f}, {"b_engine", 8.0f}, {"b_level", 0.34f},
+    {"b_morph", 0.34f}, {"b_octave", -1.0f}, {"b_ratio", 2.0f}, {"b_unison", 2.0f}, {"env1_a", 0.77f},
+    {"env1_d", 1.26f}, {"env1_r", 0.33f}, {"env1_s", 0.95f}, {"env1_vel", 0.22f}, {"env2_a", 0.2f},
+    {"env2_d", 1.54f}, {"env2_r", 0.86f}, {"env2_s", 0.15f}, {"env2_vel", 0.52f}, {"f1_cutoff", 850.0f},
+    {"f1_drive", 0.12f}, {"f1_key", 0.33f}, {"f1_res", 0.33f}, {"f1_type", 0.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 25.0f}, {"fx_rev_size", 0.48f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.71f}, {"fx_sat_on", 1.0f},
+    {"lfo1_rate", 5.6f}, {"lfo1_retrig", 0.0f}, {"master_gain", -13.0f}, {"mm1_amt", 0.3f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.08f}, {"mm2_dst", 5.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0048f},
+    {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.13f}, {"mm4_dst", 5.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.36f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 432 Subaquatic
 constexpr Override kList432[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_level", 0.45f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 1.0f},
+    {"analog", 0.5f}, {"b_detune", 0.0f}, {"b_level", 0.23f}, {"b_morph", 0.0f}, {"b_octave", 1.0f},
+    {"env1_a", 0.41f}, {"env1_d", 1.39f}, {"env1_r", 0.36f}, {"env1_s", 0.98f}, {"env1_vel", 0.27f},
+    {"f1_cutoff", 1300.0f}, {"f1_key", 0.5f}, {"f1_res", 0.14f}, {"fx_eq_high", -1.5f}, {"fx_eq_low", 2.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_fb", 0.62f}, {"fx_mod_mix", 0.37f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.13f}, {"fx_mod_type", 2.0f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_pre", 23.0f}, {"fx_rev_size", 0.6f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.06f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_rate", 5.2f}, {"lfo2_retrig", 0.0f},
+    {"master_gain", -12.0f}, {"mm1_amt", 0.3f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.0038f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 4.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.31f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"noise_level", 0.02f}, {"fx_rev_on", 1.0f},
 };
 
 // 433 Paper Lanterns
 constexpr Override kList433[] = {
-    {"a_engine", 14.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_engine", 14.0f}, {"a_level", 0.32f}, {"a_morph", 0.93f}, {"a_unison", 5.0f},
+    {"a_width", 0.5f}, {"analog", 0.28f}, {"b_detune", 5.0f}, {"b_engine", 12.0f}, {"b_level", 0.35f},
+    {"b_morph", 0.43f}, {"b_octave", -1.0f}, {"b_unison", 3.0f}, {"env1_a", 0.41f}, {"env1_d", 0.87f},
+    {"env1_r", 0.45f}, {"env1_s", 0.9f}, {"env1_vel", 0.41f}, {"f1_cutoff", 2900.0f}, {"f1_key", 0.39f},
+    {"f1_res", 0.31f}, {"fx_rev_damp", 0.78f}, {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 29.0f},
+    {"fx_rev_size", 0.59f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.51f}, {"fx_sat_mix", 0.5f},
+    {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.06f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"lfo2_fade", 1.0f}, {"lfo2_rate", 5.0f}, {"lfo2_retrig", 0.0f}, {"master_gain", -12.0f},
+    {"mm1_amt", 0.07f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.35f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.38f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 434 Sidechain Bloom
 constexpr Override kList434[] = {
-    {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_level", 0.24f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 0.57f},
+    {"analog", 0.55f}, {"b_detune", 7.0f}, {"b_engine", 15.0f}, {"b_level", 0.41f}, {"b_morph", 0.37f},
+    {"b_unison", 3.0f}, {"b_width", 0.87f}, {"env1_a", 0.4f}, {"env1_d", 1.08f}, {"env1_r", 1.11f},
+    {"env1_s", 0.86f}, {"env1_vel", 0.31f}, {"f1_cutoff", 2200.0f}, {"f1_key", 0.32f}, {"f1_res", 0.48f},
+    {"f1_type", 0.0f}, {"fx_comp_mix", 0.6f}, {"fx_comp_on", 1.0f}, {"fx_rev_damp", 0.35f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.48f}, {"lfo1_mono", 1.0f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 2.0f}, {"lfo1_sync", 5.0f}, {"master_gain", -19.5f},
+    {"mm1_amt", -0.42f}, {"mm1_curve", 2.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", -0.3f},
+    {"mm2_curve", 2.0f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.4f}, {"mm4_dst", 14.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.17f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.15f}, {"mm6_dst", 12.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 435 Ice Choir
 constexpr Override kList435[] = {
-    {"a_engine", 5.0f}, {"b_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 5.0f}, {"a_level", 0.45f}, {"a_morph", 0.15f}, {"a_unison", 4.0f},
+    {"a_width", 0.66f}, {"analog", 0.22f}, {"b_detune", 8.0f}, {"b_engine", 2.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.27f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.84f}, {"env1_a", 0.039f},
+    {"env1_d", 0.45f}, {"env1_r", 0.93f}, {"env1_s", 0.94f}, {"env1_vel", 0.29f}, {"f1_cutoff", 1750.0f},
+    {"f1_key", 0.28f}, {"f1_res", 0.27f}, {"f1_type", 0.0f}, {"f2_cutoff", 200.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_eq_low", -0.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.44f},
+    {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.15f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.46f}, {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 29.0f}, {"fx_rev_shim_pitch", 1.0f},
+    {"fx_rev_shimmer", 0.18f}, {"fx_rev_size", 0.68f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.23f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_fade", 1.3f}, {"lfo2_rate", 5.2f}, {"master_gain", -8.5f},
+    {"mm1_amt", 0.07f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 10.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.28f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.27f}, {"mm5_dst", 27.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 436 Felt Horizon
 constexpr Override kList436[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_level", 0.0f}, {"a_morph", 0.14285715f}, {"a_unison", 3.0f}, {"a_width", 0.88f},
+    {"analog", 0.42f}, {"b_detune", 9.0f}, {"b_level", 0.46f}, {"b_morph", 0.0f}, {"b_unison", 2.0f},
+    {"b_width", 0.5f}, {"env1_a", 0.24f}, {"env1_d", 0.72f}, {"env1_r", 0.83f}, {"env1_s", 0.95f},
+    {"env1_vel", 0.33f}, {"f1_cutoff", 1750.0f}, {"f1_key", 0.37f}, {"f1_res", 0.37f}, {"f1_type", 0.0f},
+    {"fx_eq_high", 2.0f}, {"fx_eq_mid", -1.5f}, {"fx_eq_midf", 2400.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.33f}, {"fx_mod_mix", 0.24f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f},
+    {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 25.0f},
+    {"fx_rev_size", 0.73f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.61f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.34f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"master_gain", -5.5f}, {"mm1_amt", 0.17f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.15f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 29.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.15f}, {"mm4_dst", 21.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.31f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"sub_level", 0.12f}, {"fx_rev_on", 1.0f},
 };
 
 // 437 Copper Dawn
 constexpr Override kList437[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 17.0f}, {"a_engine", 12.0f}, {"a_level", 0.28f}, {"a_morph", 0.31f}, {"a_unison", 3.0f},
+    {"analog", 0.54f}, {"b_detune", 8.0f}, {"b_engine", 12.0f}, {"b_level", 0.41f}, {"b_morph", 0.95f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.94f}, {"env1_a", 0.061f}, {"env1_d", 1.8f},
+    {"env1_r", 0.16f}, {"env1_s", 0.91f}, {"env1_vel", 0.32f}, {"env2_a", 0.01f}, {"env2_d", 1.37f},
+    {"env2_r", 0.84f}, {"env2_s", 0.53f}, {"env2_vel", 0.55f}, {"env3_a", 1.2f}, {"env3_d", 0.2f},
+    {"env3_r", 0.3f}, {"env3_s", 0.77f}, {"f1_cutoff", 1300.0f}, {"f1_env", 0.25f}, {"f1_key", 0.33f},
+    {"f1_res", 0.58f}, {"f1_type", 0.0f}, {"f2_cutoff", 150.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"fx_mod_depth", 0.36f}, {"fx_mod_mix", 0.39f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f},
+    {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.58f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.23f}, {"fx_sat_mix", 0.28f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.9f}, {"lfo1_rate", 5.0f}, {"lfo1_shape", 6.0f},
+    {"master_gain", -14.0f}, {"mm1_amt", 0.5f}, {"mm1_dst", 4.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.47f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.002f}, {"mm3_dst", 3.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.18f}, {"mm4_dst", 9.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.35f}, {"mm5_dst", 25.0f},
+    {"mm5_src", 9.0f}, {"noise_color", 0.73f}, {"fx_rev_on", 1.0f},
 };
 
 // 438 Granite Drift
 constexpr Override kList438[] = {
-    {"a_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 6.0f}, {"a_level", 0.56f}, {"a_morph", 0.08f}, {"a_unison", 3.0f},
+    {"a_width", 0.6f}, {"analog", 0.29f}, {"b_detune", 8.0f}, {"b_level", 0.36f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"env1_a", 0.019f}, {"env1_d", 0.92f}, {"env1_r", 0.46f},
+    {"env1_s", 0.87f}, {"env1_vel", 0.41f}, {"f1_cutoff", 5200.0f}, {"f1_drive", 0.18f}, {"f1_key", 0.31f},
+    {"f1_res", 0.34f}, {"f1_type", 0.0f}, {"fx_eq_high", -2.5f}, {"fx_eq_low", -0.5f}, {"fx_eq_mid", 1.5f},
+    {"fx_eq_midf", 1700.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.53f}, {"fx_mod_mix", 0.22f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f}, {"fx_rev_damp", 0.46f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_pre", 27.0f}, {"fx_rev_size", 0.53f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.1f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.45f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f},
+    {"master_gain", -19.0f}, {"mm1_amt", 0.23f}, {"mm1_dst", 15.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.29f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.11f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.48f}, {"mm4_dst", 15.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.18f}, {"mm5_dst", 15.0f},
+    {"mm5_src", 9.0f}, {"ring_level", 0.18f}, {"fx_rev_on", 1.0f},
 };
 
 // 439 Two Moons
 constexpr Override kList439[] = {
-    {"a_engine", 12.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 12.0f}, {"a_level", 0.36f}, {"a_morph", 0.59f}, {"a_unison", 3.0f},
+    {"a_width", 0.97f}, {"analog", 0.34f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.48f},
+    {"b_morph", 0.31f}, {"b_octave", -1.0f}, {"env1_a", 1.25f}, {"env1_d", 0.82f}, {"env1_r", 0.26f},
+    {"env1_s", 0.82f}, {"env1_vel", 0.32f}, {"f1_cutoff", 1850.0f}, {"f1_key", 0.4f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 4200.0f}, {"f2_key", 0.5f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"filter_routing", 2.0f},
+    {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.51f}, {"fx_mod_mix", 0.16f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f}, {"fx_rev_damp", 0.64f}, {"fx_rev_mix", 0.18f},
+    {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.69f}, {"fx_sat_drive", 0.55f}, {"fx_sat_mix", 0.16f},
+    {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.09f}, {"lfo1_retrig", 0.0f}, {"master_gain", -16.0f},
+    {"mm1_amt", 0.1f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.15f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 7.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.22f},
+    {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.29f}, {"mm5_dst", 12.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 440 Slow Negative
 constexpr Override kList440[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 15.0f}, {"a_engine", 1.0f}, {"a_level", 0.46f}, {"a_morph", 0.13f}, {"a_unison", 2.0f},
+    {"a_width", 0.68f}, {"analog", 0.55f}, {"b_detune", 0.0f}, {"b_level", 0.43f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"env1_a", 0.24f}, {"env1_d", 1.19f}, {"env1_r", 0.22f}, {"env1_s", 0.97f},
+    {"env1_vel", 0.37f}, {"env2_a", 0.044f}, {"env2_d", 1.3f}, {"env2_r", 0.87f}, {"env2_s", 0.57f},
+    {"env2_vel", 0.42f}, {"env3_a", 1.9f}, {"env3_d", 0.46f}, {"env3_r", 0.1f}, {"env3_s", 0.7f},
+    {"f1_cutoff", 2900.0f}, {"f1_env", 0.25f}, {"f1_key", 0.31f}, {"f1_res", 0.54f}, {"fx_dly_fb", 0.36f},
+    {"fx_dly_lp", 3200.0f}, {"fx_dly_mix", 0.13f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_eq_high", -2.5f}, {"fx_eq_low", 0.5f}, {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 900.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 19.0f},
+    {"fx_rev_size", 0.7f}, {"lfo1_rate", 0.13f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"master_gain", -10.5f}, {"mm1_amt", 0.4f}, {"mm1_curve", 1.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.13f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.09f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.15f}, {"mm4_dst", 12.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.4f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 441 Radio Garden
 constexpr Override kList441[] = {
-    {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_level", 0.54f}, {"a_morph", 0.42857143f}, {"a_unison", 5.0f}, {"a_width", 0.81f},
+    {"analog", 0.51f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.43f}, {"b_morph", 0.67f},
+    {"b_octave", 1.0f}, {"env1_a", 0.02f}, {"env1_d", 0.36f}, {"env1_r", 0.86f}, {"env1_s", 0.86f},
+    {"env1_vel", 0.38f}, {"f1_cutoff", 3050.0f}, {"f1_key", 0.38f}, {"f1_res", 0.2f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 1400.0f}, {"f2_key", 0.3f}, {"f2_on", 1.0f}, {"f2_res", 0.4f}, {"f2_type", 4.0f},
+    {"fx_mod_depth", 0.36f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.27f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_size", 0.54f}, {"fx_sat_mix", 0.6f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.12f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.26f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f},
+    {"master_gain", -11.0f}, {"mm1_amt", 0.32f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.3f},
+    {"mm2_dst", 11.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.46f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 12.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 442 Hollow Hours
 constexpr Override kList442[] = {
-    {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_level", 0.24f}, {"a_morph", 0.2857143f}, {"a_pan", -0.4f}, {"a_unison", 3.0f},
+    {"a_width", 0.97f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.2f}, {"b_morph", 0.74f},
+    {"b_octave", -1.0f}, {"b_pan", 0.4f}, {"env1_a", 0.58f}, {"env1_d", 1.03f}, {"env1_r", 0.48f},
+    {"env1_s", 0.87f}, {"env1_vel", 0.28f}, {"f1_cutoff", 3450.0f}, {"f1_key", 0.27f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 180.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.26f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 9.0f},
+    {"fx_rev_size", 0.64f}, {"fx_rev_type", 2.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.22f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"mm1_amt", 0.21f}, {"mm1_curve", 3.0f}, {"mm1_dst", 14.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", 0.14f}, {"mm2_dst", 4.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.18f},
+    {"mm3_dst", 11.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.33f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 443 Ember Room
 constexpr Override kList443[] = {
-    {"a_engine", 9.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 9.0f}, {"a_level", 0.66f}, {"a_morph", 0.16f}, {"a_unison", 3.0f},
+    {"a_width", 0.79f}, {"analog", 0.28f}, {"b_detune", 6.0f}, {"b_engine", 7.0f}, {"b_level", 0.5f},
+    {"b_morph", 0.86f}, {"b_unison", 2.0f}, {"b_width", 0.62f}, {"env1_a", 0.015f}, {"env1_d", 1.18f},
+    {"env1_r", 0.2f}, {"env1_s", 0.86f}, {"env1_vel", 0.42f}, {"env2_a", 0.083f}, {"env2_d", 1.64f},
+    {"env2_r", 0.81f}, {"env2_s", 0.32f}, {"env2_vel", 0.52f}, {"f1_cutoff", 4800.0f}, {"f1_drive", 0.23f},
+    {"f1_env", 0.25f}, {"f1_key", 0.31f}, {"f1_res", 0.62f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.4f},
+    {"fx_dly_lp", 4750.0f}, {"fx_dly_mix", 0.16f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_eq_high", 0.5f}, {"fx_eq_low", -0.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.38f},
+    {"fx_mod_mix", 0.21f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.22f}, {"fx_rev_mix", 0.19f},
+    {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.49f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.22f},
+    {"fx_sat_mix", 0.72f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.05f}, {"lfo1_retrig", 0.0f},
+    {"lfo2_rate", 0.07f}, {"lfo2_retrig", 0.0f}, {"master_gain", -8.0f}, {"mm1_amt", 0.05f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f}, {"mm2_dst", 10.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.21f}, {"mm3_dst", 4.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.39f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 444 Frost Pattern
 constexpr Override kList444[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 3.0f}, {"a_level", 0.48f}, {"a_morph", 0.89f}, {"a_unison", 5.0f},
+    {"a_width", 0.78f}, {"analog", 0.28f}, {"b_detune", 6.0f}, {"b_level", 0.32f}, {"b_morph", 0.5714286f},
+    {"b_unison", 2.0f}, {"env1_a", 0.026f}, {"env1_d", 1.26f}, {"env1_r", 0.55f}, {"env1_s", 0.92f},
+    {"env1_vel", 0.45f}, {"f1_cutoff", 1950.0f}, {"f1_key", 0.43f}, {"f1_res", 0.25f}, {"f1_type", 0.0f},
+    {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.31f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 29.0f}, {"fx_rev_size", 0.59f},
+    {"fx_rev_type", 2.0f}, {"lfo1_rate", 2.1f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 5.0f},
+    {"lfo2_rate", 0.22f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f}, {"master_gain", -8.0f},
+    {"mm1_amt", 0.5f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.19f}, {"mm2_dst", 6.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.4f}, {"mm3_dst", 4.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.21f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.0088f}, {"mm5_dst", 1.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.34f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 445 Lantern Tide
 constexpr Override kList445[] = {
-    {"a_engine", 1.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 1.0f}, {"a_level", 0.66f}, {"a_morph", 0.15f}, {"a_unison", 4.0f},
+    {"analog", 0.42f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_morph", 0.32f}, {"b_octave", -1.0f},
+    {"env1_a", 0.22f}, {"env1_d", 0.95f}, {"env1_r", 0.36f}, {"env1_s", 0.94f}, {"env1_vel", 0.38f},
+    {"env3_a", 2.0f}, {"env3_d", 2.0f}, {"env3_r", 0.53f}, {"env3_s", 0.93f}, {"f1_cutoff", 2050.0f},
+    {"f1_key", 0.39f}, {"f1_res", 0.56f}, {"fx_rev_damp", 0.76f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 9.0f},
+    {"fx_rev_shimmer", 0.22f}, {"fx_rev_size", 0.74f}, {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.65f},
+    {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.09f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"master_gain", -15.0f}, {"mm1_amt", 0.34f}, {"mm1_dst", 7.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.24f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 4.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.11f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 7.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 446 Monsoon Window
 constexpr Override kList446[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 1.0f}, {"a_level", 0.39f}, {"a_morph", 0.94f}, {"a_unison", 3.0f},
+    {"a_width", 0.87f}, {"analog", 0.25f}, {"b_detune", 0.0f}, {"b_level", 0.32f}, {"b_morph", 0.14285715f},
+    {"env1_a", 0.89f}, {"env1_d", 0.3f}, {"env1_r", 0.58f}, {"env1_s", 0.87f}, {"env1_vel", 0.28f},
+    {"f1_cutoff", 700.0f}, {"f1_key", 0.28f}, {"f1_res", 0.23f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.36f},
+    {"fx_dly_hp", 300.0f}, {"fx_dly_lp", 4800.0f}, {"fx_dly_mix", 0.21f}, {"fx_dly_on", 1.0f},
+    {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.25f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.51f}, {"fx_rev_mix", 0.23f}, {"fx_rev_size", 0.61f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.31f}, {"fx_sat_mix", 0.22f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_rate", 0.23f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.18f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -14.0f}, {"mm1_amt", 0.33f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 4.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.29f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f}, {"noise_color", 0.84f},
+    {"noise_level", 0.1f}, {"fx_rev_on", 1.0f},
 };
 
 // 447 Cassette Choir
 constexpr Override kList447[] = {
-    {"a_engine", 5.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 5.0f}, {"a_level", 0.64f}, {"a_morph", 0.42f}, {"a_unison", 3.0f},
+    {"a_width", 0.91f}, {"analog", 0.43f}, {"b_detune", 10.0f}, {"b_engine", 5.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.62f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.92f}, {"env1_a", 0.34f},
+    {"env1_d", 1.71f}, {"env1_r", 0.48f}, {"env1_s", 0.91f}, {"env1_vel", 0.24f}, {"f1_cutoff", 1000.0f},
+    {"f1_key", 0.33f}, {"f1_res", 0.56f}, {"f1_type", 0.0f}, {"fx_rev_damp", 0.51f}, {"fx_rev_pre", 28.0f},
+    {"fx_rev_size", 0.75f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.2f},
+    {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.07f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"master_gain", -16.5f}, {"mm1_amt", 0.1f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.26f}, {"mm2_dst", 22.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.28f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f}, {"noise_level", 0.04f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 448 Solar Wind
 constexpr Override kList448[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_level", 0.68f}, {"a_morph", 0.2857143f}, {"a_unison", 7.0f}, {"a_width", 0.84f},
+    {"analog", 0.5f}, {"b_detune", 9.0f}, {"b_morph", 0.0f}, {"b_octave", 1.0f}, {"b_unison", 2.0f},
+    {"b_width", 0.55f}, {"env1_a", 0.18f}, {"env1_d", 0.51f}, {"env1_r", 0.92f}, {"env1_s", 0.95f},
+    {"env1_vel", 0.2f}, {"f1_cutoff", 1950.0f}, {"f1_key", 0.34f}, {"f1_res", 0.35f}, {"f1_type", 3.0f},
+    {"f2_cutoff", 1800.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"filter_mix", 0.35f},
+    {"filter_routing", 2.0f}, {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.4f},
+    {"fx_mod_mix", 0.4f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.61f}, {"fx_rev_mix", 0.23f}, {"fx_rev_pre", 7.0f}, {"fx_rev_shimmer", 0.38f},
+    {"fx_rev_size", 0.58f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.12f}, {"lfo1_retrig", 0.0f},
+    {"master_gain", -8.5f}, {"mm1_amt", 0.06f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.24f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.0116f}, {"mm3_dst", 1.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.23f}, {"mm4_dst", 28.0f}, {"mm4_src", 9.0f}, {"sub_level", 0.5f}, {"fx_rev_on", 1.0f},
 };
 
 // 449 Blue Ember
 constexpr Override kList449[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_engine", 8.0f}, {"a_level", 0.08f}, {"a_morph", 0.69f}, {"a_ratio", 3.53f}, {"a_unison", 3.0f},
+    {"a_width", 0.93f}, {"analog", 0.28f}, {"b_detune", 0.0f}, {"b_level", 0.48f}, {"b_morph", 0.0f},
+    {"env1_a", 0.027f}, {"env1_d", 0.68f}, {"env1_r", 1.15f}, {"env1_s", 0.91f}, {"env1_vel", 0.25f},
+    {"f1_cutoff", 3650.0f}, {"f1_key", 0.26f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.36f},
+    {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.19f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_mix", 0.14f}, {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.64f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.11f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.26f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f}, {"master_gain", -14.5f}, {"mm1_amt", 0.07f},
+    {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.37f}, {"mm2_dst", 14.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.12f}, {"mm3_dst", 19.0f}, {"mm3_src", 8.0f}, {"mm4_amt", -0.4f}, {"mm4_dst", 6.0f},
+    {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 450 Night Bloom 808
 constexpr Override kList450[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 4.0f}, {"a_level", 0.43f}, {"a_morph", 0.34f}, {"a_unison", 3.0f},
+    {"a_width", 0.73f}, {"analog", 0.57f}, {"b_detune", 0.0f}, {"b_level", 0.44f}, {"b_morph", 0.14285715f},
+    {"b_octave", -1.0f}, {"env1_a", 0.058f}, {"env1_d", 0.49f}, {"env1_r", 1.0f}, {"env1_s", 0.91f},
+    {"env1_vel", 0.34f}, {"env2_a", 2.0f}, {"env2_d", 2.17f}, {"env2_r", 0.78f}, {"env2_s", 0.65f},
+    {"env2_vel", 0.52f}, {"f1_cutoff", 1450.0f}, {"f1_env", 0.25f}, {"f1_key", 0.46f}, {"f1_res", 0.19f},
+    {"fx_dly_fb", 0.45f}, {"fx_dly_lp", 4400.0f}, {"fx_dly_mix", 0.21f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_eq_high", 1.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.44f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.49f}, {"lfo1_rate", 0.15f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.06f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f},
+    {"master_gain", -16.5f}, {"mm1_amt", 0.16f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.09f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.23f}, {"mm3_dst", 4.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.27f}, {"mm4_dst", 7.0f}, {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 451 Chrome Fog
 constexpr Override kList451[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_engine", 15.0f}, {"a_level", 0.39f}, {"a_morph", 0.52f}, {"a_unison", 2.0f},
+    {"a_width", 0.73f}, {"analog", 0.51f}, {"b_detune", 6.0f}, {"b_level", 0.46f}, {"b_morph", 0.2857143f},
+    {"b_unison", 2.0f}, {"b_width", 0.73f}, {"env1_a", 0.03f}, {"env1_d", 0.52f}, {"env1_r", 1.08f},
+    {"env1_s", 0.88f}, {"env1_vel", 0.4f}, {"f1_cutoff", 700.0f}, {"f1_key", 0.4f}, {"fx_mod_depth", 0.32f},
+    {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.25f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.67f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.58f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.42f}, {"fx_sat_mix", 0.3f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 3.0f}, {"lfo1_rate", 0.08f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"lfo2_rate", 0.09f}, {"lfo2_retrig", 0.0f}, {"master_gain", -14.0f}, {"mm1_amt", 0.22f},
+    {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.22f}, {"mm2_dst", 14.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.28f}, {"mm3_dst", 10.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.27f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 452 Parhelion
 constexpr Override kList452[] = {
-    {"a_engine", 11.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_engine", 11.0f}, {"a_level", 0.15f}, {"a_morph", 0.8f}, {"a_unison", 2.0f}, {"a_width", 0.91f},
+    {"analog", 0.51f}, {"b_detune", 7.0f}, {"b_engine", 11.0f}, {"b_level", 0.46f}, {"b_morph", 0.59f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.72f}, {"env1_a", 0.073f}, {"env1_d", 1.18f},
+    {"env1_r", 0.7f}, {"env1_s", 0.94f}, {"env1_vel", 0.28f}, {"f1_cutoff", 1700.0f}, {"f1_key", 0.26f},
+    {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_eq_low", 2.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.3f},
+    {"fx_mod_mix", 0.29f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_rev_damp", 0.43f},
+    {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.58f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 0.17f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.36f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.06f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.15f}, {"mm2_dst", 4.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 21.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.18f}, {"mm4_dst", 12.0f}, {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 453 Organ Loft Haze
 constexpr Override kList453[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 7.0f}, {"a_level", 0.52f}, {"a_morph", 0.1f}, {"a_unison", 3.0f},
+    {"analog", 0.41f}, {"b_engine", 7.0f}, {"b_level", 0.45f}, {"b_morph", 0.91f}, {"b_octave", -1.0f},
+    {"env1_a", 0.12f}, {"env1_d", 0.95f}, {"env1_r", 0.4f}, {"env1_s", 0.84f}, {"env1_vel", 0.42f},
+    {"f1_cutoff", 1800.0f}, {"f1_key", 0.32f}, {"f1_res", 0.21f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.45f},
+    {"fx_mod_mix", 0.34f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.27f}, {"fx_rev_damp", 0.38f},
+    {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.72f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.35f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.3f}, {"lfo1_retrig", 0.0f}, {"master_gain", -11.0f},
+    {"mm1_amt", 0.22f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.0104f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 8.0f}, {"mm3_amt", -0.2f}, {"mm3_dst", 25.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.2f},
+    {"mm4_dst", 28.0f}, {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 454 Afterglow Reel
 constexpr Override kList454[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 9.0f}, {"a_level", 0.7f}, {"a_morph", 0.36f}, {"a_unison", 2.0f},
+    {"a_width", 0.97f}, {"analog", 0.57f}, {"b_detune", 5.0f}, {"b_level", 0.36f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.57f}, {"env1_a", 0.44f}, {"env1_d", 1.52f},
+    {"env1_r", 0.89f}, {"env1_vel", 0.28f}, {"env2_a", 0.043f}, {"env2_d", 2.1f}, {"env2_r", 0.6f},
+    {"env2_s", 0.51f}, {"env2_vel", 0.52f}, {"f1_cutoff", 4200.0f}, {"f1_env", 0.25f}, {"f1_key", 0.43f},
+    {"f1_res", 0.11f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.36f}, {"fx_dly_hp", 250.0f}, {"fx_dly_lp", 5000.0f},
+    {"fx_dly_mix", 0.24f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_eq_high", 1.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.32f}, {"fx_mod_mix", 0.38f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.28f}, {"fx_rev_damp", 0.62f}, {"fx_rev_mix", 0.18f}, {"fx_rev_size", 0.59f},
+    {"lfo1_rate", 0.46f}, {"lfo1_retrig", 0.0f}, {"master_gain", -12.0f}, {"mm1_amt", 0.3f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.16f}, {"mm2_dst", 10.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.17f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.12f}, {"mm4_dst", 5.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.33f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 455 Neon Tether
 constexpr Override kList455[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 9.0f}, {"a_level", 0.65f}, {"a_morph", 0.54f}, {"a_retrig", 1.0f},
+    {"analog", 0.4f}, {"b_detune", 0.0f}, {"b_level", 0.55f}, {"b_morph", 0.14285715f}, {"b_octave", 1.0f},
+    {"env1_a", 0.002f}, {"env1_d", 0.47f}, {"env1_r", 0.08f}, {"env1_s", 0.63f}, {"env1_vel", 0.46f},
+    {"env2_a", 0.007f}, {"env2_d", 0.4f}, {"env2_r", 0.26f}, {"env2_s", 0.51f}, {"env2_vel", 0.5f},
+    {"f1_cutoff", 2800.0f}, {"f1_env", 0.27f}, {"f1_key", 0.5f}, {"f1_res", 0.42f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.4f}, {"fx_dly_lp", 5650.0f}, {"fx_dly_mix", 0.22f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 14.0f},
+    {"fx_rev_size", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.61f}, {"fx_sat_mix", 0.33f},
+    {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.73f}, {"lfo1_rate", 5.9f}, {"master_gain", -13.0f},
+    {"mm1_amt", 0.35f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.0089f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.11f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.16f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.28f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 456 Growl Wire
 constexpr Override kList456[] = {
-    {"a_engine", 9.0f}, {"b_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 9.0f}, {"a_level", 0.67f}, {"a_morph", 0.39f}, {"analog", 0.3f},
+    {"b_detune", 9.0f}, {"b_engine", 9.0f}, {"b_level", 0.34f}, {"b_morph", 0.26f}, {"b_octave", -1.0f},
+    {"b_unison", 3.0f}, {"b_width", 0.83f}, {"env1_a", 0.002f}, {"env1_d", 0.33f}, {"env1_r", 0.3f},
+    {"env1_s", 0.72f}, {"env1_vel", 0.49f}, {"env2_a", 0.013000000000000001f}, {"env2_d", 0.59f},
+    {"env2_r", 0.16f}, {"env2_s", 0.07f}, {"env2_vel", 0.79f}, {"f1_cutoff", 2100.0f}, {"f1_drive", 0.45f},
+    {"f1_env", 0.32f}, {"f1_key", 0.49f}, {"f1_res", 0.4f}, {"fx_dly_fb", 0.24f}, {"fx_dly_lp", 3250.0f},
+    {"fx_dly_mix", 0.21f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_mod_depth", 0.51f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f}, {"fx_rev_damp", 0.47f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.56f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.28f}, {"master_gain", -4.0f},
+    {"mm1_amt", 0.08f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.14f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 7.0f}, {"mm3_amt", 0.22f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.24f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 457 Alto After Hours
 constexpr Override kList457[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 22.0f}, {"a_engine", 12.0f}, {"a_level", 0.66f}, {"a_morph", 0.63f}, {"a_unison", 2.0f},
+    {"a_width", 0.73f}, {"analog", 0.09f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.27f},
+    {"b_morph", 0.49f}, {"env1_a", 0.07f}, {"env1_d", 1.0f}, {"env1_r", 0.13f}, {"env1_s", 0.86f},
+    {"env1_vel", 0.43f}, {"env2_a", 0.013000000000000001f}, {"env2_d", 0.6f}, {"env2_r", 0.29f},
+    {"env2_s", 0.47f}, {"env2_vel", 0.42f}, {"env3_a", 0.002f}, {"env3_d", 0.16f}, {"env3_r", 0.16f},
+    {"env3_s", 0.0f}, {"env3_vel", 0.5f}, {"f1_cutoff", 1850.0f}, {"f1_drive", 0.48f}, {"f1_key", 0.57f},
+    {"f1_res", 0.23f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.26f}, {"fx_dly_lp", 3250.0f}, {"fx_dly_mix", 0.14f},
+    {"fx_dly_on", 1.0f}, {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1400.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.57f}, {"fx_mod_mix", 0.24f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.3f},
+    {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.17f}, {"fx_rev_size", 0.41f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.54f}, {"fx_sat_mix", 0.43f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_fade", 0.38f}, {"lfo1_rate", 6.0f}, {"master_gain", -5.5f}, {"mm1_amt", -0.02f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.24f},
+    {"mm3_dst", 5.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.5f}, {"mm4_dst", 7.0f}, {"mm4_src", 2.0f},
+    {"mm5_amt", 0.0074f}, {"mm5_dst", 1.0f}, {"mm5_src", 4.0f}, {"mm6_amt", 0.49f}, {"mm6_dst", 14.0f},
+    {"mm6_src", 10.0f}, {"mm7_amt", 0.2f}, {"mm7_dst", 4.0f}, {"mm7_src", 8.0f}, {"mm8_amt", 0.18f},
+    {"mm8_dst", 28.0f}, {"mm8_src", 9.0f}, {"noise_color", 0.4f}, {"fx_rev_on", 1.0f},
 };
 
 // 458 Bazaar Reed
 constexpr Override kList458[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 12.0f}, {"a_level", 0.68f}, {"a_morph", 0.36f}, {"a_unison", 3.0f},
+    {"a_width", 0.67f}, {"analog", 0.09f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_fine", 6.0f},
+    {"b_level", 0.44f}, {"b_morph", 0.79f}, {"env1_a", 0.03f}, {"env1_d", 0.7f}, {"env1_r", 0.26f},
+    {"env1_s", 0.74f}, {"env1_vel", 0.48f}, {"env2_a", 0.013f}, {"env2_d", 0.44f}, {"env2_r", 0.19f},
+    {"env2_s", 0.45f}, {"env2_vel", 0.67f}, {"env3_a", 0.002f}, {"env3_d", 0.36f}, {"env3_r", 0.085f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 6350.0f}, {"f1_key", 0.33f}, {"f1_res", 0.71f}, {"f1_type", 2.0f},
+    {"f2_cutoff", 2800.0f}, {"f2_env", 0.2f}, {"f2_on", 1.0f}, {"f2_res", 0.38f}, {"f2_type", 0.0f},
+    {"fx_dly_lp", 4650.0f}, {"fx_dly_mix", 0.16f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1400.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_mix", 0.39f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.37f}, {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.55f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.47f}, {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.58f},
+    {"lfo1_rate", 5.9f}, {"lfo2_shape", 6.0f}, {"master_gain", -20.0f}, {"mm1_amt", -0.02f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.0013f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.0025f}, {"mm4_dst", 1.0f},
+    {"mm4_src", 5.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 4.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.26f},
+    {"mm6_dst", 11.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.32f}, {"mm7_dst", 10.0f}, {"mm7_src", 8.0f},
+    {"mm8_amt", 0.3f}, {"mm8_dst", 10.0f}, {"mm8_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 459 Brass Knuckle
 constexpr Override kList459[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 22.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 0.31f}, {"a_unison", 2.0f},
+    {"a_width", 0.6f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.47f},
+    {"b_morph", 0.69f}, {"b_octave", -1.0f}, {"env1_a", 0.09f}, {"env1_d", 0.46f}, {"env1_s", 0.73f},
+    {"env1_vel", 0.61f}, {"env2_d", 0.51f}, {"env2_r", 0.26f}, {"env2_s", 0.11f}, {"env2_vel", 0.46f},
+    {"env3_a", 0.002f}, {"env3_d", 0.1f}, {"env3_r", 0.05f}, {"env3_s", 0.0f}, {"env3_vel", 0.74f},
+    {"f1_cutoff", 2550.0f}, {"f1_env", 0.34f}, {"f1_key", 0.38f}, {"f1_res", 0.43f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.29f}, {"fx_dly_lp", 3250.0f}, {"fx_dly_mix", 0.13f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.22f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.5f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 18.0f},
+    {"fx_rev_size", 0.54f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.33f}, {"fx_sat_mix", 0.36f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.46f}, {"lfo1_rate", 5.9f},
+    {"master_gain", -16.5f}, {"mm1_amt", -0.02f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.31f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.0063f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.0092f}, {"mm4_dst", 1.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.24f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.35f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.13f},
+    {"mm7_dst", 12.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 460 Quorvel Finch
 constexpr Override kList460[] = {
-    {"a_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 11.0f}, {"a_level", 0.72f}, {"a_morph", 0.57f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.8f}, {"analog", 0.34f}, {"b_detune", 0.0f}, {"b_level", 0.45f},
+    {"b_morph", 0.42857143f}, {"b_octave", -1.0f}, {"env1_a", 0.045f}, {"env1_d", 0.58f}, {"env1_r", 0.18f},
+    {"env1_s", 0.68f}, {"env1_vel", 0.64f}, {"env2_a", 0.014f}, {"env2_d", 0.27f}, {"env2_r", 0.22f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.64f}, {"f1_cutoff", 510.0f}, {"f1_key", 0.48f}, {"f1_res", 0.06f},
+    {"fx_dly_fb", 0.26f}, {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.08f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.44f}, {"fx_rev_mix", 0.21f}, {"fx_rev_size", 0.35f},
+    {"lfo1_fade", 0.35f}, {"lfo1_rate", 5.6f}, {"mm1_amt", 0.18f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.0052f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.4f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", -0.04f}, {"mm4_dst", 4.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.22f},
+    {"mm5_dst", 6.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 461 Talkbox Avenue
 constexpr Override kList461[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_level", 0.64f}, {"a_morph", 0.0f}, {"a_unison", 3.0f}, {"a_width", 0.84f},
+    {"analog", 0.21f}, {"b_detune", 0.0f}, {"b_level", 0.29f}, {"b_morph", 0.14285715f}, {"b_octave", -1.0f},
+    {"env1_a", 0.014f}, {"env1_d", 0.58f}, {"env1_r", 0.13f}, {"env1_s", 0.49f}, {"env1_vel", 0.4f},
+    {"env2_a", 0.011f}, {"env2_d", 0.16f}, {"env2_r", 0.16f}, {"env2_s", 0.42f}, {"env2_vel", 0.44f},
+    {"f1_cutoff", 3000.0f}, {"f1_drive", 0.32f}, {"f1_key", 0.43f}, {"f1_res", 0.04f}, {"f1_type", 2.0f},
+    {"f2_cutoff", 900.0f}, {"f2_env", 0.25f}, {"f2_key", 0.58f}, {"f2_on", 1.0f}, {"f2_res", 0.6f},
+    {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_dly_fb", 0.42f}, {"fx_dly_lp", 3950.0f},
+    {"fx_dly_mix", 0.14f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.63f},
+    {"fx_mod_mix", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.22f}, {"fx_rev_damp", 0.55f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"lfo1_fade", 0.74f},
+    {"lfo1_rate", 4.9f}, {"master_gain", -20.5f}, {"mm1_amt", 0.24f}, {"mm1_dst", 11.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.0085f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.08f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.22f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.32f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 462 Far Whistler
 constexpr Override kList462[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.61f}, {"a_morph", 0.0f}, {"analog", 0.3f}, {"b_detune", 0.0f},
+    {"b_morph", 0.0f}, {"env1_a", 0.04f}, {"env1_d", 0.27f}, {"env1_r", 0.12f}, {"env1_s", 0.72f},
+    {"env1_vel", 0.63f}, {"env3_a", 0.002f}, {"env3_d", 0.21f}, {"env3_r", 0.15f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 550.0f}, {"f1_key", 0.31f}, {"f1_res", 0.1f}, {"f1_type", 0.0f}, {"f2_cutoff", 1400.0f},
+    {"f2_key", 1.0f}, {"f2_on", 1.0f}, {"f2_res", 0.93f}, {"f2_type", 2.0f}, {"filter_mix", 0.4f},
+    {"filter_routing", 2.0f}, {"fx_dly_fb", 0.39f}, {"fx_dly_lp", 5650.0f}, {"fx_dly_mix", 0.19f},
+    {"fx_dly_on", 1.0f}, {"fx_mod_depth", 0.51f}, {"fx_mod_mix", 0.19f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.17f}, {"fx_rev_damp", 0.48f}, {"fx_rev_mix", 0.13f}, {"fx_rev_size", 0.66f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.57f}, {"fx_sat_mix", 0.49f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.43f}, {"lfo1_rate", 6.3f}, {"lfo2_rate", 4.6f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -23.0f}, {"mm1_amt", 0.0067f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.14f}, {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.012f}, {"mm3_dst", 3.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.0025f}, {"mm4_dst", 1.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.4f},
+    {"mm5_dst", 14.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.32f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", -0.37f}, {"mm7_dst", 6.0f}, {"mm7_src", 9.0f}, {"mm8_amt", -0.012f}, {"mm8_dst", 1.0f},
+    {"mm8_src", 3.0f}, {"noise_color", 0.5f}, {"noise_level", 0.3f}, {"fx_rev_on", 1.0f},
 };
 
 // 463 Vacuum Tube Theremin
 constexpr Override kList463[] = {
-    {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 2.0f}, {"a_level", 0.65f}, {"a_morph", 0.0f}, {"a_unison", 2.0f}, {"a_width", 0.71f},
+    {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.46f}, {"b_morph", 0.08f},
+    {"b_octave", -1.0f}, {"env1_a", 0.043f}, {"env1_d", 0.86f}, {"env1_r", 0.28f}, {"env1_s", 1.0f},
+    {"env1_vel", 0.54f}, {"f1_cutoff", 8000.0f}, {"f1_key", 0.35f}, {"f1_res", 0.66f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 5500.0f}, {"fx_dly_mix", 0.08f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.64f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.28f}, {"fx_rev_damp", 0.44f}, {"fx_rev_pre", 20.0f}, {"fx_rev_size", 0.6f},
+    {"fx_sat_mix", 0.58f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"glide", 0.14f}, {"lfo1_fade", 2.0f},
+    {"lfo1_rate", 5.7f}, {"master_gain", -16.0f}, {"mm1_amt", 0.0018f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.32f}, {"mm2_dst", 14.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.07f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.24f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.15f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.35f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 464 Twin Pulse Alley
 constexpr Override kList464[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 16.0f}, {"a_level", 0.7f}, {"a_morph", 0.5714286f}, {"a_pan", -0.6f}, {"a_unison", 2.0f},
+    {"a_width", 0.4f}, {"analog", 0.05f}, {"b_detune", 0.0f}, {"b_level", 0.28f}, {"b_morph", 0.5714286f},
+    {"b_octave", 1.0f}, {"b_pan", 0.6f}, {"env1_a", 0.008f}, {"env1_d", 0.39f}, {"env1_r", 0.13f},
+    {"env1_s", 0.85f}, {"env1_vel", 0.45f}, {"f1_cutoff", 2950.0f}, {"f1_drive", 0.75f}, {"f1_key", 0.57f},
+    {"f1_res", 0.18f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.24f}, {"fx_dly_lp", 4600.0f}, {"fx_dly_mix", 0.11f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.22f},
+    {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.57f}, {"lfo1_rate", 0.92f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 1.0f}, {"lfo2_rate", 0.74f}, {"lfo2_retrig", 0.0f}, {"lfo3_fade", 0.6f},
+    {"lfo3_rate", 5.5f}, {"master_gain", -17.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 5.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.0035f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 6.0f}, {"mm4_amt", -0.04f}, {"mm4_dst", 5.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.22f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.14f}, {"mm7_dst", 19.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 465 Rave Archive
@@ -301,22 +881,70 @@ constexpr Override kList465[] = {
 
 // 466 Glass Dialect
 constexpr Override kList466[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 20.0f}, {"a_engine", 8.0f}, {"a_level", 0.67f}, {"a_morph", 0.16f}, {"a_ratio", 3.0f},
+    {"a_retrig", 1.0f}, {"a_unison", 3.0f}, {"a_width", 0.91f}, {"analog", 0.36f}, {"b_detune", 0.0f},
+    {"b_level", 0.27f}, {"b_morph", 0.2857143f}, {"b_octave", -1.0f}, {"env1_a", 0.018f}, {"env1_d", 0.38f},
+    {"env1_r", 0.16f}, {"env1_s", 0.65f}, {"env1_vel", 0.57f}, {"env2_a", 0.015f}, {"env2_d", 0.19f},
+    {"env2_r", 0.23f}, {"env2_s", 0.45f}, {"env2_vel", 0.51f}, {"f1_cutoff", 410.0f}, {"f1_drive", 0.18f},
+    {"f1_key", 0.33f}, {"f1_res", 0.59f}, {"fx_dly_fb", 0.29f}, {"fx_dly_lp", 4200.0f}, {"fx_dly_mix", 0.16f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_mod_depth", 0.51f}, {"fx_mod_mix", 0.36f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.15f}, {"fx_rev_damp", 0.49f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_size", 0.64f}, {"fx_sat_mix", 0.85f}, {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.38f},
+    {"lfo1_rate", 6.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.36f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.006f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.36f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.2f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 467 Operator Brass
 constexpr Override kList467[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 8.0f}, {"a_level", 0.6f}, {"a_morph", 0.7f}, {"a_retrig", 1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.83f}, {"analog", 0.26f}, {"b_detune", 0.0f}, {"b_engine", 8.0f},
+    {"b_level", 0.47f}, {"b_morph", 0.13f}, {"b_ratio", 2.0f}, {"env1_a", 0.051f}, {"env1_d", 0.7f},
+    {"env1_r", 0.22f}, {"env1_s", 0.82f}, {"env1_vel", 0.44f}, {"env2_a", 0.033f}, {"env2_d", 0.2f},
+    {"env2_r", 0.26f}, {"env2_s", 0.2f}, {"env2_vel", 0.57f}, {"f1_cutoff", 900.0f}, {"f1_key", 0.2f},
+    {"f1_res", 0.51f}, {"fx_dly_fb", 0.36f}, {"fx_dly_lp", 4500.0f}, {"fx_dly_mix", 0.26f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.19f},
+    {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.7f},
+    {"fx_sat_mix", 0.49f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.69f},
+    {"lfo1_rate", 6.4f}, {"master_gain", -13.5f}, {"mm1_amt", 0.24f}, {"mm1_dst", 5.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.002f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.06f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.24f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f},
+    {"mm5_dst", 23.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 468 Cartridge Hero
 constexpr Override kList468[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 4.0f}, {"a_level", 0.67f}, {"a_morph", 0.74f}, {"a_pan", -0.4f},
+    {"a_retrig", 1.0f}, {"a_unison", 2.0f}, {"a_width", 0.91f}, {"analog", 0.18f}, {"b_detune", 0.0f},
+    {"b_level", 0.38f}, {"b_morph", 0.42857143f}, {"b_pan", 0.4f}, {"b_retrig", 1.0f}, {"env1_a", 0.004f},
+    {"env1_d", 0.5f}, {"env1_r", 0.26f}, {"env1_s", 0.81f}, {"env1_vel", 0.52f}, {"f1_cutoff", 2050.0f},
+    {"f1_key", 0.26f}, {"f1_res", 0.17f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.39f}, {"fx_dly_lp", 6000.0f},
+    {"fx_dly_mix", 0.15f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_mod_depth", 0.75f},
+    {"fx_mod_mix", 0.2f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.41f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.39f}, {"fx_sat_mix", 0.34f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 3.0f}, {"lfo1_fade", 0.7f}, {"lfo1_rate", 5.1f}, {"lfo2_shape", 5.0f},
+    {"lfo2_sync", 9.0f}, {"master_gain", -20.0f}, {"mm1_amt", 0.0078f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.12f}, {"mm2_dst", 10.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.07f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.11f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.26f},
+    {"mm5_dst", 12.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 469 Tine Flute
 constexpr Override kList469[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 13.0f}, {"a_level", 0.6f}, {"a_morph", 0.74f}, {"a_unison", 2.0f},
+    {"a_width", 0.75f}, {"analog", 0.31f}, {"b_detune", 0.0f}, {"b_level", 0.32f}, {"b_morph", 0.14285715f},
+    {"env1_a", 0.011f}, {"env1_d", 0.78f}, {"env1_r", 0.21f}, {"env1_s", 0.94f}, {"env1_vel", 0.49f},
+    {"env2_a", 0.011f}, {"env2_d", 0.32f}, {"env2_r", 0.3f}, {"env2_s", 0.41f}, {"env2_vel", 0.48f},
+    {"env3_a", 0.002f}, {"env3_d", 0.089f}, {"env3_r", 0.12f}, {"env3_s", 0.0f}, {"env3_vel", 0.75f},
+    {"f1_cutoff", 6300.0f}, {"f1_env", 0.41f}, {"f1_key", 0.33f}, {"f1_res", 0.05f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.36f}, {"fx_dly_lp", 5900.0f}, {"fx_dly_mix", 0.08f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_rev_damp", 0.35f}, {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.65f},
+    {"lfo1_fade", 0.48f}, {"lfo1_rate", 5.2f}, {"master_gain", -8.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.0016f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.06f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.27f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f},
+    {"mm5_amt", 0.34f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 9.0f}, {"noise_color", 0.8f}, {"fx_rev_on", 1.0f},
 };
 
 // 470 Prism Tongue
@@ -339,32 +967,105 @@ constexpr Override kList470[] = {
 
 // 471 Velocity Octave
 constexpr Override kList471[] = {
-    {"b_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_level", 0.58f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 0.58f},
+    {"analog", 0.28f}, {"b_detune", 9.0f}, {"b_engine", 9.0f}, {"b_morph", 0.47f}, {"b_octave", -1.0f},
+    {"b_unison", 2.0f}, {"b_width", 0.56f}, {"env1_a", 0.035f}, {"env1_d", 0.2f}, {"env1_r", 0.19f},
+    {"env1_s", 0.95f}, {"env1_vel", 0.48f}, {"env2_a", 0.032f}, {"env2_d", 0.32f}, {"env2_r", 0.29f},
+    {"env2_s", 0.24f}, {"env2_vel", 0.69f}, {"f1_cutoff", 3800.0f}, {"f1_drive", 0.36f}, {"f1_env", 0.12f},
+    {"f1_key", 0.52f}, {"f1_res", 0.13f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.57f}, {"fx_mod_mix", 0.31f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.36f}, {"fx_rev_damp", 0.42f}, {"fx_rev_mix", 0.08f},
+    {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.42f}, {"lfo1_fade", 0.39f}, {"lfo1_rate", 6.3f},
+    {"master_gain", -11.5f}, {"mm1_amt", 0.23f}, {"mm1_curve", 1.0f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.0028f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 19.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.32f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.34f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 472 Clangor
 constexpr Override kList472[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_level", 0.62f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.94f},
+    {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_level", 0.2f}, {"b_morph", 0.14285715f}, {"b_octave", -1.0f},
+    {"env1_a", 0.037f}, {"env1_d", 0.36f}, {"env1_r", 0.14f}, {"env1_s", 0.5f}, {"env1_vel", 0.58f},
+    {"env3_a", 0.002f}, {"env3_d", 0.22f}, {"env3_r", 0.19f}, {"env3_s", 0.0f}, {"f1_cutoff", 3950.0f},
+    {"f1_drive", 0.59f}, {"f1_key", 0.47f}, {"f1_res", 0.16f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_lp", 4350.0f}, {"fx_dly_mix", 0.19f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 5.0f},
+    {"fx_rev_size", 0.54f}, {"fx_rev_type", 1.0f}, {"lfo1_rate", 0.16f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.4f}, {"mm1_dst", 15.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.3f}, {"mm2_dst", 15.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.4f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.13f}, {"mm4_dst", 10.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.41f}, {"mm6_dst", 15.0f}, {"mm6_src", 9.0f},
+    {"ring_level", 0.2f}, {"fx_rev_on", 1.0f},
 };
 
 // 473 Andes Pipe
 constexpr Override kList473[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.63f}, {"a_morph", 0.14285715f}, {"analog", 0.26f}, {"b_detune", 0.0f},
+    {"b_morph", 0.14285715f}, {"b_octave", -1.0f}, {"env1_a", 0.02f}, {"env1_d", 0.21f}, {"env1_r", 0.23f},
+    {"env1_s", 0.88f}, {"env1_vel", 0.56f}, {"env3_a", 0.002f}, {"env3_d", 0.06f}, {"env3_r", 0.18f},
+    {"env3_s", 0.0f}, {"env3_vel", 0.65f}, {"f1_cutoff", 450.0f}, {"f1_key", 0.41f}, {"f1_res", 0.13f},
+    {"f1_type", 0.0f}, {"f2_cutoff", 1800.0f}, {"f2_key", 1.0f}, {"f2_on", 1.0f}, {"f2_res", 0.75f},
+    {"f2_type", 2.0f}, {"filter_mix", 0.35f}, {"filter_routing", 2.0f}, {"fx_dly_fb", 0.4f},
+    {"fx_dly_lp", 5150.0f}, {"fx_dly_mix", 0.18f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f},
+    {"fx_mod_depth", 0.64f}, {"fx_mod_mix", 0.34f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.26f},
+    {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.17f}, {"fx_rev_size", 0.63f}, {"fx_rev_type", 2.0f},
+    {"fx_sat_mix", 0.41f}, {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.58f}, {"lfo1_rate", 4.9f},
+    {"master_gain", -22.0f}, {"mm1_amt", 0.01f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.3f},
+    {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.0054f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.11f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.55f}, {"mm6_dst", 14.0f}, {"mm6_src", 10.0f}, {"mm7_amt", 0.25f},
+    {"mm7_dst", 4.0f}, {"mm7_src", 8.0f}, {"mm8_amt", 0.13f}, {"mm8_dst", 20.0f}, {"mm8_src", 9.0f},
+    {"noise_color", 0.6f}, {"noise_level", 0.1f}, {"fx_rev_on", 1.0f},
 };
 
 // 474 Overdriven Filament
 constexpr Override kList474[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_level", 0.66f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.66f},
+    {"analog", 0.18f}, {"b_detune", 0.0f}, {"b_level", 0.39f}, {"b_morph", 0.2857143f}, {"env1_a", 0.004f},
+    {"env1_d", 0.94f}, {"env1_r", 0.1f}, {"env1_vel", 0.4f}, {"env2_a", 0.006f}, {"env2_d", 0.19f},
+    {"env2_r", 0.21f}, {"env2_s", 0.55f}, {"env2_vel", 0.9f}, {"f1_cutoff", 400.0f}, {"f1_drive", 0.72f},
+    {"f1_env", 0.41f}, {"f1_key", 0.36f}, {"f1_res", 0.35f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.31f},
+    {"fx_dly_lp", 3800.0f}, {"fx_dly_mix", 0.26f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_eq_high", -2.0f}, {"fx_eq_low", -1.0f}, {"fx_eq_mid", 2.0f}, {"fx_eq_midf", 1800.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.41f}, {"fx_rev_mix", 0.14f}, {"fx_rev_size", 0.64f},
+    {"fx_sat_drive", 0.54f}, {"fx_sat_mix", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_rate", 0.13f}, {"master_gain", -22.5f}, {"mm1_amt", 0.09f}, {"mm1_dst", 7.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.58f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.0109f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.33f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.12f},
+    {"mm5_dst", 19.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 475 Aah Avenue
 constexpr Override kList475[] = {
-    {"a_engine", 5.0f}, {"b_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 5.0f}, {"a_level", 0.66f}, {"a_morph", 0.88f}, {"a_unison", 3.0f},
+    {"a_width", 0.95f}, {"analog", 0.1f}, {"b_detune", 0.0f}, {"b_engine", 2.0f}, {"b_level", 0.26f},
+    {"b_morph", 0.51f}, {"env1_a", 0.004f}, {"env1_r", 0.11f}, {"env1_s", 0.48f}, {"env1_vel", 0.53f},
+    {"f1_cutoff", 4200.0f}, {"f1_key", 0.54f}, {"f1_res", 0.71f}, {"f2_cutoff", 150.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_dly_fb", 0.29f}, {"fx_dly_lp", 4900.0f}, {"fx_dly_mix", 0.13f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_pre", 25.0f}, {"fx_rev_size", 0.55f}, {"lfo1_fade", 0.61f}, {"lfo1_rate", 5.8f},
+    {"lfo2_rate", 0.23f}, {"lfo2_shape", 1.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.0057f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.25f}, {"mm2_dst", 11.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.2f}, {"mm3_dst", 5.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.29f}, {"mm4_dst", 11.0f},
+    {"mm4_src", 5.0f}, {"mm5_amt", 0.32f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.34f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 476 Silk Road Strings
 constexpr Override kList476[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 15.0f}, {"a_engine", 14.0f}, {"a_level", 0.64f}, {"a_morph", 0.23f}, {"a_unison", 2.0f},
+    {"a_width", 0.81f}, {"analog", 0.37f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.48f},
+    {"b_morph", 0.36f}, {"b_octave", 1.0f}, {"env1_a", 0.007f}, {"env1_d", 0.48f}, {"env1_r", 0.27f},
+    {"env1_s", 0.88f}, {"env1_vel", 0.54f}, {"env2_a", 0.014f}, {"env2_d", 0.32f}, {"env2_r", 0.2f},
+    {"env2_vel", 0.73f}, {"env3_a", 0.002f}, {"env3_d", 0.22f}, {"env3_r", 0.11f}, {"env3_s", 0.0f},
+    {"env3_vel", 0.72f}, {"f1_cutoff", 3050.0f}, {"f1_env", 0.39f}, {"f1_key", 0.28f}, {"f1_res", 0.18f},
+    {"f1_type", 0.0f}, {"fx_dly_fb", 0.38f}, {"fx_dly_lp", 4600.0f}, {"fx_dly_mix", 0.11f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_size", 0.38f}, {"fx_rev_type", 2.0f}, {"lfo1_fade", 0.63f}, {"lfo1_rate", 5.6f},
+    {"master_gain", -7.0f}, {"mm1_amt", -0.02f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.0012f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.4f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.14f}, {"mm4_dst", 10.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.39f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 477 Acid Congregation
@@ -388,92 +1089,312 @@ constexpr Override kList477[] = {
 
 // 478 Quint Organ Lead
 constexpr Override kList478[] = {
-    {"a_engine", 15.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 24.0f}, {"a_engine", 15.0f}, {"a_level", 0.7f}, {"a_morph", 0.18f}, {"a_retrig", 1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.88f}, {"analog", 0.33f}, {"b_detune", 0.0f}, {"b_engine", 7.0f},
+    {"b_level", 0.45f}, {"b_morph", 0.75f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f},
+    {"env1_d", 0.23f}, {"env1_r", 0.2f}, {"env1_s", 0.96f}, {"env1_vel", 0.49f}, {"env3_a", 0.002f},
+    {"env3_d", 0.14f}, {"env3_r", 0.11f}, {"env3_s", 0.0f}, {"f1_cutoff", 4800.0f}, {"f1_key", 0.42f},
+    {"f1_res", 0.52f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.41f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.36f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.09f},
+    {"fx_rev_size", 0.39f}, {"lfo1_fade", 0.71f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 6.2f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -15.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.0032f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.07f}, {"mm3_dst", 6.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", -0.2f}, {"mm4_dst", 5.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 7.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.31f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 0.8f}, {"fx_rev_on", 1.0f},
 };
 
 // 479 Struck Then Sung
 constexpr Override kList479[] = {
-    {"a_engine", 3.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.0f}, {"a_morph", 0.93f}, {"a_octave", 1.0f},
+    {"a_pan", 0.2f}, {"a_unison", 3.0f}, {"a_width", 0.61f}, {"analog", 0.35f}, {"b_detune", 9.0f},
+    {"b_engine", 5.0f}, {"b_morph", 0.51f}, {"b_unison", 2.0f}, {"b_width", 0.66f}, {"env1_a", 0.019f},
+    {"env1_d", 0.66f}, {"env1_r", 0.12f}, {"env1_vel", 0.6f}, {"env2_a", 0.032f}, {"env2_r", 0.18f},
+    {"env2_s", 0.17f}, {"env2_vel", 0.49f}, {"env3_a", 0.12f}, {"env3_d", 0.6f}, {"env3_r", 0.3f},
+    {"env3_s", 0.85f}, {"f1_cutoff", 470.0f}, {"f1_key", 0.51f}, {"f1_res", 0.39f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 140.0f}, {"f2_on", 1.0f}, {"f2_res", 0.4f}, {"f2_type", 3.0f}, {"fx_dly_lp", 3900.0f},
+    {"fx_dly_mix", 0.11f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_mod_depth", 0.63f},
+    {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.28f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_mix", 0.2f}, {"lfo1_rate", 0.39f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"lfo2_rate", 1.1f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"master_gain", -11.0f},
+    {"mm1_amt", 0.65f}, {"mm1_dst", 7.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.8f}, {"mm2_dst", 6.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", 0.005f}, {"mm3_dst", 3.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.2f},
+    {"mm4_dst", 5.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.46f}, {"mm5_dst", 14.0f}, {"mm5_src", 11.0f},
+    {"mm6_amt", 0.32f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.24f}, {"mm7_dst", 12.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 480 G-Funk Sine
 constexpr Override kList480[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_level", 0.58f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 0.81f},
+    {"analog", 0.09f}, {"b_detune", 0.0f}, {"b_level", 0.32f}, {"b_morph", 0.0f}, {"b_octave", -1.0f},
+    {"env1_r", 0.15f}, {"env1_s", 0.68f}, {"env1_vel", 0.5f}, {"f1_cutoff", 6200.0f}, {"f1_key", 0.24f},
+    {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.2f}, {"fx_dly_lp", 5000.0f}, {"fx_dly_mix", 0.24f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.56f}, {"fx_mod_mix", 0.37f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.21f},
+    {"fx_rev_pre", 23.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.39f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"glide", 0.09f}, {"lfo1_fade", 0.53f}, {"lfo1_rate", 5.7f},
+    {"master_gain", -16.0f}, {"mm1_amt", 0.0073f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.07f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 11.0f}, {"mm3_amt", -0.08f}, {"mm3_dst", 4.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.1f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 22.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.35f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 481 Jetstream
 constexpr Override kList481[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.68f}, {"a_morph", 0.42857143f}, {"analog", 0.17f}, {"b_detune", 0.0f},
+    {"b_level", 0.46f}, {"b_morph", 0.42857143f}, {"b_octave", 1.0f}, {"env1_a", 0.004f}, {"env1_d", 0.9f},
+    {"env1_r", 0.24f}, {"env1_s", 0.45f}, {"env1_vel", 0.55f}, {"f1_cutoff", 1900.0f}, {"f1_key", 0.3f},
+    {"f1_res", 0.23f}, {"fx_dly_fb", 0.37f}, {"fx_dly_lp", 4150.0f}, {"fx_dly_mix", 0.24f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.42f}, {"fx_mod_fb", 0.6f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.31f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.5f},
+    {"fx_rev_mix", 0.18f}, {"fx_rev_type", 1.0f}, {"lfo1_fade", 0.41f}, {"lfo1_rate", 6.2f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_mono", 1.0f}, {"lfo2_rate", 6.3f}, {"lfo2_retrig", 0.0f},
+    {"master_gain", -6.0f}, {"mm1_amt", 0.0054f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.37f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0024f}, {"mm3_dst", 1.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.28f}, {"mm4_dst", 7.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.16f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 482 Wobble Council
 constexpr Override kList482[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 15.0f}, {"a_engine", 1.0f}, {"a_level", 0.64f}, {"a_morph", 0.9f}, {"a_unison", 2.0f},
+    {"a_width", 0.47f}, {"analog", 0.1f}, {"b_detune", 0.0f}, {"b_level", 0.28f}, {"b_morph", 0.42857143f},
+    {"b_octave", -1.0f}, {"env1_d", 0.37f}, {"env1_r", 0.14f}, {"env1_s", 0.88f}, {"env1_vel", 0.53f},
+    {"env2_a", 0.006f}, {"env2_d", 0.31f}, {"env2_r", 0.22f}, {"env2_s", 0.46f}, {"env2_vel", 0.4f},
+    {"f1_cutoff", 5850.0f}, {"f1_env", 0.31f}, {"f1_key", 0.6f}, {"f1_res", 0.65f}, {"f1_type", 0.0f},
+    {"fx_comp_amt", 0.35f}, {"fx_comp_mix", 0.7f}, {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.59f},
+    {"fx_mod_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.32f}, {"fx_rev_damp", 0.5f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_size", 0.43f}, {"lfo1_shape", 6.0f}, {"lfo1_sync", 7.0f},
+    {"master_gain", -6.0f}, {"mm1_amt", 0.3f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.54f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.27f}, {"mm5_dst", 16.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.35f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 483 Harmonica Porch
 constexpr Override kList483[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 0.32f}, {"analog", 0.19f},
+    {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_fine", 7.0f}, {"b_level", 0.43f}, {"b_morph", 0.18f},
+    {"b_octave", 1.0f}, {"env1_a", 0.04f}, {"env1_d", 0.21f}, {"env1_r", 0.28f}, {"env1_s", 0.96f},
+    {"env1_vel", 0.46f}, {"env3_a", 0.002f}, {"env3_d", 0.14f}, {"env3_r", 0.066f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 410.0f}, {"f1_key", 0.23f}, {"f1_res", 0.27f}, {"f1_type", 2.0f}, {"f2_cutoff", 2600.0f},
+    {"f2_key", 0.52f}, {"f2_on", 1.0f}, {"f2_res", 0.26f}, {"f2_type", 0.0f}, {"fx_eq_high", -3.0f},
+    {"fx_eq_low", -2.0f}, {"fx_eq_mid", 1.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.66f},
+    {"fx_mod_mix", 0.24f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.36f}, {"fx_rev_damp", 0.53f},
+    {"fx_rev_size", 0.66f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.6f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.6f}, {"lfo1_rate", 6.0f},
+    {"lfo1_shape", 4.0f}, {"master_gain", -12.0f}, {"mm1_amt", -0.02f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.0089f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.14f}, {"mm3_dst", 6.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.14f}, {"mm4_dst", 7.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.16f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", -0.04f}, {"mm6_dst", 1.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.14f}, {"mm7_dst", 11.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 484 Reso Siren
 constexpr Override kList484[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 10.0f}, {"a_level", 0.55f}, {"a_morph", 0.53f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.73f}, {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_level", 0.29f},
+    {"b_morph", 0.5714286f}, {"b_octave", -1.0f}, {"env1_a", 0.013000000000000001f}, {"env1_r", 0.11f},
+    {"env1_s", 0.83f}, {"env1_vel", 0.48f}, {"env2_a", 0.021f}, {"env2_d", 0.36f}, {"env2_r", 0.27f},
+    {"env2_s", 0.12f}, {"env2_vel", 0.7f}, {"f1_on", 0.0f}, {"f2_cutoff", 160.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_dly_fb", 0.22f}, {"fx_dly_lp", 4400.0f}, {"fx_dly_mix", 0.26f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_mod_depth", 0.31f}, {"fx_mod_mix", 0.32f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.4f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.09f},
+    {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.58f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.23f},
+    {"fx_sat_mix", 0.42f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.67f},
+    {"lfo1_rate", 6.0f}, {"master_gain", -5.0f}, {"mm1_amt", 0.37f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0065f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.23f},
+    {"mm5_dst", 27.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 485 Suitcase Seventy-Three
 constexpr Override kList485[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.59f}, {"a_morph", 0.58f}, {"a_retrig", 1.0f},
+    {"analog", 0.34f}, {"b_detune", 0.0f}, {"b_level", 0.36f}, {"b_morph", 0.0f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.94f}, {"env1_r", 0.4f}, {"env1_s", 0.15f}, {"env1_vel", 0.72f},
+    {"env2_a", 0.001f}, {"env2_d", 0.7f}, {"env2_r", 0.35f}, {"env2_vel", 0.88f}, {"env3_a", 0.002f},
+    {"env3_d", 0.9f}, {"env3_r", 0.3f}, {"env3_s", 0.0f}, {"f1_cutoff", 2700.0f}, {"f1_drive", 0.18f},
+    {"f1_env", 0.13f}, {"f1_key", 0.57f}, {"f1_res", 0.11f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.45f},
+    {"fx_mod_mix", 0.25f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f}, {"fx_rev_damp", 0.35f},
+    {"fx_rev_mix", 0.1f}, {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.59f}, {"fx_sat_drive", 0.43f},
+    {"fx_sat_mix", 0.49f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 4.8f}, {"lfo1_retrig", 0.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.18f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.59f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.55f},
+    {"mm3_dst", 14.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.11f}, {"mm4_dst", 4.0f}, {"mm4_src", 4.0f},
+    {"mm5_amt", 0.0029f}, {"mm5_dst", 1.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.18f}, {"mm6_dst", 4.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 486 Crystal Ballad
 constexpr Override kList486[] = {
-    {"a_engine", 13.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.57f}, {"a_morph", 0.39f}, {"a_retrig", 1.0f},
+    {"analog", 0.33f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.34f}, {"b_morph", 0.19f},
+    {"b_ratio", 7.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 2.04f}, {"env1_r", 0.54f},
+    {"env1_s", 0.05f}, {"env1_vel", 0.73f}, {"env2_a", 0.002f}, {"env2_r", 0.4f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.7f}, {"f1_key", 0.55f}, {"f1_res", 0.06f}, {"f1_type", 0.0f}, {"fx_eq_high", -1.0f},
+    {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.33f}, {"fx_mod_mix", 0.37f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.12f}, {"fx_rev_damp", 0.39f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.56f}, {"master_gain", -8.5f}, {"mm1_amt", 0.4f},
+    {"mm1_dst", 7.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.16f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.12f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.25f}, {"mm4_dst", 24.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.06f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.23f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 487 Reed Two Hundred
 constexpr Override kList487[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 12.0f}, {"a_level", 0.62f}, {"a_morph", 0.74f}, {"a_retrig", 1.0f},
+    {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_morph", 0.6f}, {"b_octave", -1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.013f}, {"env1_d", 0.55f}, {"env1_r", 0.2f}, {"env1_s", 0.07f},
+    {"env1_vel", 0.7f}, {"env2_a", 0.001f}, {"env2_d", 0.42f}, {"env2_r", 0.34f}, {"env2_s", 0.08f},
+    {"env2_vel", 0.92f}, {"f1_cutoff", 5750.0f}, {"f1_drive", 0.3f}, {"f1_env", 0.11f}, {"f1_key", 0.45f},
+    {"f1_res", 0.1f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.36f}, {"fx_mod_fb", 0.49f}, {"fx_mod_mix", 0.22f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.11f},
+    {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.46f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.38f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 5.6f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -8.0f}, {"mm1_amt", 0.6f}, {"mm1_dst", 7.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.53f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 6.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 7.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.14f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.29f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"mm7_amt", 0.2f}, {"mm7_dst", 22.0f}, {"mm7_src", 9.0f}, {"mm8_amt", 0.55f}, {"mm8_dst", 10.0f},
+    {"mm8_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 488 Superstition Wire
 constexpr Override kList488[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_morph", 0.41f}, {"a_retrig", 1.0f}, {"analog", 0.41f},
+    {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.34f}, {"b_morph", 0.5f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.92f}, {"env1_r", 0.24f}, {"env1_s", 0.06f}, {"env1_vel", 0.53f},
+    {"env2_r", 0.19f}, {"env2_s", 0.01f}, {"env2_vel", 0.89f}, {"f1_cutoff", 480.0f}, {"f1_env", 0.5f},
+    {"f1_key", 0.48f}, {"f1_res", 0.42f}, {"f1_type", 2.0f}, {"f2_cutoff", 4200.0f}, {"f2_on", 1.0f},
+    {"f2_res", 0.05f}, {"f2_type", 0.0f}, {"fx_comp_mix", 0.83f}, {"fx_comp_on", 1.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.47f}, {"fx_mod_fb", 0.56f}, {"fx_mod_mix", 0.21f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.27f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.64f}, {"fx_rev_mix", 0.18f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.49f}, {"fx_sat_mix", 0.2f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"master_gain", -4.0f}, {"mm1_amt", 0.06f}, {"mm1_dst", 5.0f}, {"mm1_src", 7.0f},
+    {"mm2_amt", 0.13f}, {"mm2_dst", 11.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.16f}, {"mm4_dst", 21.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.24f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.24f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 489 Baroque Motel
 constexpr Override kList489[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 14.0f}, {"a_level", 0.68f}, {"a_morph", 0.5f}, {"a_pan", -0.25f},
+    {"a_retrig", 1.0f}, {"a_unison", 2.0f}, {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_engine", 14.0f},
+    {"b_level", 0.38f}, {"b_morph", 0.05f}, {"b_octave", 1.0f}, {"b_pan", 0.25f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.002f}, {"env1_r", 0.6f}, {"env1_s", 0.04f}, {"env1_vel", 0.58f}, {"env2_a", 0.002f},
+    {"env2_d", 0.66f}, {"env2_r", 0.19f}, {"env2_s", 0.09f}, {"env3_a", 0.001f}, {"env3_d", 0.017f},
+    {"env3_r", 0.01f}, {"env3_s", 0.0f}, {"f1_cutoff", 3550.0f}, {"f1_key", 0.42f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 260.0f}, {"f2_on", 1.0f}, {"f2_res", 0.35f}, {"f2_type", 3.0f}, {"fx_eq_low", 0.5f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.46f},
+    {"master_gain", -12.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.4f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.53f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f},
+    {"mm4_amt", 0.21f}, {"mm4_dst", 4.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.1f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 11.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 27.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.54f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 490 Felt Upright
 constexpr Override kList490[] = {
-    {"a_engine", 14.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.69f}, {"a_morph", 0.72f}, {"a_retrig", 1.0f},
+    {"analog", 0.1f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.39f}, {"b_morph", 0.57f},
+    {"b_retrig", 1.0f}, {"env1_d", 0.8f}, {"env1_r", 0.51f}, {"env1_s", 0.09f}, {"env1_vel", 0.58f},
+    {"env2_a", 0.002f}, {"env2_d", 0.9f}, {"env2_r", 0.31f}, {"env2_s", 0.03f}, {"env2_vel", 1.0f},
+    {"env3_a", 0.001f}, {"env3_d", 0.012f}, {"env3_r", 0.024f}, {"env3_s", 0.0f}, {"f1_cutoff", 1950.0f},
+    {"f1_key", 0.56f}, {"f1_res", 0.13f}, {"f1_type", 0.0f}, {"fx_rev_damp", 0.7f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_pre", 5.0f}, {"fx_rev_size", 0.44f}, {"fx_sat_drive", 0.33f}, {"fx_sat_mix", 0.34f},
+    {"fx_sat_on", 1.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.42f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.32f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 10.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.17f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.34f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 0.85f}, {"fx_rev_on", 1.0f},
 };
 
 // 491 Electric Grand Eighty
 constexpr Override kList491[] = {
-    {"a_engine", 14.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.56f}, {"a_morph", 0.43f}, {"a_retrig", 1.0f},
+    {"analog", 0.05f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.27f}, {"b_morph", 0.64f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_r", 0.58f}, {"env1_s", 0.02f}, {"env1_vel", 0.75f},
+    {"env2_a", 0.002f}, {"env2_d", 0.18f}, {"env2_r", 0.11f}, {"env2_s", 0.06f}, {"env2_vel", 0.74f},
+    {"f1_cutoff", 3900.0f}, {"f1_key", 0.65f}, {"f1_res", 0.13f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.4f},
+    {"fx_comp_mix", 0.85f}, {"fx_comp_on", 1.0f}, {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.36f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.28f},
+    {"fx_rev_damp", 0.68f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 18.0f}, {"fx_rev_size", 0.52f},
+    {"fx_rev_type", 1.0f}, {"master_gain", -6.5f}, {"mm1_amt", 0.17f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.56f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.06f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.21f},
+    {"mm5_dst", 12.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.28f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 492 Toy Shop
 constexpr Override kList492[] = {
-    {"a_engine", 3.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.65f}, {"a_morph", 0.18f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.44f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_fine", 9.0f},
+    {"b_level", 0.46f}, {"b_morph", 0.53f}, {"b_retrig", 1.0f}, {"env1_a", 0.013f}, {"env1_d", 0.88f},
+    {"env1_r", 0.52f}, {"env1_s", 0.23f}, {"env1_vel", 0.63f}, {"env2_a", 0.001f}, {"env2_r", 0.27f},
+    {"env2_s", 0.04f}, {"env3_a", 0.001f}, {"env3_d", 0.033f}, {"env3_r", 0.019f}, {"env3_s", 0.0f},
+    {"env3_vel", 0.64f}, {"f1_cutoff", 3450.0f}, {"f1_env", 0.18f}, {"f1_key", 0.45f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 200.0f}, {"f2_on", 1.0f}, {"f2_res", 0.11f}, {"f2_type", 3.0f}, {"fx_mod_depth", 0.49f},
+    {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.27f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_size", 0.56f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.47f}, {"fx_sat_mix", 0.53f},
+    {"fx_sat_on", 1.0f}, {"master_gain", -13.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.003f}, {"mm2_dst", 3.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.42f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 10.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.26f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.22f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 0.7f}, {"fx_rev_on", 1.0f},
 };
 
 // 493 Phase Seventy-Three
 constexpr Override kList493[] = {
-    {"a_engine", 13.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.61f}, {"a_morph", 0.46f}, {"a_retrig", 1.0f},
+    {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.54f}, {"b_morph", 0.82f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.93f}, {"env1_r", 0.24f},
+    {"env1_s", 0.17f}, {"env1_vel", 0.5f}, {"env2_a", 0.002f}, {"env2_d", 0.4f}, {"env2_s", 0.05f},
+    {"env2_vel", 0.93f}, {"f1_cutoff", 2000.0f}, {"f1_env", 0.19f}, {"f1_key", 0.52f}, {"f1_res", 0.12f},
+    {"f1_type", 0.0f}, {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.51f},
+    {"fx_mod_fb", 0.51f}, {"fx_mod_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.13f},
+    {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.39f}, {"fx_rev_mix", 0.12f}, {"fx_rev_size", 0.41f},
+    {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.12f}, {"lfo1_retrig", 0.0f}, {"master_gain", -7.0f},
+    {"mm1_amt", 0.12f}, {"mm1_dst", 29.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.17f}, {"mm2_dst", 14.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.3f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.23f}, {"mm5_dst", 6.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.19f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 494 Fold Clavier
 constexpr Override kList494[] = {
-    {"a_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 11.0f}, {"a_level", 0.64f}, {"a_morph", 0.75f}, {"a_retrig", 1.0f},
+    {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_level", 0.26f}, {"b_morph", 0.0f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.002f}, {"env1_d", 1.83f}, {"env1_s", 0.12f}, {"env1_vel", 0.72f}, {"env2_a", 0.001f},
+    {"env2_d", 0.85f}, {"env2_r", 0.38f}, {"env2_s", 0.05f}, {"env2_vel", 0.87f}, {"f1_cutoff", 5350.0f},
+    {"f1_key", 0.6f}, {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.32f}, {"fx_dly_lp", 5400.0f},
+    {"fx_dly_mix", 0.22f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.68f},
+    {"fx_rev_mix", 0.12f}, {"fx_rev_pre", 17.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f},
+    {"master_gain", -1.5f}, {"mm1_amt", 0.23f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.52f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.34f}, {"mm4_dst", 4.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.35f}, {"mm5_dst", 7.0f},
+    {"mm5_src", 9.0f}, {"mm6_amt", -0.39f}, {"mm6_dst", 6.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 495 Rubber Keys
 constexpr Override kList495[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 10.0f}, {"a_level", 0.57f}, {"a_morph", 0.91f}, {"a_retrig", 1.0f},
+    {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_level", 0.45f}, {"b_morph", 0.0f}, {"b_octave", -1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_r", 0.54f}, {"env1_s", 0.08f}, {"env1_vel", 0.55f},
+    {"env2_a", 0.002f}, {"env2_d", 0.75f}, {"env2_r", 0.38f}, {"env2_s", 0.02f}, {"env2_vel", 0.81f},
+    {"f1_on", 0.0f}, {"f2_cutoff", 90.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_comp_amt", 0.44f},
+    {"fx_comp_mix", 0.78f}, {"fx_comp_on", 1.0f}, {"fx_eq_mid", -0.5f}, {"fx_eq_midf", 1100.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.4f},
+    {"fx_sat_drive", 0.5f}, {"fx_sat_mix", 0.65f}, {"fx_sat_on", 1.0f}, {"master_gain", -10.5f},
+    {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.07f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 11.0f}, {"mm3_amt", 0.44f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f}, {"mm4_amt", 0.07f},
+    {"mm4_dst", 5.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 9.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.26f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"mm7_amt", -0.3f}, {"mm7_dst", 27.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 496 PPG Morning
@@ -494,17 +1415,57 @@ constexpr Override kList496[] = {
 
 // 497 Hard Candy
 constexpr Override kList497[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 9.0f}, {"a_level", 0.64f}, {"a_morph", 0.31f}, {"a_retrig", 1.0f},
+    {"analog", 0.14f}, {"b_detune", 0.0f}, {"b_level", 0.4f}, {"b_morph", 0.0f}, {"b_octave", 1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.52f}, {"env1_r", 0.32f}, {"env1_s", 0.13f},
+    {"env1_vel", 0.7f}, {"env2_a", 0.002f}, {"env2_d", 0.95f}, {"env2_r", 0.08f}, {"env2_s", 0.08f},
+    {"env2_vel", 0.71f}, {"f1_cutoff", 3050.0f}, {"f1_key", 0.42f}, {"f1_res", 0.11f}, {"f1_type", 0.0f},
+    {"fx_comp_amt", 0.5f}, {"fx_comp_mix", 0.72f}, {"fx_comp_on", 1.0f}, {"fx_dly_fb", 0.44f},
+    {"fx_dly_lp", 6050.0f}, {"fx_dly_mix", 0.27f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f},
+    {"fx_eq_high", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.59f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.47f},
+    {"fx_sat_mix", 0.24f}, {"fx_sat_on", 1.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.58f},
+    {"mm1_curve", 1.0f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.24f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 11.0f}, {"mm3_amt", 0.13f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.14f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.27f}, {"mm5_dst", 6.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.32f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.35f}, {"mm7_dst", 10.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 498 Keys Into Clouds
 constexpr Override kList498[] = {
-    {"a_engine", 13.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_engine", 13.0f}, {"a_level", 0.0f}, {"a_morph", 0.83f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.6f}, {"analog", 0.55f}, {"b_detune", 10.0f}, {"b_engine", 5.0f},
+    {"b_morph", 0.52f}, {"b_unison", 3.0f}, {"env1_a", 0.001f}, {"env1_d", 1.36f}, {"env1_r", 0.15f},
+    {"env1_s", 1.0f}, {"env1_vel", 0.55f}, {"env2_a", 0.001f}, {"env2_d", 0.15f}, {"env2_r", 0.37f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.71f}, {"env3_a", 1.4f}, {"env3_d", 1.5f}, {"env3_r", 0.6f},
+    {"env3_s", 0.8f}, {"env3_vel", 0.66f}, {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"f1_type", 0.0f},
+    {"fx_eq_low", 1.0f}, {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 1050.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_mix", 0.36f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.28f}, {"fx_rev_damp", 0.7f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 17.0f}, {"fx_rev_size", 0.54f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.1f}, {"lfo1_retrig", 0.0f}, {"master_gain", -13.0f}, {"mm1_amt", 0.42f},
+    {"mm1_dst", 7.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.85f}, {"mm2_dst", 6.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.22f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.12f}, {"mm4_dst", 5.0f},
+    {"mm4_src", 4.0f}, {"mm5_amt", 0.25f}, {"mm5_dst", 7.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.35f},
+    {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 499 Dusty Tines
 constexpr Override kList499[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.56f}, {"a_morph", 0.9f}, {"a_retrig", 1.0f},
+    {"analog", 0.51f}, {"b_detune", 0.0f}, {"b_level", 0.29f}, {"b_morph", 0.0f}, {"b_octave", -1.0f},
+    {"env1_a", 0.013f}, {"env1_d", 3.0f}, {"env1_s", 0.25f}, {"env1_vel", 0.62f}, {"env2_a", 0.002f},
+    {"env2_d", 1.5f}, {"env2_r", 0.34f}, {"env2_s", 0.07f}, {"env2_vel", 0.76f}, {"f1_cutoff", 5350.0f},
+    {"f1_key", 0.54f}, {"f1_res", 0.04f}, {"f1_type", 0.0f}, {"f2_cutoff", 120.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_eq_high", 0.5f}, {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.47f},
+    {"fx_rev_pre", 16.0f}, {"fx_rev_size", 0.58f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.46f},
+    {"fx_sat_mix", 0.38f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 0.7f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_mono", 1.0f},
+    {"lfo2_rate", 5.8f}, {"lfo2_retrig", 0.0f}, {"master_gain", -7.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.005f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.05f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.001f}, {"mm4_dst", 1.0f}, {"mm4_src", 5.0f},
+    {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"noise_color", 1.0f}, {"noise_level", 0.02f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 500 Hammered Wire
@@ -526,22 +1487,68 @@ constexpr Override kList500[] = {
 
 // 501 Paris Bellows
 constexpr Override kList501[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 12.0f}, {"a_level", 0.57f}, {"a_morph", 0.58f}, {"analog", 0.33f},
+    {"b_detune", 16.0f}, {"b_engine", 12.0f}, {"b_level", 0.34f}, {"b_morph", 0.65f}, {"b_octave", -1.0f},
+    {"b_unison", 2.0f}, {"b_width", 0.73f}, {"env1_a", 0.035f}, {"env1_d", 0.3f}, {"env1_r", 0.48f},
+    {"env1_s", 0.92f}, {"env1_vel", 0.59f}, {"f1_cutoff", 3000.0f}, {"f1_key", 0.58f}, {"f1_res", 0.11f},
+    {"f1_type", 0.0f}, {"f2_cutoff", 150.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_high", 0.5f},
+    {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.56f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_size", 0.47f}, {"fx_rev_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 1.5f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", -13.5f}, {"mm1_amt", 0.12f},
+    {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.12f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.06f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.09f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 5.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.4f},
+    {"mm6_dst", 27.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.13f}, {"mm7_dst", 13.0f}, {"mm7_src", 9.0f},
+    {"noise_color", 0.6f}, {"noise_level", 0.015f}, {"fx_rev_on", 1.0f},
 };
 
 // 502 Ballad Machine
 constexpr Override kList502[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.56f}, {"a_morph", 0.72f}, {"a_retrig", 1.0f},
+    {"analog", 0.35f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_fine", 4.0f}, {"b_level", 0.37f},
+    {"b_morph", 0.19f}, {"b_octave", -1.0f}, {"b_ratio", 3.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.004f},
+    {"env1_d", 2.12f}, {"env1_r", 0.33f}, {"env1_s", 0.05f}, {"env1_vel", 0.65f}, {"env2_a", 0.001f},
+    {"env2_d", 0.11f}, {"env2_r", 0.23f}, {"env2_s", 0.04f}, {"env2_vel", 0.93f}, {"env3_a", 0.001f},
+    {"env3_d", 0.2f}, {"env3_r", 0.1f}, {"env3_s", 0.0f}, {"env3_vel", 0.79f}, {"f1_cutoff", 4050.0f},
+    {"f1_key", 0.51f}, {"f1_res", 0.14f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.31f}, {"fx_mod_mix", 0.37f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.23f}, {"fx_rev_damp", 0.54f}, {"fx_rev_pre", 4.0f},
+    {"fx_rev_size", 0.42f}, {"fx_rev_type", 2.0f}, {"master_gain", -14.5f}, {"mm1_amt", 0.14f},
+    {"mm1_dst", 5.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 7.0f}, {"mm2_src", 3.0f},
+    {"mm3_amt", 0.52f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.18f}, {"mm4_dst", 5.0f},
+    {"mm4_src", 2.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 503 Arcade Ballad
 constexpr Override kList503[] = {
-    {"a_engine", 4.0f}, {"b_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 4.0f}, {"a_level", 0.66f}, {"a_morph", 0.14f}, {"a_retrig", 1.0f},
+    {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_engine", 4.0f}, {"b_level", 0.47f}, {"b_morph", 0.2f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.013f}, {"env1_d", 1.72f}, {"env1_r", 0.17f}, {"env1_s", 0.12f},
+    {"env1_vel", 0.63f}, {"env2_a", 0.002f}, {"env2_d", 1.06f}, {"env2_r", 0.26f}, {"env2_s", 0.05f},
+    {"env2_vel", 0.91f}, {"f1_cutoff", 3400.0f}, {"f1_key", 0.4f}, {"f1_res", 0.11f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.37f}, {"fx_dly_lp", 6450.0f}, {"fx_dly_mix", 0.29f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 6.0f}, {"fx_mod_depth", 0.39f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.3f}, {"fx_rev_damp", 0.45f}, {"fx_rev_pre", 17.0f}, {"fx_rev_size", 0.56f},
+    {"fx_sat_drive", 0.29f}, {"fx_sat_mix", 0.29f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f},
+    {"master_gain", -8.0f}, {"mm1_amt", 0.24f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.09f},
+    {"mm2_dst", 5.0f}, {"mm2_src", 11.0f}, {"mm3_amt", -0.3f}, {"mm3_dst", 4.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.12f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.26f}, {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 504 Human Keys
 constexpr Override kList504[] = {
-    {"a_engine", 5.0f}, {"b_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 5.0f}, {"a_level", 0.56f}, {"a_morph", 0.38f}, {"a_unison", 3.0f},
+    {"a_width", 0.92f}, {"analog", 0.5f}, {"b_detune", 0.0f}, {"b_engine", 2.0f}, {"b_level", 0.55f},
+    {"b_morph", 0.54f}, {"env1_a", 0.012f}, {"env1_d", 0.69f}, {"env1_r", 0.52f}, {"env1_s", 0.15f},
+    {"env1_vel", 0.56f}, {"env2_a", 0.01f}, {"env2_d", 0.49f}, {"env2_r", 0.13f}, {"env2_s", 0.08f},
+    {"env2_vel", 0.81f}, {"f1_cutoff", 5100.0f}, {"f1_env", 0.11f}, {"f1_key", 0.43f}, {"f1_res", 0.13f},
+    {"f1_type", 0.0f}, {"fx_comp_amt", 0.46f}, {"fx_comp_mix", 0.6f}, {"fx_comp_on", 1.0f},
+    {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.13f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.43f}, {"fx_rev_type", 1.0f}, {"master_gain", -5.5f},
+    {"mm1_amt", -0.3f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.42f}, {"mm2_dst", 7.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", 0.09f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.2f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 28.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.18f}, {"mm6_dst", 29.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 505 Resonator Keys
@@ -562,102 +1569,337 @@ constexpr Override kList505[] = {
 
 // 506 Ring Tine
 constexpr Override kList506[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.61f}, {"a_morph", 0.54f}, {"a_retrig", 1.0f},
+    {"analog", 0.44f}, {"b_detune", 0.0f}, {"b_level", 0.26f}, {"b_morph", 0.0f}, {"b_octave", 1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 1.1f}, {"env1_r", 0.46f}, {"env1_s", 0.23f},
+    {"env1_vel", 0.71f}, {"env2_a", 0.001f}, {"env2_d", 0.85f}, {"env2_r", 0.38f}, {"env2_s", 0.08f},
+    {"env2_vel", 0.75f}, {"env3_a", 0.001f}, {"env3_d", 0.12f}, {"env3_r", 0.08f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 2850.0f}, {"f1_key", 0.49f}, {"f1_res", 0.14f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.36f},
+    {"fx_dly_lp", 4500.0f}, {"fx_dly_mix", 0.15f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.59f}, {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 3.0f},
+    {"fx_rev_size", 0.46f}, {"fx_rev_type", 1.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.5f},
+    {"mm1_dst", 15.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 15.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.31f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f}, {"mm4_amt", 0.3f}, {"mm4_dst", 15.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.42f}, {"mm5_dst", 15.0f}, {"mm5_src", 9.0f}, {"ring_level", 0.24f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 507 Glass Upright
 constexpr Override kList507[] = {
-    {"a_engine", 14.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.58f}, {"a_morph", 0.51f}, {"a_retrig", 1.0f},
+    {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.46f}, {"b_morph", 0.63f},
+    {"b_ratio", 4.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 1.19f}, {"env1_r", 0.08f},
+    {"env1_s", 0.25f}, {"env1_vel", 0.71f}, {"env2_a", 0.001f}, {"env2_d", 0.57f}, {"env2_r", 0.29f},
+    {"env2_s", 0.02f}, {"env2_vel", 0.81f}, {"env3_a", 0.001f}, {"env3_d", 0.034f}, {"env3_r", 0.021f},
+    {"env3_s", 0.0f}, {"env3_vel", 0.68f}, {"f1_cutoff", 7450.0f}, {"f1_key", 0.64f}, {"f1_type", 0.0f},
+    {"fx_comp_amt", 0.47f}, {"fx_comp_mix", 0.84f}, {"fx_comp_on", 1.0f}, {"fx_eq_low", 0.5f},
+    {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 900.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.11f},
+    {"fx_rev_pre", 25.0f}, {"fx_rev_size", 0.41f}, {"fx_rev_type", 1.0f}, {"master_gain", -8.5f},
+    {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 5.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", -0.0263f}, {"mm3_dst", 1.0f}, {"mm3_src", 3.0f}, {"mm4_amt", 0.08f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.13f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.17f}, {"mm6_dst", 10.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.22f}, {"mm7_dst", 12.0f},
+    {"mm7_src", 9.0f}, {"noise_color", 0.1f}, {"fx_rev_on", 1.0f},
 };
 
 // 508 Cloud Celesta
 constexpr Override kList508[] = {
-    {"a_engine", 3.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 3.0f}, {"a_level", 0.72f}, {"a_morph", 0.23f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.96f}, {"analog", 0.24f}, {"b_detune", 0.0f}, {"b_engine", 7.0f},
+    {"b_level", 0.51f}, {"b_morph", 0.89f}, {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.013f},
+    {"env1_d", 0.91f}, {"env1_r", 0.2f}, {"env1_s", 0.05f}, {"env1_vel", 0.64f}, {"env2_r", 0.38f},
+    {"env2_s", 0.01f}, {"env2_vel", 0.79f}, {"f1_cutoff", 2450.0f}, {"f1_key", 0.5f}, {"f1_type", 0.0f},
+    {"fx_rev_damp", 0.44f}, {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 9.0f}, {"fx_rev_shimmer", 0.25f},
+    {"fx_rev_size", 0.55f}, {"fx_rev_type", 2.0f}, {"master_gain", -8.0f}, {"mm1_amt", 0.49f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.36f}, {"mm2_dst", 14.0f}, {"mm2_src", 10.0f},
+    {"mm3_amt", 0.17f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 7.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.09f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.23f},
+    {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.21f}, {"mm7_dst", 4.0f}, {"mm7_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 509 Sermon Drawbars
 constexpr Override kList509[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 7.0f}, {"a_level", 0.62f}, {"a_morph", 0.55f}, {"analog", 0.1f},
+    {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.43f}, {"b_morph", 0.63f}, {"b_octave", -1.0f},
+    {"env1_a", 0.002f}, {"env1_d", 0.1f}, {"env1_r", 0.045f}, {"env1_s", 1.0f}, {"env1_vel", 0.35f},
+    {"env3_a", 0.002f}, {"env3_d", 0.04f}, {"env3_r", 0.02f}, {"env3_s", 0.0f}, {"f1_cutoff", 2800.0f},
+    {"f1_drive", 0.25f}, {"f1_key", 0.3f}, {"f1_res", 0.05f}, {"f1_type", 0.0f}, {"fx_eq_high", -1.5f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.54f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.28f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.18f},
+    {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.53f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.6f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", -11.0f}, {"mm1_amt", 0.2f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.1f}, {"mm2_dst", 7.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.2f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.55f}, {"mm4_dst", 29.0f}, {"mm4_src", 9.0f},
+    {"mm5_amt", 0.3f}, {"mm5_dst", 22.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 28.0f},
+    {"mm6_src", 9.0f}, {"noise_color", 0.65f}, {"fx_rev_on", 1.0f},
 };
 
 // 510 Percussion Third
 constexpr Override kList510[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 7.0f}, {"a_level", 0.56f}, {"a_morph", 0.35f}, {"analog", 0.4f},
+    {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_morph", 0.9f}, {"b_octave", 1.0f}, {"env1_a", 0.002f},
+    {"env1_d", 0.1f}, {"env1_r", 0.045f}, {"env1_s", 1.0f}, {"env1_vel", 0.35f}, {"env2_a", 0.001f},
+    {"env2_d", 0.22f}, {"env2_r", 0.1f}, {"env2_s", 0.0f}, {"env2_vel", 0.5f}, {"env3_a", 0.002f},
+    {"env3_d", 0.04f}, {"env3_r", 0.02f}, {"env3_s", 0.0f}, {"f1_cutoff", 2400.0f}, {"f1_key", 0.3f},
+    {"f1_res", 0.06f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.4f}, {"fx_mod_mix", 0.35f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.2f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.55f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.6f}, {"fx_sat_mix", 0.59f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"master_gain", -14.0f}, {"mm1_amt", 0.5f}, {"mm1_dst", 7.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 7.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 28.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.5f},
+    {"mm5_dst", 29.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.43f}, {"fx_rev_on", 1.0f},
 };
 
 // 511 Continental Drift
 constexpr Override kList511[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.62f}, {"a_morph", 0.42857143f}, {"a_pan", -0.5f}, {"analog", 0.3f},
+    {"b_detune", 0.0f}, {"b_level", 0.5f}, {"b_morph", 0.71428573f}, {"b_octave", 1.0f}, {"b_pan", 0.5f},
+    {"env1_a", 0.002f}, {"env1_d", 0.1f}, {"env1_r", 0.045f}, {"env1_s", 1.0f}, {"env1_vel", 0.35f},
+    {"f1_cutoff", 4050.0f}, {"f1_key", 0.3f}, {"f1_res", 0.06f}, {"f1_type", 0.0f}, {"f2_cutoff", 220.0f},
+    {"f2_on", 1.0f}, {"f2_res", 0.1f}, {"f2_type", 3.0f}, {"fx_eq_high", -1.5f}, {"fx_eq_low", -1.5f},
+    {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 1200.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.52f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 8.0f}, {"fx_rev_size", 0.51f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.49f}, {"fx_sat_mix", 0.8f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_rate", 6.6f}, {"lfo1_retrig", 0.0f}, {"master_gain", -14.0f}, {"mm1_amt", 0.005f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 10.0f}, {"mm2_src", 8.0f},
+    {"mm3_amt", 0.25f}, {"mm3_dst", 16.0f}, {"mm3_src", 9.0f}, {"mm4_amt", -0.3f}, {"mm4_dst", 7.0f},
+    {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 512 Stone Principal
 constexpr Override kList512[] = {
-    {"a_engine", 15.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 15.0f}, {"a_level", 0.65f}, {"a_morph", 0.72f}, {"a_unison", 2.0f},
+    {"a_width", 0.71f}, {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.42f},
+    {"b_morph", 0.11f}, {"b_octave", -1.0f}, {"env1_a", 0.05f}, {"env1_d", 0.2f}, {"env1_r", 0.173f},
+    {"env1_s", 1.0f}, {"env1_vel", 0.35f}, {"env3_a", 0.01f}, {"env3_d", 0.12f}, {"env3_r", 0.05f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 2750.0f}, {"f1_key", 0.4f}, {"f1_type", 0.0f}, {"fx_eq_high", 0.5f},
+    {"fx_eq_low", -0.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.12f},
+    {"fx_rev_pre", 35.0f}, {"fx_rev_size", 0.55f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.3f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", -16.5f}, {"mm1_amt", 0.2f},
+    {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.004f}, {"mm2_dst", 1.0f}, {"mm2_src", 3.0f},
+    {"mm3_amt", 0.04f}, {"mm3_dst", 4.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.37f}, {"mm4_dst", 14.0f},
+    {"mm4_src", 4.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.4f},
+    {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.65f}, {"fx_rev_on", 1.0f},
 };
 
 // 513 Harmonium Dust
 constexpr Override kList513[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 12.0f}, {"a_level", 0.55f}, {"a_morph", 0.91f}, {"a_unison", 2.0f},
+    {"a_width", 0.68f}, {"analog", 0.3f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_fine", 7.0f},
+    {"b_level", 0.3f}, {"b_morph", 0.46f}, {"b_octave", -1.0f}, {"env1_a", 0.12f}, {"env1_r", 0.22f},
+    {"env1_s", 0.92f}, {"env1_vel", 0.35f}, {"f1_cutoff", 3250.0f}, {"f1_key", 0.4f}, {"f1_res", 0.04f},
+    {"f1_type", 0.0f}, {"fx_eq_high", -3.0f}, {"fx_eq_mid", -0.5f}, {"fx_eq_midf", 1100.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 5.0f},
+    {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.5f},
+    {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.8f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"lfo2_mono", 1.0f}, {"lfo2_rate", 0.35f}, {"lfo2_retrig", 0.0f},
+    {"master_gain", -15.0f}, {"mm1_amt", 0.03f}, {"mm1_dst", 9.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f},
+    {"mm2_dst", 6.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.08f}, {"mm3_dst", 6.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.06f}, {"mm4_dst", 10.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 6.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.4f},
+    {"mm7_dst", 7.0f}, {"mm7_src", 9.0f}, {"noise_color", 0.8f}, {"noise_level", 0.03f}, {"fx_rev_on", 1.0f},
 };
 
 // 514 Shout Chorus
 constexpr Override kList514[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 7.0f}, {"a_level", 0.59f}, {"a_morph", 0.85f}, {"a_unison", 2.0f},
+    {"a_width", 0.83f}, {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.44f},
+    {"b_morph", 0.66f}, {"b_octave", -1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.1f}, {"env1_r", 0.045f},
+    {"env1_s", 1.0f}, {"env1_vel", 0.35f}, {"env3_a", 0.002f}, {"env3_d", 0.04f}, {"env3_r", 0.02f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 5600.0f}, {"f1_drive", 0.45f}, {"f1_key", 0.3f}, {"f1_type", 0.0f},
+    {"fx_eq_high", 0.5f}, {"fx_eq_low", 0.5f}, {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 1950.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.6f}, {"fx_mod_mix", 0.55f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.78f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.233f},
+    {"fx_rev_pre", 6.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.42f},
+    {"fx_sat_mix", 0.73f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", -15.0f},
+    {"mm1_amt", 0.2f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.31f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 3.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.35f},
+    {"mm4_dst", 22.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f},
+    {"mm6_amt", 0.4f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"mm7_amt", -0.4f}, {"mm7_dst", 29.0f},
+    {"mm7_src", 8.0f}, {"noise_color", 0.46f}, {"fx_rev_on", 1.0f},
 };
 
 // 515 Saloon Upright
 constexpr Override kList515[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_fine", -8.0f}, {"a_level", 0.63f}, {"a_morph", 0.73f},
+    {"a_pan", -0.2f}, {"a_retrig", 1.0f}, {"analog", 0.18f}, {"b_detune", 0.0f}, {"b_engine", 14.0f},
+    {"b_fine", 9.0f}, {"b_level", 0.51f}, {"b_morph", 0.61f}, {"b_pan", 0.2f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.002f}, {"env1_d", 1.05f}, {"env1_r", 0.14f}, {"env1_s", 0.18f}, {"env1_vel", 0.74f},
+    {"env2_a", 0.001f}, {"env2_r", 0.26f}, {"env2_s", 0.07f}, {"env2_vel", 0.92f}, {"env3_a", 0.001f},
+    {"env3_d", 0.015f}, {"env3_r", 0.021f}, {"env3_s", 0.0f}, {"env3_vel", 0.9f}, {"f1_cutoff", 3250.0f},
+    {"f1_key", 0.48f}, {"f1_res", 0.05f}, {"f1_type", 0.0f}, {"fx_eq_high", -1.5f}, {"fx_eq_low", -0.5f},
+    {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 1350.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_mix", 0.3f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.24f}, {"fx_rev_mix", 0.14f}, {"fx_rev_pre", 16.0f},
+    {"fx_rev_size", 0.49f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.45f}, {"fx_sat_mix", 0.41f},
+    {"fx_sat_on", 1.0f}, {"master_gain", -7.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.5f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.004f}, {"mm3_dst", 3.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.4f},
+    {"mm5_dst", 22.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.99f}, {"fx_rev_on", 1.0f},
 };
 
 // 516 Sticky Pad Pianet
 constexpr Override kList516[] = {
-    {"a_engine", 12.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 12.0f}, {"a_level", 0.62f}, {"a_morph", 0.75f}, {"a_retrig", 1.0f},
+    {"analog", 0.1f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.38f}, {"b_morph", 0.89f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.59f}, {"env1_r", 0.53f},
+    {"env1_s", 0.1f}, {"env1_vel", 0.63f}, {"env2_a", 0.002f}, {"env2_d", 0.47f}, {"env2_r", 0.18f},
+    {"env2_s", 0.06f}, {"env2_vel", 0.83f}, {"env3_a", 0.001f}, {"env3_d", 0.024f}, {"env3_r", 0.018f},
+    {"env3_s", 0.0f}, {"env3_vel", 0.6f}, {"f1_cutoff", 8000.0f}, {"f1_env", 0.1f}, {"f1_key", 0.5f},
+    {"f1_res", 0.12f}, {"f1_type", 0.0f}, {"fx_eq_low", -0.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.52f},
+    {"fx_rev_pre", 20.0f}, {"fx_rev_size", 0.54f}, {"fx_sat_drive", 0.49f}, {"fx_sat_mix", 0.58f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 5.0f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -13.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.4f}, {"mm2_dst", 14.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0043f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", -0.18f}, {"mm4_dst", 7.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.23f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.33f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"noise_color", 0.98f}, {"fx_rev_on", 1.0f},
 };
 
 // 517 Nylon Hours
 constexpr Override kList517[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.69f}, {"a_morph", 0.08f}, {"a_retrig", 1.0f},
+    {"analog", 0.18f}, {"b_detune", 0.0f}, {"b_level", 0.25f}, {"b_morph", 0.2857143f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.92f}, {"env1_r", 0.35f}, {"env1_s", 0.0f}, {"env1_vel", 0.57f},
+    {"env2_a", 0.001f}, {"env2_d", 0.13f}, {"env2_r", 0.2f}, {"env2_s", 0.0f}, {"env2_vel", 0.6f},
+    {"env3_a", 0.001f}, {"env3_d", 0.06f}, {"env3_r", 0.27f}, {"env3_s", 0.0f}, {"f1_cutoff", 5450.0f},
+    {"f1_key", 0.58f}, {"f1_res", 0.14f}, {"fx_eq_high", -0.5f}, {"fx_eq_low", -2.0f}, {"fx_eq_mid", -0.5f},
+    {"fx_eq_midf", 1800.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.68f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.46f}, {"master_gain", -5.5f}, {"mm1_amt", 0.5f},
+    {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.37f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.69f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", -0.05f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 10.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.13f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.35f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f},
+    {"noise_color", 0.2f}, {"fx_rev_on", 1.0f},
 };
 
 // 518 Twelve String Sunday
 constexpr Override kList518[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.68f}, {"a_morph", 0.95f}, {"a_pan", -0.3f},
+    {"a_retrig", 1.0f}, {"analog", 0.11f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_fine", 5.0f},
+    {"b_morph", 0.22f}, {"b_octave", 1.0f}, {"b_pan", 0.3f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f},
+    {"env1_d", 0.81f}, {"env1_r", 0.13f}, {"env1_s", 0.0f}, {"env1_vel", 0.68f}, {"env2_a", 0.001f},
+    {"env2_d", 0.23f}, {"env2_r", 0.11f}, {"env2_s", 0.0f}, {"env2_vel", 0.92f}, {"env3_a", 0.002f},
+    {"env3_d", 1.6f}, {"env3_r", 0.23f}, {"env3_s", 0.0f}, {"f1_cutoff", 1800.0f}, {"f1_key", 0.36f},
+    {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"f2_cutoff", 150.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"fx_eq_high", -1.5f}, {"fx_eq_low", -1.0f}, {"fx_eq_mid", -1.0f}, {"fx_eq_midf", 1950.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.52f}, {"fx_mod_mix", 0.35f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.15f}, {"fx_rev_damp", 0.51f}, {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.57f},
+    {"fx_rev_type", 1.0f}, {"master_gain", -3.5f}, {"mm1_amt", 0.5f}, {"mm1_dst", 7.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.23f}, {"mm2_dst", 27.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.76f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.33f}, {"mm4_dst", 4.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.26f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", -0.38f}, {"mm6_dst", 6.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 519 Koto Rain
 constexpr Override kList519[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.69f}, {"a_morph", 0.79f}, {"a_retrig", 1.0f},
+    {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.5f}, {"b_morph", 0.88f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.96f}, {"env1_r", 0.4f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.61f}, {"env2_a", 0.001f}, {"env2_d", 0.14f}, {"env2_r", 0.32f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.61f}, {"env3_a", 0.001f}, {"env3_d", 0.015f}, {"env3_r", 0.19f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 1600.0f}, {"f1_env", 0.19f}, {"f1_key", 0.47f}, {"f1_res", 0.24f},
+    {"f1_type", 0.0f}, {"fx_eq_low", -2.5f}, {"fx_eq_mid", 1.0f}, {"fx_eq_midf", 1200.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_pre", 18.0f}, {"fx_rev_size", 0.51f}, {"master_gain", -4.5f}, {"mm1_amt", -0.025f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.9f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", -0.07f}, {"mm3_dst", 4.0f}, {"mm3_src", 10.0f}, {"mm4_amt", 0.05f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.14f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.37f},
+    {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 520 Harp Glissade
 constexpr Override kList520[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.61f}, {"a_morph", 0.31f}, {"a_retrig", 1.0f},
+    {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.27f}, {"b_morph", 0.57f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 2.6f}, {"env1_r", 0.5f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.52f}, {"env2_a", 0.001f}, {"env2_d", 0.13f}, {"env2_r", 0.3f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.9f}, {"f1_cutoff", 1400.0f}, {"f1_env", 0.23f}, {"f1_key", 0.37f}, {"f1_res", 0.16f},
+    {"f1_type", 0.0f}, {"fx_eq_low", -2.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.56f}, {"fx_rev_pre", 5.0f},
+    {"fx_rev_size", 0.52f}, {"fx_rev_type", 2.0f}, {"mm1_amt", 0.59f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.55f}, {"mm2_dst", 14.0f}, {"mm2_src", 10.0f}, {"mm3_amt", -0.09f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 10.0f}, {"mm4_amt", 0.14f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.26f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 521 Laser Garden
 constexpr Override kList521[] = {
-    {"a_engine", 9.0f}, {"b_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 9.0f}, {"a_level", 0.65f}, {"a_morph", 0.13f}, {"a_retrig", 1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.8f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 9.0f},
+    {"b_level", 0.43f}, {"b_morph", 0.15f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f},
+    {"env1_d", 0.26f}, {"env1_s", 0.0f}, {"env1_vel", 0.64f}, {"env2_a", 0.001f}, {"env2_d", 0.21f},
+    {"env2_r", 0.32f}, {"env2_s", 0.0f}, {"env2_vel", 0.65f}, {"f1_cutoff", 6500.0f}, {"f1_key", 0.49f},
+    {"f1_res", 0.04f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.68f}, {"fx_comp_mix", 0.95f},
+    {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.22f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 18.0f}, {"fx_rev_size", 0.52f},
+    {"fx_rev_type", 1.0f}, {"master_gain", -12.0f}, {"mm1_amt", 0.11f}, {"mm1_curve", 1.0f},
+    {"mm1_dst", 5.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.52f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", 0.13f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 7.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.27f}, {"mm5_dst", 28.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 522 Bubblewrap
 constexpr Override kList522[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 10.0f}, {"a_level", 0.7f}, {"a_morph", 0.94f}, {"a_retrig", 1.0f},
+    {"analog", 0.26f}, {"b_detune", 0.0f}, {"b_level", 0.26f}, {"b_morph", 0.5714286f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.33f}, {"env1_r", 0.4f}, {"env1_s", 0.0f}, {"env1_vel", 0.55f},
+    {"env2_a", 0.001f}, {"env2_d", 0.17f}, {"env2_r", 0.28f}, {"env2_s", 0.0f}, {"env2_vel", 0.67f},
+    {"f1_on", 0.0f}, {"f2_cutoff", 120.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_dly_fb", 0.31f},
+    {"fx_dly_lp", 4150.0f}, {"fx_dly_mix", 0.35f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f},
+    {"fx_rev_damp", 0.41f}, {"fx_rev_mix", 0.14f}, {"fx_rev_size", 0.37f}, {"fx_rev_type", 1.0f},
+    {"master_gain", -11.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 11.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.1f},
+    {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.53f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.29f}, {"mm4_dst", 27.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.16f}, {"mm5_dst", 27.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 523 Bongo Logic
 constexpr Override kList523[] = {
-    {"a_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 11.0f}, {"a_level", 0.64f}, {"a_morph", 0.32f}, {"a_retrig", 1.0f},
+    {"analog", 0.14f}, {"b_detune", 0.0f}, {"b_morph", 0.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f},
+    {"env1_d", 0.51f}, {"env1_r", 0.7f}, {"env1_s", 0.0f}, {"env1_vel", 0.58f}, {"env2_a", 0.001f},
+    {"env2_d", 0.14f}, {"env2_r", 0.42f}, {"env2_s", 0.0f}, {"env2_vel", 0.93f}, {"env3_a", 0.001f},
+    {"env3_d", 0.043f}, {"env3_r", 0.02f}, {"env3_s", 0.0f}, {"f1_cutoff", 5700.0f}, {"f1_key", 0.44f},
+    {"f1_res", 0.22f}, {"fx_dly_fb", 0.32f}, {"fx_dly_hp", 370.0f}, {"fx_dly_lp", 3850.0f},
+    {"fx_dly_mix", 0.12f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_rev_damp", 0.63f},
+    {"fx_rev_mix", 0.12f}, {"fx_rev_pre", 28.0f}, {"fx_rev_size", 0.49f}, {"fx_rev_type", 1.0f},
+    {"master_gain", -4.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.2f},
+    {"mm2_curve", 1.0f}, {"mm2_dst", 1.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.57f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.06f}, {"mm4_dst", 4.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.18f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.32f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 524 Tokyo Evening
 constexpr Override kList524[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.56f}, {"a_morph", 0.72f}, {"a_ratio", 5.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.42f},
+    {"b_morph", 0.38f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.7f},
+    {"env1_r", 0.32f}, {"env1_s", 0.0f}, {"env1_vel", 0.59f}, {"env2_a", 0.001f}, {"env2_d", 0.06f},
+    {"env2_r", 0.5f}, {"env2_s", 0.0f}, {"env2_vel", 0.89f}, {"f1_env", 0.15f}, {"f1_key", 0.3f},
+    {"f1_type", 0.0f}, {"fx_dly_fb", 0.51f}, {"fx_dly_lp", 5550.0f}, {"fx_dly_mix", 0.31f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.27f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f}, {"fx_rev_damp", 0.68f}, {"fx_rev_mix", 0.1f},
+    {"fx_rev_size", 0.48f}, {"master_gain", -5.5f}, {"mm1_amt", 0.18f}, {"mm1_dst", 5.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.25f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.85f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 11.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 29.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.36f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 525 Festival Main
 constexpr Override kList525[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 18.0f}, {"a_level", 0.6f}, {"a_morph", 0.2857143f}, {"a_unison", 5.0f}, {"a_width", 0.86f},
+    {"analog", 0.4f}, {"b_detune", 8.0f}, {"b_level", 0.27f}, {"b_morph", 0.2857143f}, {"b_octave", -1.0f},
+    {"b_unison", 2.0f}, {"b_width", 0.5f}, {"env1_a", 0.001f}, {"env1_d", 0.47f}, {"env1_r", 0.31f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.67f}, {"env2_a", 0.001f}, {"env2_d", 0.13f}, {"env2_r", 0.45f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.79f}, {"f1_cutoff", 420.0f}, {"f1_env", 0.62f}, {"f1_key", 0.58f},
+    {"f1_res", 0.09f}, {"fx_comp_amt", 0.53f}, {"fx_comp_mix", 0.87f}, {"fx_comp_on", 1.0f},
+    {"fx_dly_fb", 0.49f}, {"fx_dly_hp", 490.0f}, {"fx_dly_lp", 5800.0f}, {"fx_dly_mix", 0.27f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_pre", 6.0f}, {"fx_sat_drive", 0.23f}, {"fx_sat_mix", 0.4f}, {"fx_sat_on", 1.0f},
+    {"master_gain", -5.5f}, {"mm1_amt", 0.42f}, {"mm1_dst", 14.0f}, {"mm1_src", 10.0f}, {"mm2_amt", 0.11f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.38f}, {"mm4_dst", 10.0f}, {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 526 Prism Drops
@@ -677,67 +1919,226 @@ constexpr Override kList526[] = {
 
 // 527 Tin Rain
 constexpr Override kList527[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.61f}, {"a_morph", 0.17f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.34f}, {"b_detune", 0.0f}, {"b_level", 0.45f}, {"b_morph", 0.5714286f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_r", 0.23f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.64f}, {"env2_a", 0.001f}, {"env2_d", 0.9f}, {"env2_r", 0.094f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.96f}, {"env3_a", 0.001f}, {"env3_d", 0.2f}, {"env3_r", 0.09f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 2300.0f}, {"f1_key", 0.47f}, {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"f2_cutoff", 350.0f},
+    {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_dly_fb", 0.33f}, {"fx_dly_hp", 150.0f}, {"fx_dly_lp", 3200.0f},
+    {"fx_dly_mix", 0.42f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_eq_low", -2.0f},
+    {"fx_eq_mid", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.22f},
+    {"fx_rev_pre", 6.0f}, {"fx_rev_type", 1.0f}, {"master_gain", -3.0f}, {"mm1_amt", 0.7f},
+    {"mm1_dst", 15.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 15.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.17f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.58f}, {"mm4_dst", 14.0f},
+    {"mm4_src", 11.0f}, {"mm5_amt", 0.05f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.25f},
+    {"mm6_dst", 15.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 528 Matchstick
 constexpr Override kList528[] = {
+    {"a_detune", 0.0f}, {"a_level", 0.0f}, {"a_morph", 0.42857143f}, {"a_retrig", 1.0f}, {"analog", 0.43f},
+    {"b_detune", 0.0f}, {"b_morph", 0.42857143f}, {"env1_a", 0.001f}, {"env1_d", 0.53f}, {"env1_r", 0.48f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.63f}, {"env2_a", 0.001f}, {"env2_d", 0.065f}, {"env2_r", 0.36f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.83f}, {"env3_a", 0.001f}, {"env3_d", 0.008f}, {"env3_r", 0.046f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 1046.0f}, {"f1_drive", 0.6f}, {"f1_key", 1.0f}, {"f1_res", 0.94f},
+    {"f1_type", 2.0f}, {"f2_cutoff", 2093.0f}, {"f2_drive", 0.6f}, {"f2_key", 1.0f}, {"f2_on", 1.0f},
+    {"f2_res", 0.9f}, {"f2_type", 2.0f}, {"filter_mix", 0.3f}, {"filter_routing", 1.0f},
+    {"fx_comp_amt", 0.7f}, {"fx_comp_mix", 0.79f}, {"fx_comp_on", 1.0f}, {"fx_dly_fb", 0.5f},
+    {"fx_dly_lp", 6000.0f}, {"fx_dly_mix", 0.24f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_rev_damp", 0.65f}, {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.43f},
+    {"master_gain", 4.5f}, {"mm1_amt", 1.0f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.35f},
+    {"mm2_dst", 6.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.48f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f},
+    {"mm4_amt", 0.6f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.29f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.46f},
     {"fx_rev_on", 1.0f},
 };
 
 // 529 Cigar Box
 constexpr Override kList529[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.58f}, {"a_morph", 0.63f}, {"a_retrig", 1.0f},
+    {"analog", 0.36f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.38f}, {"b_morph", 0.6f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.18f}, {"env1_r", 0.48f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.63f}, {"env2_a", 0.001f}, {"env2_d", 0.065f}, {"env2_r", 0.05f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.75f}, {"env3_a", 0.002f}, {"env3_d", 0.036f}, {"env3_r", 0.15f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 4250.0f}, {"f1_drive", 0.2f}, {"f1_key", 0.51f}, {"f1_res", 0.13f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.62f}, {"fx_dly_hp", 210.0f}, {"fx_dly_lp", 5900.0f}, {"fx_dly_mix", 0.13f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_ping", 0.0f}, {"fx_dly_sync", 0.0f}, {"fx_dly_time", 0.0122f},
+    {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 18.0f},
+    {"fx_rev_size", 0.55f}, {"fx_sat_mix", 0.68f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"master_gain", -5.5f}, {"mm1_amt", -0.025f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.38f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.36f}, {"mm3_dst", 4.0f}, {"mm3_src", 3.0f},
+    {"mm4_amt", 0.16f}, {"mm4_dst", 5.0f}, {"mm4_src", 2.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 14.0f},
+    {"mm5_src", 11.0f}, {"mm6_amt", 0.05f}, {"mm6_dst", 5.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 530 Palm Mute
 constexpr Override kList530[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_morph", 0.05f}, {"a_retrig", 1.0f}, {"analog", 0.5f},
+    {"b_detune", 0.0f}, {"b_level", 0.35f}, {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.89f}, {"env1_r", 0.26f}, {"env1_s", 0.0f}, {"env1_vel", 0.53f},
+    {"env2_a", 0.001f}, {"env2_d", 0.65f}, {"env2_r", 0.32f}, {"env2_s", 0.0f}, {"env2_vel", 0.88f},
+    {"env3_a", 0.001f}, {"env3_d", 0.016f}, {"env3_r", 0.24f}, {"env3_s", 0.0f}, {"f1_cutoff", 600.0f},
+    {"f1_drive", 0.2f}, {"f1_env", 0.45f}, {"f1_key", 0.5f}, {"f1_res", 0.23f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 75.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_comp_amt", 0.6f}, {"fx_comp_mix", 0.7f},
+    {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.43f}, {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.22f}, {"fx_rev_damp", 0.67f}, {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 7.0f},
+    {"fx_rev_size", 0.58f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.29f}, {"fx_sat_mix", 0.53f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", -1.0f}, {"mm1_amt", 0.5f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.19f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.48f},
+    {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f},
+    {"mm5_amt", 0.19f}, {"mm5_dst", 28.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.22f}, {"mm6_dst", 22.0f},
+    {"mm6_src", 9.0f}, {"noise_color", 0.42f}, {"fx_rev_on", 1.0f},
 };
 
 // 531 Chorus Clean
 constexpr Override kList531[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.73f}, {"a_morph", 0.26f}, {"a_retrig", 1.0f},
+    {"analog", 0.13f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_fine", -4.0f}, {"b_level", 0.26f},
+    {"b_morph", 0.54f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 1.57f}, {"env1_r", 0.3f},
+    {"env1_s", 0.08f}, {"env1_vel", 0.66f}, {"env2_a", 0.001f}, {"env2_d", 0.085f}, {"env2_r", 0.23f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.76f}, {"f1_cutoff", 4550.0f}, {"f1_key", 0.48f}, {"f1_res", 0.28f},
+    {"f1_type", 0.0f}, {"fx_comp_amt", 0.42f}, {"fx_comp_mix", 0.84f}, {"fx_comp_on", 1.0f},
+    {"fx_dly_fb", 0.58f}, {"fx_dly_hp", 500.0f}, {"fx_dly_lp", 5700.0f}, {"fx_dly_mix", 0.38f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_mod_depth", 0.51f}, {"fx_mod_mix", 0.25f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 25.0f},
+    {"fx_rev_size", 0.53f}, {"master_gain", -8.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", -0.07f}, {"mm2_dst", 5.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.06f}, {"mm3_dst", 9.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.13f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.27f},
+    {"mm5_dst", 5.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 532 Porch Roll
 constexpr Override kList532[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.76f}, {"a_morph", 0.13f}, {"a_retrig", 1.0f},
+    {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.24f}, {"b_morph", 0.9f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.6f}, {"env1_r", 0.22f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.67f}, {"env2_a", 0.001f}, {"env2_d", 0.19f}, {"env2_r", 0.39f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.9f}, {"env3_a", 0.001f}, {"env3_d", 0.13f}, {"env3_r", 0.3f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 2850.0f}, {"f1_key", 0.48f}, {"f1_res", 0.27f}, {"f1_type", 2.0f}, {"f2_cutoff", 4200.0f},
+    {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_eq_high", -0.5f}, {"fx_eq_low", 0.5f}, {"fx_eq_mid", -0.5f},
+    {"fx_eq_midf", 1050.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.45f}, {"fx_rev_pre", 3.0f},
+    {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"master_gain", 2.5f}, {"mm1_amt", 0.5f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.15f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.66f},
+    {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.52f}, {"mm4_dst", 14.0f}, {"mm4_src", 10.0f},
+    {"mm5_amt", 0.06f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.33f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 9.0f}, {"noise_color", 1.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 533 Raga Wire
 constexpr Override kList533[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.65f}, {"a_morph", 0.24f}, {"a_retrig", 1.0f},
+    {"analog", 0.41f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_level", 0.15f}, {"b_morph", 0.89f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 1.17f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.61f}, {"env2_a", 0.001f}, {"env2_d", 0.3f}, {"env2_r", 0.24f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.64f}, {"env3_a", 0.001f}, {"env3_d", 0.14f}, {"env3_r", 0.081f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 4950.0f}, {"f1_key", 0.38f}, {"f1_res", 0.26f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.6f},
+    {"fx_dly_hp", 420.0f}, {"fx_dly_lp", 4050.0f}, {"fx_dly_mix", 0.3f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_ping", 0.0f}, {"fx_dly_sync", 0.0f}, {"fx_dly_time", 0.0153f}, {"fx_mod_depth", 0.14f},
+    {"fx_mod_fb", 0.88f}, {"fx_mod_mix", 0.6f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.05f},
+    {"fx_mod_type", 2.0f}, {"fx_rev_damp", 0.44f}, {"fx_rev_pre", 8.0f}, {"fx_rev_type", 2.0f},
+    {"master_gain", -3.5f}, {"mm1_amt", -0.025f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.38f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.31f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f},
+    {"mm4_amt", 0.31f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.21f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.4f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 534 Comet Trail
 constexpr Override kList534[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.64f}, {"a_morph", 0.36f}, {"a_retrig", 1.0f},
+    {"analog", 0.09f}, {"b_detune", 0.0f}, {"b_level", 0.37f}, {"b_morph", 0.14285715f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.96f}, {"env1_s", 0.0f}, {"env1_vel", 0.7f}, {"env2_a", 0.001f},
+    {"env2_d", 0.1f}, {"env2_r", 0.24f}, {"env2_s", 0.0f}, {"env2_vel", 0.65f}, {"f1_cutoff", 1700.0f},
+    {"f1_env", 0.27f}, {"f1_key", 0.55f}, {"f1_res", 0.06f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.25f},
+    {"fx_dly_lp", 4100.0f}, {"fx_dly_mix", 0.19f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_eq_mid", 1.0f}, {"fx_eq_midf", 1700.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.6f},
+    {"fx_rev_mix", 0.1f}, {"fx_rev_pre", 15.0f}, {"fx_rev_shimmer", 0.42f}, {"fx_rev_size", 0.34f},
+    {"fx_rev_type", 2.0f}, {"master_gain", -11.5f}, {"mm1_amt", 0.35f}, {"mm1_dst", 7.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.35f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.11f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.34f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 535 Echo Octave
 constexpr Override kList535[] = {
+    {"a_detune", 0.0f}, {"a_level", 0.59f}, {"a_morph", 0.2857143f}, {"a_pan", -0.3f}, {"a_retrig", 1.0f},
+    {"analog", 0.46f}, {"b_detune", 0.0f}, {"b_morph", 0.14285715f}, {"b_octave", 1.0f}, {"b_pan", 0.4f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.22f}, {"env1_r", 0.1f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.66f}, {"env2_a", 0.001f}, {"env2_d", 0.11f}, {"env2_r", 0.21f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.77f}, {"env3_a", 0.001f}, {"env3_d", 0.27f}, {"env3_r", 0.1f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 900.0f}, {"f1_env", 0.4f}, {"f1_key", 0.57f}, {"f1_res", 0.29f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.29f}, {"fx_dly_lp", 5250.0f}, {"fx_dly_mix", 0.33f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 6.0f}, {"fx_mod_mix", 0.23f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.4f},
+    {"fx_rev_damp", 0.61f}, {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.43f},
+    {"master_gain", -3.5f}, {"mm1_amt", 0.7f}, {"mm1_curve", 1.0f}, {"mm1_dst", 7.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 10.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.29f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 2.0f}, {"mm4_amt", 0.33f}, {"mm4_dst", 4.0f}, {"mm4_src", 3.0f}, {"mm5_amt", 0.44f},
+    {"mm5_dst", 14.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.19f}, {"mm6_dst", 5.0f}, {"mm6_src", 9.0f},
     {"fx_rev_on", 1.0f},
 };
 
 // 536 Vocal Chop
 constexpr Override kList536[] = {
-    {"a_engine", 5.0f}, {"b_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 5.0f}, {"a_level", 0.57f}, {"a_morph", 0.18f}, {"a_unison", 3.0f},
+    {"a_width", 0.85f}, {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_engine", 2.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.49f}, {"env1_a", 0.006f}, {"env1_s", 0.12f}, {"env1_vel", 0.57f}, {"f1_cutoff", 1100.0f},
+    {"f1_key", 0.47f}, {"f1_res", 0.07f}, {"f1_type", 0.0f}, {"f2_cutoff", 200.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_comp_amt", 0.6f}, {"fx_comp_mix", 0.82f}, {"fx_comp_on", 1.0f},
+    {"fx_dly_fb", 0.44f}, {"fx_dly_lp", 5150.0f}, {"fx_dly_mix", 0.21f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.7f}, {"fx_rev_mix", 0.14f}, {"fx_rev_pre", 25.0f},
+    {"fx_rev_type", 1.0f}, {"master_gain", -4.0f}, {"mm1_amt", 0.42f}, {"mm1_dst", 14.0f}, {"mm1_src", 11.0f},
+    {"mm2_amt", 0.09f}, {"mm2_dst", 10.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.26f}, {"mm3_dst", 7.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.26f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f},
+    {"mm5_dst", 13.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 537 Pixel Pluck
 constexpr Override kList537[] = {
-    {"a_engine", 4.0f}, {"b_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 4.0f}, {"a_level", 0.63f}, {"a_morph", 0.61f}, {"a_retrig", 1.0f},
+    {"analog", 0.05f}, {"b_detune", 0.0f}, {"b_engine", 4.0f}, {"b_level", 0.19f}, {"b_morph", 0.37f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.17f}, {"env1_r", 0.04f},
+    {"env1_s", 0.08f}, {"env1_vel", 0.67f}, {"env2_a", 0.001f}, {"env2_d", 0.33f}, {"env2_r", 0.41f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.64f}, {"f1_cutoff", 4650.0f}, {"f1_env", 0.19f}, {"f1_key", 0.35f},
+    {"f1_res", 0.27f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.35f}, {"fx_comp_mix", 0.91f},
+    {"fx_comp_on", 1.0f}, {"fx_dly_hp", 480.0f}, {"fx_dly_lp", 5250.0f}, {"fx_dly_mix", 0.1f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_rev_mix", 0.23f}, {"fx_rev_pre", 15.0f},
+    {"fx_rev_size", 0.44f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.33f}, {"fx_sat_mix", 0.6f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f}, {"lfo1_rate", 22.0f}, {"lfo1_shape", 5.0f},
+    {"master_gain", -13.0f}, {"mm1_amt", 0.34f}, {"mm1_dst", 7.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.12f},
+    {"mm2_dst", 6.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.68f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.14f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.24f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.39f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 538 Icicle
 constexpr Override kList538[] = {
-    {"a_engine", 3.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.73f}, {"a_morph", 0.31f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.21f},
+    {"b_morph", 0.2f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.52f}, {"env1_r", 0.077f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.57f}, {"env2_a", 0.001f}, {"env2_d", 0.13f}, {"env2_r", 0.16f},
+    {"env2_s", 0.0f}, {"env2_vel", 1.0f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.2f}, {"f1_key", 0.4f},
+    {"f1_type", 3.0f}, {"f2_cutoff", 6000.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_dly_lp", 3900.0f},
+    {"fx_dly_mix", 0.26f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 30.0f}, {"fx_rev_shimmer", 0.3f}, {"fx_rev_size", 0.47f}, {"fx_rev_type", 2.0f},
+    {"master_gain", -8.5f}, {"mm1_amt", 0.23f}, {"mm1_dst", 27.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.34f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.24f}, {"mm3_dst", 27.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.17f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.25f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 539 Dice Pluck
 constexpr Override kList539[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_level", 0.73f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.91f},
+    {"analog", 0.43f}, {"b_detune", 0.0f}, {"b_level", 0.37f}, {"b_morph", 0.2857143f}, {"b_octave", -1.0f},
+    {"env1_a", 0.001f}, {"env1_s", 0.0f}, {"env1_vel", 0.63f}, {"env2_a", 0.001f}, {"env2_d", 0.27f},
+    {"env2_r", 0.31f}, {"env2_s", 0.0f}, {"env2_vel", 0.61f}, {"f1_cutoff", 600.0f}, {"f1_env", 0.5f},
+    {"f1_key", 0.33f}, {"f1_res", 0.12f}, {"fx_dly_fb", 0.55f}, {"fx_dly_hp", 320.0f}, {"fx_dly_lp", 4750.0f},
+    {"fx_dly_mix", 0.21f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.45f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 4.0f}, {"fx_rev_size", 0.36f}, {"fx_sat_drive", 0.37f},
+    {"fx_sat_mix", 0.51f}, {"fx_sat_on", 1.0f}, {"master_gain", -6.5f}, {"mm1_amt", 0.15f},
+    {"mm1_dst", 14.0f}, {"mm1_src", 11.0f}, {"mm2_amt", 0.14f}, {"mm2_dst", 10.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", 0.37f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 20.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 540 Mandolin Tremolo
@@ -757,57 +2158,193 @@ constexpr Override kList540[] = {
 
 // 541 Afterimage
 constexpr Override kList541[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_level", 0.0f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"a_unison", 2.0f},
+    {"a_width", 1.0f}, {"analog", 0.22f}, {"b_detune", 0.0f}, {"b_morph", 0.0f}, {"b_octave", 1.0f},
+    {"env1_a", 0.001f}, {"env1_d", 0.69f}, {"env1_r", 0.28f}, {"env1_s", 1.0f}, {"env1_vel", 0.61f},
+    {"env2_a", 0.001f}, {"env2_d", 0.28f}, {"env2_r", 0.21f}, {"env2_s", 0.0f}, {"env2_vel", 0.82f},
+    {"env3_a", 0.001f}, {"env3_d", 1.0f}, {"env3_r", 0.11f}, {"env3_s", 0.8f}, {"f1_cutoff", 600.0f},
+    {"f1_env", 0.55f}, {"f1_key", 0.58f}, {"f1_res", 0.11f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.39f},
+    {"fx_dly_lp", 4300.0f}, {"fx_dly_mix", 0.18f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_rev_damp", 0.48f}, {"fx_rev_mix", 0.11f}, {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.52f},
+    {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.0f}, {"master_gain", -7.0f}, {"mm1_amt", 0.8f}, {"mm1_dst", 6.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.22f}, {"mm2_dst", 7.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.43f},
+    {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.004f}, {"mm4_dst", 3.0f}, {"mm4_src", 4.0f},
+    {"mm5_amt", 0.5f}, {"mm5_dst", 14.0f}, {"mm5_src", 11.0f}, {"mm6_amt", 0.12f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 7.0f}, {"mm7_amt", -0.29f}, {"mm7_dst", 6.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 542 Twelfth Fret
 constexpr Override kList542[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.57f}, {"a_morph", 0.9f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.48f}, {"b_detune", 0.0f}, {"b_level", 0.23f}, {"b_morph", 0.2857143f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.58f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.68f}, {"env2_a", 0.001f}, {"env2_d", 0.069f}, {"env2_r", 0.45f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.78f}, {"f1_cutoff", 1400.0f}, {"f1_env", 0.1f}, {"f1_key", 0.49f}, {"f1_res", 0.09f},
+    {"f1_type", 3.0f}, {"f2_cutoff", 5000.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_dly_fb", 0.6f},
+    {"fx_dly_lp", 5300.0f}, {"fx_dly_mix", 0.22f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_eq_high", -0.5f}, {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.45f},
+    {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.38f}, {"fx_rev_damp", 0.51f},
+    {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.37f}, {"fx_rev_type", 2.0f},
+    {"master_gain", -8.5f}, {"mm1_amt", 0.9f}, {"mm1_dst", 7.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.52f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.13f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.16f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.33f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 543 Dusty Nylon
 constexpr Override kList543[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.76f}, {"a_morph", 0.39f}, {"a_retrig", 1.0f},
+    {"analog", 0.5f}, {"b_detune", 0.0f}, {"b_level", 0.18f}, {"b_morph", 0.14285715f}, {"b_octave", -1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.36f}, {"env1_r", 0.41f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.55f}, {"env2_a", 0.001f}, {"env2_d", 0.69f}, {"env2_r", 0.38f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.89f}, {"f1_cutoff", 3300.0f}, {"f1_key", 0.31f}, {"f1_res", 0.09f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 250.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_high", -0.5f}, {"fx_eq_low", -1.5f},
+    {"fx_eq_mid", 0.5f}, {"fx_eq_midf", 1050.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.51f},
+    {"fx_mod_mix", 0.26f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.4f}, {"fx_rev_damp", 0.56f},
+    {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.46f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_mix", 0.68f}, {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.8f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_mono", 1.0f}, {"lfo2_rate", 6.1f},
+    {"lfo2_retrig", 0.0f}, {"master_gain", -1.0f}, {"mm1_amt", 0.23f}, {"mm1_dst", 11.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.006f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0012f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.6f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.33f},
+    {"mm5_dst", 14.0f}, {"mm5_src", 10.0f}, {"mm6_amt", 0.28f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 0.61f}, {"noise_level", 0.025f}, {"fx_rev_on", 1.0f},
 };
 
 // 544 Inhale
 constexpr Override kList544[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 1.0f}, {"a_level", 0.76f}, {"a_morph", 0.41f}, {"a_unison", 3.0f},
+    {"a_width", 0.85f}, {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_level", 0.25f}, {"b_morph", 0.42857143f},
+    {"b_octave", -1.0f}, {"env1_a", 0.12f}, {"env1_d", 0.03f}, {"env1_r", 0.44f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.5f}, {"env3_a", 0.002f}, {"env3_d", 0.01f}, {"env3_r", 0.28f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 600.0f}, {"f1_key", 0.48f}, {"f1_res", 0.07f}, {"fx_dly_fb", 0.31f}, {"fx_dly_lp", 3950.0f},
+    {"fx_dly_mix", 0.38f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_rev_damp", 0.41f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.56f}, {"fx_rev_type", 1.0f}, {"master_gain", -2.0f},
+    {"mm1_amt", 0.55f}, {"mm1_curve", 1.0f}, {"mm1_dst", 10.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.4f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.36f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.14f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.05f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.33f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 545 Pinball Machine
 constexpr Override kList545[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.7f}, {"a_morph", 0.97f}, {"a_ratio", 2.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_level", 0.3f}, {"b_morph", 0.71428573f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 1.04f}, {"env1_r", 0.59f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.61f}, {"env2_a", 0.001f}, {"env2_d", 0.26f}, {"env2_r", 0.3f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.66f}, {"f1_cutoff", 1150.0f}, {"f1_env", 0.19f}, {"f1_key", 0.58f}, {"f1_res", 0.26f},
+    {"fx_dly_fb", 0.38f}, {"fx_dly_lp", 5350.0f}, {"fx_dly_mix", 0.35f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 8.0f}, {"fx_rev_damp", 0.59f}, {"fx_rev_mix", 0.12f}, {"fx_rev_size", 0.46f},
+    {"fx_rev_type", 1.0f}, {"mm1_amt", 0.95f}, {"mm1_dst", 14.0f}, {"mm1_src", 11.0f}, {"mm2_amt", 0.17f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.22f}, {"mm3_dst", 23.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 5.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.34f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 546 Bassoon Buttons
 constexpr Override kList546[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 12.0f}, {"a_level", 0.78f}, {"a_morph", 0.72f}, {"a_octave", -1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.35f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.2f},
+    {"b_morph", 0.9f}, {"b_retrig", 1.0f}, {"env1_a", 0.008f}, {"env1_d", 1.31f}, {"env1_r", 0.17f},
+    {"env1_s", 0.15f}, {"env1_vel", 0.64f}, {"env2_a", 0.008f}, {"env2_d", 0.12f}, {"env2_r", 0.26f},
+    {"env2_s", 0.1f}, {"env2_vel", 0.76f}, {"env3_a", 0.001f}, {"env3_d", 0.023f}, {"env3_r", 0.032f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 1350.0f}, {"f1_key", 0.57f}, {"f1_res", 0.09f}, {"f1_type", 0.0f},
+    {"fx_eq_high", 0.5f}, {"fx_eq_low", -0.5f}, {"fx_eq_mid", -0.5f}, {"fx_eq_midf", 1950.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.35f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.54f},
+    {"fx_rev_type", 1.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.5f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", -0.025f}, {"mm2_dst", 1.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.48f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 2.0f}, {"mm4_amt", 0.42f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.15f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.34f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 0.62f}, {"fx_rev_on", 1.0f},
 };
 
 // 547 Eight Voice Panorama
 constexpr Override kList547[] = {
-    {"a_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 6.0f}, {"a_fine", -6.0f}, {"a_level", 0.62f}, {"a_morph", 0.46f},
+    {"a_retrig", 1.0f}, {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_fine", 6.0f}, {"b_level", 0.37f},
+    {"b_morph", 0.71428573f}, {"b_retrig", 1.0f}, {"env1_a", 0.004f}, {"env1_d", 0.51f}, {"env1_r", 0.23f},
+    {"env1_s", 0.3f}, {"env1_vel", 0.62f}, {"env2_a", 0.013f}, {"env2_d", 0.59f}, {"env2_r", 0.14f},
+    {"env2_s", 0.29f}, {"env2_vel", 0.65f}, {"f1_cutoff", 1500.0f}, {"f1_env", 0.45f}, {"f1_key", 0.46f},
+    {"f1_res", 0.24f}, {"fx_mod_depth", 0.49f}, {"fx_mod_fb", 0.36f}, {"fx_mod_mix", 0.24f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.4f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_mix", 0.14f}, {"fx_rev_size", 0.47f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.12f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", -6.0f}, {"mm1_amt", 0.24f},
+    {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.12f}, {"mm2_dst", 10.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", 0.18f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 7.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 548 Spinner Skyline
 constexpr Override kList548[] = {
-    {"b_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_fine", -6.0f}, {"a_level", 0.58f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f},
+    {"a_width", 0.97f}, {"analog", 0.19f}, {"b_detune", 0.0f}, {"b_engine", 9.0f}, {"b_fine", 6.0f},
+    {"b_level", 0.39f}, {"b_morph", 0.08f}, {"env1_a", 0.015f}, {"env1_d", 1.08f}, {"env1_r", 0.33f},
+    {"env1_s", 0.93f}, {"env1_vel", 0.5f}, {"env2_a", 0.023f}, {"env2_d", 0.64f}, {"env2_r", 0.24f},
+    {"env2_s", 0.1f}, {"env2_vel", 0.92f}, {"f1_cutoff", 2300.0f}, {"f1_env", 0.42f}, {"f1_key", 0.36f},
+    {"f2_cutoff", 900.0f}, {"f2_on", 1.0f}, {"filter_routing", 2.0f}, {"fx_eq_high", -1.0f},
+    {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1500.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_mix", 0.31f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f}, {"fx_rev_damp", 0.63f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_size", 0.42f}, {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.4f}, {"master_gain", -3.0f},
+    {"mm1_amt", 0.26f}, {"mm1_dst", 11.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.21f}, {"mm2_dst", 15.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", 0.003f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.18f},
+    {"mm4_dst", 27.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.27f}, {"mm5_dst", 11.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.17f}, {"mm6_dst", 7.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.2f}, {"mm7_dst", 15.0f},
+    {"mm7_src", 8.0f}, {"mm8_amt", 0.22f}, {"mm8_dst", 28.0f}, {"mm8_src", 9.0f}, {"ring_level", 0.1f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 549 Poly Mod Stab
 constexpr Override kList549[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 9.0f}, {"a_level", 0.53f}, {"a_morph", 0.14f}, {"a_retrig", 1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.91f}, {"analog", 0.24f}, {"b_detune", 0.0f}, {"b_level", 0.35f},
+    {"b_morph", 0.2857143f}, {"b_retrig", 1.0f}, {"env1_a", 0.005f}, {"env1_d", 0.55f}, {"env1_r", 0.24f},
+    {"env1_s", 0.3f}, {"env1_vel", 0.65f}, {"env2_a", 0.009f}, {"env2_d", 0.69f}, {"env2_r", 0.39f},
+    {"env2_s", 0.18f}, {"env2_vel", 0.8f}, {"f1_cutoff", 2400.0f}, {"f1_env", 0.36f}, {"f1_key", 0.47f},
+    {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.35f}, {"fx_comp_mix", 0.71f},
+    {"fx_comp_on", 1.0f}, {"fx_dly_fb", 0.42f}, {"fx_dly_lp", 4500.0f}, {"fx_dly_mix", 0.1f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 20.0f},
+    {"fx_rev_size", 0.53f}, {"master_gain", -11.5f}, {"mm1_amt", 0.09f}, {"mm1_dst", 5.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.07f}, {"mm2_dst", 10.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.08f}, {"mm4_dst", 5.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.18f},
+    {"mm5_dst", 21.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 550 Piano House Organ
 constexpr Override kList550[] = {
-    {"a_engine", 7.0f}, {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 7.0f}, {"a_level", 0.58f}, {"a_morph", 0.87f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.81f}, {"analog", 0.58f}, {"b_detune", 0.0f}, {"b_engine", 15.0f},
+    {"b_level", 0.58f}, {"b_morph", 0.87f}, {"b_octave", -1.0f}, {"env1_a", 0.013000000000000001f},
+    {"env1_d", 0.47f}, {"env1_r", 0.26f}, {"env1_s", 0.3f}, {"env1_vel", 0.56f}, {"env2_a", 0.012f},
+    {"env2_d", 0.28f}, {"env2_r", 0.27f}, {"env2_s", 0.21f}, {"env2_vel", 0.74f}, {"env3_a", 0.001f},
+    {"env3_d", 0.18f}, {"env3_r", 0.042f}, {"env3_s", 0.1f}, {"f1_cutoff", 1900.0f}, {"f1_env", 0.15f},
+    {"f1_key", 0.4f}, {"f1_res", 0.18f}, {"fx_comp_amt", 0.39f}, {"fx_comp_mix", 0.67f}, {"fx_comp_on", 1.0f},
+    {"fx_dly_fb", 0.36f}, {"fx_dly_lp", 2700.0f}, {"fx_dly_mix", 0.28f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.3f}, {"fx_mod_mix", 0.3f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.22f}, {"fx_rev_damp", 0.55f}, {"fx_rev_pre", 8.0f}, {"fx_rev_size", 0.53f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.36f}, {"fx_sat_mix", 0.81f}, {"fx_sat_on", 1.0f},
+    {"master_gain", -4.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.25f},
+    {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 4.0f}, {"mm3_src", 3.0f},
+    {"mm4_amt", 0.44f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.21f}, {"mm6_dst", 12.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.38f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 551 Warehouse Stab
 constexpr Override kList551[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 22.0f}, {"a_level", 0.57f}, {"a_morph", 0.2857143f}, {"a_retrig", 1.0f}, {"a_unison", 5.0f},
+    {"a_width", 0.85f}, {"analog", 0.45f}, {"b_detune", 16.0f}, {"b_level", 0.42f}, {"b_morph", 0.5714286f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"b_unison", 3.0f}, {"env1_d", 0.6f}, {"env1_r", 0.42f},
+    {"env1_s", 0.3f}, {"env1_vel", 0.63f}, {"env2_d", 0.33f}, {"env2_r", 0.12f}, {"env2_s", 0.29f},
+    {"env2_vel", 0.5f}, {"env3_a", 0.009f}, {"env3_d", 0.035f}, {"env3_r", 0.058f}, {"env3_s", 0.12f},
+    {"f1_cutoff", 950.0f}, {"f1_env", 0.45f}, {"f1_key", 0.3f}, {"f1_res", 0.13f}, {"f1_type", 0.0f},
+    {"fx_comp_amt", 0.45f}, {"fx_comp_mix", 0.6f}, {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.47f},
+    {"fx_mod_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.17f}, {"fx_rev_damp", 0.65f},
+    {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 13.0f}, {"fx_sat_drive", 0.32f}, {"fx_sat_mix", 0.68f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", 1.5f}, {"mm1_amt", 0.09f},
+    {"mm1_curve", 1.0f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", -0.1f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 10.0f}, {"mm3_amt", 0.21f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.23f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.25f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
+    {"mm6_amt", 0.17f}, {"mm6_dst", 12.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 552 Detroit Transit
@@ -829,242 +2366,822 @@ constexpr Override kList552[] = {
 
 // 553 Basic Dub
 constexpr Override kList553[] = {
-    {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_level", 0.55f}, {"a_morph", 0.2857143f}, {"a_retrig", 1.0f}, {"a_unison", 3.0f},
+    {"a_width", 0.93f}, {"analog", 0.44f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.35f},
+    {"b_morph", 0.36f}, {"env1_a", 0.013f}, {"env1_d", 1.0f}, {"env1_r", 0.35f}, {"env1_s", 0.3f},
+    {"env1_vel", 0.51f}, {"env2_a", 0.032f}, {"env2_d", 0.35f}, {"env2_r", 0.27f}, {"env2_s", 0.22f},
+    {"env2_vel", 0.89f}, {"env3_a", 0.015f}, {"env3_d", 0.057f}, {"env3_r", 0.18f}, {"env3_s", 0.07f},
+    {"f1_cutoff", 1900.0f}, {"f1_env", 0.31f}, {"f1_key", 0.41f}, {"f1_res", 0.09f}, {"f1_type", 2.0f},
+    {"f2_cutoff", 1800.0f}, {"f2_on", 1.0f}, {"f2_res", 0.45f}, {"f2_type", 0.0f}, {"fx_dly_fb", 0.55f},
+    {"fx_dly_lp", 1900.0f}, {"fx_dly_mix", 0.27f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_mod_depth", 0.49f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.23f},
+    {"fx_rev_damp", 0.52f}, {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.54f}, {"fx_rev_type", 1.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.17f}, {"lfo1_retrig", 0.0f}, {"master_gain", 2.0f},
+    {"mm1_amt", 0.39f}, {"mm1_dst", 4.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.12f}, {"mm2_dst", 30.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.28f}, {"mm3_dst", 4.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.14f},
+    {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.35f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.2f}, {"mm6_dst", 20.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 554 Digital Horn Section
 constexpr Override kList554[] = {
-    {"a_engine", 8.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 8.0f}, {"a_level", 0.51f}, {"a_morph", 0.49f}, {"a_unison", 2.0f},
+    {"a_width", 0.92f}, {"analog", 0.17f}, {"b_detune", 10.0f}, {"b_engine", 12.0f}, {"b_level", 0.51f},
+    {"b_morph", 0.31f}, {"b_unison", 2.0f}, {"b_width", 0.84f}, {"env1_a", 0.017f}, {"env1_d", 0.97f},
+    {"env1_r", 0.26f}, {"env1_s", 0.63f}, {"env1_vel", 0.6f}, {"env2_d", 0.57f}, {"env2_r", 0.18f},
+    {"env2_s", 0.04f}, {"env2_vel", 0.59f}, {"env3_a", 0.002f}, {"env3_d", 0.068f}, {"env3_r", 0.12f},
+    {"env3_s", 0.17f}, {"f1_cutoff", 1550.0f}, {"f1_env", 0.37f}, {"f1_key", 0.36f}, {"f1_res", 0.21f},
+    {"f1_type", 0.0f}, {"fx_mod_depth", 0.44f}, {"fx_mod_mix", 0.25f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.15f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.12f},
+    {"fx_rev_size", 0.56f}, {"fx_rev_type", 1.0f}, {"master_gain", 1.0f}, {"mm1_amt", -0.015f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 4.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", 0.28f}, {"mm3_dst", 7.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.02f}, {"mm4_dst", 23.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.1f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.55f},
+    {"mm6_dst", 23.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 555 Origami Poly
 constexpr Override kList555[] = {
-    {"a_engine", 11.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 11.0f}, {"a_level", 0.5f}, {"a_morph", 0.15f}, {"analog", 0.44f},
+    {"b_detune", 0.0f}, {"b_engine", 11.0f}, {"b_level", 0.47f}, {"b_morph", 0.11f}, {"b_octave", -1.0f},
+    {"env1_a", 0.019f}, {"env1_d", 0.46f}, {"env1_r", 0.55f}, {"env1_s", 0.81f}, {"env1_vel", 0.64f},
+    {"env2_a", 0.045f}, {"env2_d", 0.68f}, {"env2_r", 0.13f}, {"env2_s", 0.17f}, {"env2_vel", 0.93f},
+    {"f1_cutoff", 1150.0f}, {"f1_key", 0.5f}, {"f1_res", 0.24f}, {"f1_type", 0.0f}, {"fx_eq_high", -3.5f},
+    {"fx_eq_low", -2.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.33f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f}, {"fx_rev_damp", 0.58f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.46f}, {"master_gain", -1.0f}, {"mm1_amt", 0.54f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.5f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.16f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.25f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.33f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 556 Stained Glass
 constexpr Override kList556[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_engine", 15.0f}, {"a_level", 0.6f}, {"a_morph", 0.59f}, {"a_unison", 2.0f},
+    {"a_width", 0.94f}, {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_level", 0.48f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"env1_a", 0.02f}, {"env1_d", 0.93f}, {"env1_r", 0.53f}, {"env1_s", 0.73f},
+    {"env1_vel", 0.46f}, {"f1_cutoff", 2850.0f}, {"f1_drive", 0.27f}, {"f1_key", 0.46f}, {"f1_res", 0.24f},
+    {"f1_type", 0.0f}, {"fx_dly_fb", 0.28f}, {"fx_dly_hp", 320.0f}, {"fx_dly_lp", 4400.0f},
+    {"fx_dly_mix", 0.24f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_eq_high", -2.5f},
+    {"fx_eq_low", -0.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.41f}, {"fx_mod_mix", 0.34f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.64f},
+    {"fx_rev_mix", 0.1f}, {"fx_rev_pre", 18.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 2.0f},
+    {"master_gain", 1.0f}, {"mm1_amt", 0.17f}, {"mm1_dst", 10.0f}, {"mm1_src", 7.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.24f}, {"mm3_dst", 5.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 4.0f}, {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 557 Liquid Poly
 constexpr Override kList557[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 10.0f}, {"a_level", 0.54f}, {"a_morph", 0.6f}, {"analog", 0.1f},
+    {"b_detune", 0.0f}, {"b_level", 0.35f}, {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"env1_a", 0.011f},
+    {"env1_d", 0.85f}, {"env1_r", 0.47f}, {"env1_s", 0.81f}, {"env1_vel", 0.56f}, {"env2_a", 0.007f},
+    {"env2_r", 0.22f}, {"env2_s", 0.16f}, {"env2_vel", 0.87f}, {"f1_on", 0.0f}, {"f2_cutoff", 5000.0f},
+    {"f2_on", 1.0f}, {"f2_res", 0.35f}, {"f2_type", 0.0f}, {"fx_comp_amt", 0.39f}, {"fx_comp_mix", 0.74f},
+    {"fx_comp_on", 1.0f}, {"fx_eq_low", 1.0f}, {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1300.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.32f}, {"fx_mod_mix", 0.29f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.25f}, {"fx_rev_damp", 0.47f}, {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 7.0f},
+    {"fx_rev_size", 0.58f}, {"fx_rev_type", 1.0f}, {"master_gain", 1.5f}, {"mm1_amt", 0.59f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", -0.1f}, {"mm2_dst", 4.0f}, {"mm2_src", 10.0f},
+    {"mm3_amt", 0.05f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", -0.3f}, {"mm5_dst", 11.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.27f},
+    {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 558 VHS Rental
 constexpr Override kList558[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.55f}, {"a_morph", 0.2857143f}, {"analog", 0.9f}, {"b_detune", 0.0f},
+    {"b_level", 0.37f}, {"b_morph", 0.5714286f}, {"b_octave", -1.0f}, {"env1_a", 0.013000000000000001f},
+    {"env1_d", 0.65f}, {"env1_r", 0.58f}, {"env1_s", 0.7f}, {"env1_vel", 0.59f}, {"f1_cutoff", 500.0f},
+    {"f1_key", 0.45f}, {"f1_res", 0.21f}, {"fx_dly_fb", 0.25f}, {"fx_dly_lp", 2800.0f}, {"fx_dly_mix", 0.16f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_depth", 0.33f}, {"fx_mod_mix", 0.18f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_rev_damp", 0.55f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_pre", 19.0f}, {"fx_rev_size", 0.48f}, {"fx_sat_drive", 0.46f}, {"fx_sat_mix", 0.85f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.21f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.29f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f},
+    {"master_gain", 1.0f}, {"mm1_amt", 0.07f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.44f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.17f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.3f}, {"mm4_dst", 16.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.35f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 559 Breath Poly
 constexpr Override kList559[] = {
+    {"a_detune", 11.0f}, {"a_level", 0.56f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.84f},
+    {"analog", 0.15f}, {"b_detune", 8.0f}, {"b_morph", 0.2857143f}, {"b_unison", 4.0f},
+    {"env1_a", 0.013000000000000001f}, {"env1_d", 1.07f}, {"env1_r", 0.45f}, {"env1_s", 0.62f},
+    {"env1_vel", 0.7f}, {"env3_a", 0.002f}, {"env3_d", 0.071f}, {"env3_r", 0.038f}, {"env3_s", 0.2f},
+    {"f1_cutoff", 1450.0f}, {"f1_key", 0.3f}, {"f1_res", 0.17f}, {"f1_type", 0.0f}, {"f2_cutoff", 1600.0f},
+    {"f2_key", 1.0f}, {"f2_on", 1.0f}, {"f2_res", 0.6f}, {"f2_type", 2.0f}, {"filter_routing", 2.0f},
+    {"fx_rev_damp", 0.7f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.44f},
+    {"fx_sat_mix", 0.67f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.1f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 1.0f}, {"master_gain", 0.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.17f}, {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.06f},
+    {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.19f}, {"mm4_dst", 6.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.18f}, {"mm5_dst", 12.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.6f}, {"noise_level", 0.22f},
     {"fx_rev_on", 1.0f},
 };
 
 // 560 Tine Poly
 constexpr Override kList560[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 13.0f}, {"a_level", 0.6f}, {"a_morph", 0.24f}, {"a_unison", 3.0f},
+    {"a_width", 0.8f}, {"analog", 0.56f}, {"b_detune", 6.0f}, {"b_level", 0.6f}, {"b_morph", 0.2857143f},
+    {"b_unison", 3.0f}, {"b_width", 0.69f}, {"env1_a", 0.006f}, {"env1_d", 0.3f}, {"env1_r", 0.46f},
+    {"env1_s", 0.92f}, {"env1_vel", 0.52f}, {"env2_a", 0.027f}, {"env2_d", 0.73f}, {"env2_r", 0.3f},
+    {"env2_s", 0.03f}, {"env2_vel", 1.0f}, {"f1_cutoff", 5000.0f}, {"f1_drive", 0.15f}, {"f1_env", 0.5f},
+    {"f1_key", 0.4f}, {"f1_res", 0.17f}, {"f1_type", 0.0f}, {"f2_cutoff", 2200.0f}, {"f2_on", 1.0f},
+    {"f2_type", 0.0f}, {"filter_routing", 2.0f}, {"fx_mod_depth", 0.46f}, {"fx_mod_fb", 0.4f},
+    {"fx_mod_mix", 0.19f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.28f}, {"fx_mod_type", 3.0f},
+    {"fx_rev_damp", 0.69f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.49f},
+    {"fx_sat_drive", 0.55f}, {"fx_sat_mix", 0.73f}, {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 4.6f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", 1.5f},
+    {"mm1_amt", 0.5f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.06f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 11.0f}, {"mm3_amt", 0.17f}, {"mm3_dst", 27.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.16f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.32f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 561 Two Touch
 constexpr Override kList561[] = {
-    {"a_engine", 1.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 1.0f}, {"a_level", 0.0f}, {"a_morph", 0.14f}, {"a_retrig", 1.0f},
+    {"analog", 0.48f}, {"b_detune", 0.0f}, {"b_engine", 14.0f}, {"b_morph", 0.54f}, {"b_octave", -1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.016f}, {"env1_d", 1.11f}, {"env1_r", 0.55f}, {"env1_s", 0.63f},
+    {"env1_vel", 0.47f}, {"env2_a", 0.025f}, {"env2_d", 0.21f}, {"env2_r", 0.26f}, {"env2_s", 0.17f},
+    {"env2_vel", 0.69f}, {"env3_a", 0.008f}, {"env3_d", 0.23f}, {"env3_r", 0.097f}, {"f1_cutoff", 3100.0f},
+    {"f1_env", 0.45f}, {"f1_key", 0.37f}, {"f1_res", 0.07f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.46f},
+    {"fx_rev_pre", 17.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.42f},
+    {"fx_sat_mix", 0.71f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 5.5f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.7f}, {"mm1_dst", 6.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.6f}, {"mm2_dst", 7.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.004f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.12f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.19f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", -0.3f}, {"mm6_dst", 6.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 562 Split Screen
 constexpr Override kList562[] = {
-    {"b_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_level", 0.57f}, {"a_morph", 0.2857143f}, {"a_pan", -0.8f}, {"a_unison", 3.0f},
+    {"a_width", 0.2f}, {"analog", 0.35f}, {"b_detune", 0.0f}, {"b_engine", 4.0f}, {"b_level", 0.45f},
+    {"b_morph", 0.55f}, {"b_pan", 0.8f}, {"env1_a", 0.033f}, {"env1_d", 0.64f}, {"env1_r", 0.29f},
+    {"env1_s", 0.79f}, {"env1_vel", 0.5f}, {"env2_a", 0.008f}, {"env2_d", 0.45f}, {"env2_r", 0.37f},
+    {"env2_s", 0.14f}, {"env2_vel", 0.62f}, {"f1_cutoff", 2250.0f}, {"f1_env", 0.29f}, {"f1_key", 0.44f},
+    {"f1_res", 0.25f}, {"f1_type", 0.0f}, {"f2_cutoff", 1200.0f}, {"f2_key", 0.48f}, {"f2_on", 1.0f},
+    {"f2_res", 0.4f}, {"f2_type", 2.0f}, {"filter_routing", 2.0f}, {"fx_eq_mid", 1.0f},
+    {"fx_eq_midf", 1200.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.63f}, {"fx_rev_mix", 0.2f},
+    {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.48f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.44f},
+    {"fx_sat_mix", 0.61f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 1.2f}, {"lfo1_retrig", 0.0f},
+    {"lfo2_rate", 0.8f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"mm1_amt", 0.09f}, {"mm1_dst", 5.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.15f}, {"mm2_dst", 27.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.11f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f},
+    {"mm5_amt", 0.27f}, {"mm5_dst", 27.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.27f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 8.0f}, {"mm7_amt", -0.33f}, {"mm7_dst", 6.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 563 Humana
 constexpr Override kList563[] = {
-    {"a_engine", 12.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_engine", 12.0f}, {"a_level", 0.51f}, {"a_morph", 0.35f}, {"a_unison", 3.0f},
+    {"a_width", 1.0f}, {"analog", 0.28f}, {"b_detune", 0.0f}, {"b_engine", 5.0f}, {"b_level", 0.37f},
+    {"b_morph", 0.31f}, {"env1_a", 0.004f}, {"env1_r", 0.49f}, {"env1_s", 0.78f}, {"env1_vel", 0.68f},
+    {"f1_cutoff", 2400.0f}, {"f1_key", 0.4f}, {"f1_res", 0.07f}, {"f2_cutoff", 200.0f}, {"f2_key", 0.47f},
+    {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.36f},
+    {"fx_rev_damp", 0.58f}, {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 8.0f}, {"fx_rev_size", 0.5f},
+    {"fx_rev_type", 1.0f}, {"lfo1_fade", 0.3f}, {"lfo1_rate", 4.2f}, {"lfo2_rate", 0.5f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"master_gain", -1.5f}, {"mm1_amt", 0.008f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.19f}, {"mm2_dst", 5.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.12f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.12f}, {"mm4_dst", 11.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.23f}, {"mm5_dst", 27.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.3f},
+    {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 564 Fantasia Drive
 constexpr Override kList564[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_engine", 3.0f}, {"a_level", 0.0f}, {"a_morph", 0.08f}, {"a_octave", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.81f}, {"analog", 0.21f}, {"b_detune", 6.0f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.61f}, {"env1_a", 0.005f}, {"env1_d", 0.73f},
+    {"env1_r", 0.18f}, {"env1_s", 0.65f}, {"env1_vel", 0.4f}, {"env2_a", 0.016f}, {"env2_d", 0.2f},
+    {"env2_r", 0.21f}, {"env2_s", 0.18f}, {"env2_vel", 0.68f}, {"env3_a", 0.015f}, {"env3_d", 0.095f},
+    {"env3_r", 0.032f}, {"env3_s", 0.09f}, {"f1_cutoff", 4150.0f}, {"f1_drive", 0.3f}, {"f1_env", 0.46f},
+    {"f1_key", 0.41f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.47f}, {"fx_mod_mix", 0.19f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.25f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.58f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_size", 0.59f}, {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.25f}, {"fx_sat_mix", 0.77f},
+    {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.59f}, {"lfo1_retrig", 0.0f}, {"master_gain", -17.0f},
+    {"mm1_amt", 0.75f}, {"mm1_dst", 6.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.55f}, {"mm2_dst", 7.0f},
+    {"mm2_src", 3.0f}, {"mm3_amt", 0.31f}, {"mm3_dst", 4.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.29f},
+    {"mm4_dst", 4.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.16f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", -0.4f}, {"mm6_dst", 6.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 565 Wah Stab
 constexpr Override kList565[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_level", 0.5f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"a_unison", 2.0f},
+    {"a_width", 0.92f}, {"analog", 0.37f}, {"b_detune", 0.0f}, {"b_level", 0.49f}, {"b_morph", 0.71428573f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.019f}, {"env1_d", 0.42f}, {"env1_r", 0.56f}, {"env1_s", 0.3f},
+    {"env1_vel", 0.64f}, {"env2_a", 0.011f}, {"env2_r", 0.13f}, {"env2_s", 0.1f}, {"env2_vel", 0.9f},
+    {"f1_cutoff", 3950.0f}, {"f1_env", 0.43f}, {"f1_key", 0.39f}, {"f1_res", 0.06f}, {"f1_type", 2.0f},
+    {"f2_cutoff", 1100.0f}, {"f2_key", 0.52f}, {"f2_on", 1.0f}, {"f2_res", 0.5f}, {"f2_type", 2.0f},
+    {"fx_comp_amt", 0.38f}, {"fx_comp_mix", 0.8f}, {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.36f},
+    {"fx_mod_mix", 0.25f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.29f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 23.0f}, {"fx_rev_size", 0.44f}, {"fx_rev_type", 1.0f},
+    {"lfo1_rate", 5.4f}, {"lfo1_retrig", 0.0f}, {"master_gain", 1.0f}, {"mm1_amt", 0.0044f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.15f}, {"mm2_dst", 4.0f}, {"mm2_src", 7.0f},
+    {"mm3_amt", 0.22f}, {"mm3_dst", 10.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.18f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 566 Cathode Choir
 constexpr Override kList566[] = {
-    {"a_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 2.0f}, {"a_level", 0.51f}, {"a_morph", 0.54f}, {"a_unison", 2.0f},
+    {"a_width", 0.93f}, {"analog", 0.35f}, {"b_detune", 9.0f}, {"b_level", 0.55f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.75f}, {"env1_d", 0.65f}, {"env1_r", 0.19f},
+    {"env1_s", 0.9f}, {"env1_vel", 0.47f}, {"f1_cutoff", 2350.0f}, {"f1_key", 0.47f}, {"f1_res", 0.09f},
+    {"f1_type", 0.0f}, {"fx_mod_depth", 0.44f}, {"fx_mod_fb", 0.3f}, {"fx_mod_mix", 0.28f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.39f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.48f},
+    {"fx_rev_mix", 0.11f}, {"fx_rev_pre", 12.0f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.31f},
+    {"fx_sat_mix", 0.5f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.1f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"master_gain", -0.5f}, {"mm1_amt", 0.19f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", -0.1f}, {"mm2_dst", 4.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", -0.3f},
+    {"mm5_dst", 7.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 567 Reed Organ Poly
 constexpr Override kList567[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 12.0f}, {"a_level", 0.54f}, {"a_morph", 0.24f}, {"a_unison", 2.0f},
+    {"a_width", 0.88f}, {"analog", 0.5f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.81f}, {"env1_a", 0.046f}, {"env1_d", 0.45f}, {"env1_s", 0.92f}, {"env1_vel", 0.54f},
+    {"env3_a", 0.015f}, {"env3_d", 0.03f}, {"env3_r", 0.12f}, {"env3_s", 0.07f}, {"f1_cutoff", 3100.0f},
+    {"f1_key", 0.38f}, {"f1_res", 0.19f}, {"fx_dly_fb", 0.48f}, {"fx_dly_lp", 2400.0f}, {"fx_dly_mix", 0.28f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f}, {"fx_mod_depth", 0.48f}, {"fx_mod_mix", 0.21f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.17f}, {"fx_rev_damp", 0.65f}, {"fx_rev_mix", 0.19f},
+    {"fx_rev_size", 0.49f}, {"lfo1_rate", 0.09f}, {"mm1_amt", 0.2f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.17f}, {"mm2_dst", 4.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.23f}, {"mm4_dst", 5.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.38f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.41f}, {"fx_rev_on", 1.0f},
 };
 
 // 568 Glass Motor
 constexpr Override kList568[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 4.0f}, {"a_level", 0.52f}, {"a_morph", 0.53f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.94f}, {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.2857143f}, {"b_octave", -1.0f}, {"env1_a", 0.022f}, {"env1_d", 0.6f}, {"env1_r", 0.15f},
+    {"env1_s", 0.3f}, {"env1_vel", 0.47f}, {"env2_a", 0.02f}, {"env2_d", 0.33f}, {"env2_r", 0.26f},
+    {"env2_s", 0.16f}, {"env2_vel", 0.75f}, {"f1_cutoff", 1100.0f}, {"f1_env", 0.41f}, {"f1_key", 0.47f},
+    {"f1_res", 0.27f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.44f}, {"fx_mod_mix", 0.23f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.29f}, {"fx_rev_damp", 0.49f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 12.0f},
+    {"fx_rev_size", 0.47f}, {"fx_sat_mix", 0.64f}, {"fx_sat_on", 1.0f}, {"master_gain", -4.0f},
+    {"mm1_amt", 0.11f}, {"mm1_dst", 10.0f}, {"mm1_src", 11.0f}, {"mm2_amt", -0.1f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 10.0f}, {"mm3_amt", 0.16f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.23f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.22f}, {"mm5_dst", 28.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.38f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 569 Equinox Drive
 constexpr Override kList569[] = {
-    {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_level", 0.6f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 0.79f},
+    {"analog", 0.33f}, {"b_detune", 7.0f}, {"b_engine", 7.0f}, {"b_level", 0.5f}, {"b_morph", 0.1f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.93f}, {"env1_a", 0.16f}, {"env1_d", 0.54f},
+    {"env1_r", 0.29f}, {"env1_s", 0.87f}, {"env1_vel", 0.54f}, {"f1_cutoff", 950.0f}, {"f1_key", 0.23f},
+    {"f1_res", 0.33f}, {"f1_type", 0.0f}, {"f2_cutoff", 100.0f}, {"f2_on", 1.0f}, {"f2_res", 0.17f},
+    {"f2_type", 3.0f}, {"fx_mod_depth", 0.8f}, {"fx_mod_fb", 0.6f}, {"fx_mod_mix", 0.6f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.12f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.56f}, {"fx_rev_mix", 0.14f},
+    {"fx_rev_size", 0.5f}, {"fx_rev_type", 2.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.12f},
+    {"lfo1_retrig", 0.0f}, {"mm1_amt", 0.1f}, {"mm1_dst", 29.0f}, {"mm1_src", 4.0f}, {"mm2_amt", -0.4f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.24f}, {"mm4_dst", 27.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.22f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 570 First Chair
 constexpr Override kList570[] = {
-    {"a_engine", 14.0f}, {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 14.0f}, {"a_level", 0.54f}, {"a_morph", 0.48f}, {"a_unison", 2.0f},
+    {"a_width", 0.91f}, {"analog", 0.31f}, {"b_detune", 0.0f}, {"b_engine", 15.0f}, {"b_level", 0.15f},
+    {"b_morph", 0.92f}, {"b_octave", -1.0f}, {"env1_a", 0.015f}, {"env1_d", 0.24f}, {"env1_r", 0.18f},
+    {"env1_s", 0.87f}, {"env1_vel", 0.6f}, {"env3_a", 0.01f}, {"env3_d", 0.1f}, {"env3_r", 0.05f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 3350.0f}, {"f1_key", 0.24f}, {"f1_res", 0.06f}, {"f1_type", 2.0f},
+    {"f2_cutoff", 2400.0f}, {"f2_key", 0.36f}, {"f2_on", 1.0f}, {"f2_res", 0.3f}, {"f2_type", 2.0f},
+    {"filter_mix", 0.45f}, {"filter_routing", 1.0f}, {"fx_eq_low", -3.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.64f}, {"fx_rev_type", 2.0f},
+    {"lfo1_fade", 0.5f}, {"lfo1_rate", 5.4f}, {"lfo2_rate", 2.0f}, {"lfo2_shape", 6.0f},
+    {"master_gain", -8.5f}, {"mm1_amt", 0.15f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.003f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0015f}, {"mm3_dst", 1.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.15f}, {"mm4_dst", 5.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.36f},
+    {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"noise_color", 0.56f}, {"fx_rev_on", 1.0f},
 };
 
 // 571 Tremolando
 constexpr Override kList571[] = {
-    {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_level", 0.65f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"analog", 0.35f},
+    {"b_detune", 13.0f}, {"b_engine", 14.0f}, {"b_level", 0.35f}, {"b_morph", 0.39f}, {"b_unison", 2.0f},
+    {"b_width", 1.0f}, {"env1_a", 0.033f}, {"env1_d", 0.2f}, {"env1_r", 0.41f}, {"env1_s", 0.91f},
+    {"env1_vel", 0.3f}, {"f1_cutoff", 750.0f}, {"f1_key", 0.44f}, {"f1_type", 0.0f}, {"fx_rev_damp", 0.51f},
+    {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 16.0f}, {"fx_rev_size", 0.7f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 11.0f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 1.0f}, {"lfo2_rate", 9.3f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"lfo3_retrig", 0.0f}, {"lfo3_shape", 6.0f},
+    {"master_gain", -3.0f}, {"mm1_amt", 0.42f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.34f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 10.0f}, {"mm3_src", 6.0f},
+    {"mm4_amt", 0.16f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.3f},
+    {"mm7_dst", 17.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 572 Ostinato Engine
 constexpr Override kList572[] = {
-    {"a_engine", 14.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 14.0f}, {"a_level", 0.6f}, {"a_morph", 0.54f}, {"a_unison", 3.0f},
+    {"a_width", 0.66f}, {"analog", 0.4f}, {"b_detune", 6.0f}, {"b_engine", 12.0f}, {"b_level", 0.19f},
+    {"b_morph", 0.62f}, {"b_unison", 2.0f}, {"b_width", 0.2f}, {"env1_a", 0.038f}, {"env1_d", 1.0f},
+    {"env1_r", 0.1f}, {"env1_s", 0.2f}, {"env1_vel", 0.36f}, {"env2_a", 0.015f}, {"env2_d", 0.48f},
+    {"env2_r", 0.37f}, {"env2_s", 0.29f}, {"env2_vel", 0.84f}, {"env3_a", 0.01f}, {"env3_d", 0.1f},
+    {"env3_r", 0.05f}, {"env3_s", 0.0f}, {"f1_cutoff", 800.0f}, {"f1_env", 0.2f}, {"f1_key", 0.15f},
+    {"f1_res", 0.17f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.44f}, {"fx_comp_mix", 0.72f},
+    {"fx_comp_on", 1.0f}, {"fx_eq_high", 1.0f}, {"fx_eq_low", -3.0f}, {"fx_eq_mid", 2.0f},
+    {"fx_eq_midf", 400.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.41f}, {"fx_rev_mix", 0.21f},
+    {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.64f}, {"fx_rev_type", 1.0f}, {"lfo1_rate", 0.15f},
+    {"master_gain", -11.0f}, {"mm1_amt", 0.15f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.09f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.46f}, {"mm3_dst", 14.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.1f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.36f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.61f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 573 Golden Age
 constexpr Override kList573[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_level", 0.5f}, {"a_morph", 0.14285715f}, {"a_unison", 4.0f}, {"a_width", 0.85f},
+    {"analog", 0.3f}, {"b_detune", 8.0f}, {"b_morph", 0.0f}, {"b_octave", 1.0f}, {"b_unison", 3.0f},
+    {"env1_a", 0.25f}, {"env1_d", 0.38f}, {"env1_r", 0.35f}, {"env1_s", 0.89f}, {"env1_vel", 0.44f},
+    {"env2_a", 0.002f}, {"env2_d", 0.42f}, {"env2_r", 0.35f}, {"env2_s", 0.06f}, {"env2_vel", 0.86f},
+    {"env3_a", 1.2f}, {"env3_d", 1.0f}, {"env3_r", 0.6f}, {"env3_s", 0.9f}, {"f1_cutoff", 850.0f},
+    {"f1_env", 0.2f}, {"f1_key", 0.42f}, {"f1_res", 0.25f}, {"f1_type", 0.0f}, {"f2_cutoff", 180.0f},
+    {"f2_on", 1.0f}, {"f2_res", 0.16f}, {"f2_type", 3.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.22f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.53f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 19.0f},
+    {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.4f},
+    {"mm1_amt", 0.18f}, {"mm1_dst", 7.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.24f}, {"mm2_dst", 5.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", 0.003f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.06f},
+    {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 7.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.3f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.45f}, {"mm7_dst", 10.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 574 Tape Violins
 constexpr Override kList574[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 14.0f}, {"a_level", 0.55f}, {"a_morph", 0.32f}, {"a_unison", 3.0f},
+    {"a_width", 0.59f}, {"analog", 0.7f}, {"b_detune", 0.0f}, {"b_level", 0.38f}, {"b_morph", 0.71428573f},
+    {"b_octave", -1.0f}, {"env1_d", 0.3f}, {"env1_r", 0.18f}, {"env1_s", 0.89f}, {"env1_vel", 0.25f},
+    {"f1_cutoff", 3800.0f}, {"f1_key", 0.42f}, {"f1_res", 0.26f}, {"f1_type", 2.0f}, {"f2_cutoff", 2800.0f},
+    {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.48f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.54f}, {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.51f},
+    {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 0.6f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"lfo2_mono", 1.0f}, {"lfo2_rate", 6.0f}, {"lfo2_retrig", 0.0f},
+    {"master_gain", -5.5f}, {"mm1_amt", 0.007f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.09f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0015f}, {"mm3_dst", 1.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.35f}, {"mm4_dst", 14.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 22.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.07f},
+    {"mm7_dst", 5.0f}, {"mm7_src", 9.0f}, {"noise_color", 0.66f}, {"noise_level", 0.02f}, {"fx_rev_on", 1.0f},
 };
 
 // 575 Requiem Stack
 constexpr Override kList575[] = {
-    {"a_engine", 5.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 5.0f}, {"a_level", 0.55f}, {"a_morph", 0.67f}, {"a_unison", 3.0f},
+    {"a_width", 1.0f}, {"analog", 0.38f}, {"b_detune", 5.0f}, {"b_engine", 5.0f}, {"b_level", 0.15f},
+    {"b_morph", 0.89f}, {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"env1_a", 0.25f}, {"env1_r", 0.44f},
+    {"env1_s", 0.94f}, {"env1_vel", 0.35f}, {"f1_cutoff", 1550.0f}, {"f1_key", 0.32f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 240.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_high", 0.5f}, {"fx_eq_low", 1.5f},
+    {"fx_eq_mid", 2.0f}, {"fx_eq_midf", 1350.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.22f},
+    {"fx_rev_pre", 14.0f}, {"fx_rev_size", 0.65f}, {"lfo2_fade", 1.4f}, {"lfo2_rate", 5.2f},
+    {"master_gain", -10.5f}, {"mm1_amt", 0.003f}, {"mm1_dst", 1.0f}, {"mm1_src", 5.0f}, {"mm2_amt", 0.11f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 27.0f}, {"mm3_src", 7.0f},
+    {"mm4_amt", 0.16f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.21f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 576 Basses Divisi
 constexpr Override kList576[] = {
-    {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_level", 0.5f}, {"a_morph", 0.2857143f}, {"a_octave", -1.0f}, {"a_unison", 3.0f},
+    {"a_width", 0.97f}, {"analog", 0.33f}, {"b_detune", 8.0f}, {"b_engine", 12.0f}, {"b_level", 0.22f},
+    {"b_morph", 0.22f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.87f}, {"env1_a", 0.21f},
+    {"env1_d", 0.23f}, {"env1_r", 0.7f}, {"env1_s", 0.9f}, {"env1_vel", 0.41f}, {"env2_a", 0.002f},
+    {"env2_d", 0.79f}, {"env2_r", 0.24f}, {"env2_vel", 0.61f}, {"env3_a", 0.01f}, {"env3_d", 0.1f},
+    {"env3_r", 0.05f}, {"env3_s", 0.0f}, {"f1_cutoff", 1550.0f}, {"f1_env", 0.2f}, {"f1_key", 0.5f},
+    {"f1_res", 0.19f}, {"f1_type", 0.0f}, {"fx_eq_high", 0.5f}, {"fx_eq_low", 1.0f}, {"fx_eq_mid", 2.0f},
+    {"fx_eq_midf", 2000.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.44f}, {"fx_rev_mix", 0.2f},
+    {"fx_rev_pre", 13.0f}, {"fx_rev_size", 0.58f}, {"fx_sat_drive", 0.39f}, {"fx_sat_mix", 0.62f},
+    {"fx_sat_on", 1.0f}, {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.4f}, {"master_gain", -5.5f}, {"mm1_amt", 0.15f},
+    {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.14f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.003f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.19f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 22.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.15f},
+    {"mm6_dst", 12.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.5f}, {"fx_rev_on", 1.0f},
 };
 
 // 577 Sul Tasto
 constexpr Override kList577[] = {
-    {"a_engine", 15.0f}, {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_engine", 15.0f}, {"a_level", 0.7f}, {"a_morph", 0.54f}, {"a_octave", 1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.85f}, {"analog", 0.34f}, {"b_detune", 9.0f}, {"b_engine", 3.0f},
+    {"b_level", 0.2f}, {"b_morph", 0.31f}, {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"b_width", 0.94f},
+    {"env1_a", 0.25f}, {"env1_d", 0.61f}, {"env1_r", 0.44f}, {"env1_s", 0.93f}, {"env1_vel", 0.38f},
+    {"f1_cutoff", 380.0f}, {"f1_key", 0.36f}, {"f1_res", 0.22f}, {"f1_type", 3.0f}, {"f2_cutoff", 3600.0f},
+    {"f2_key", 0.53f}, {"f2_on", 1.0f}, {"f2_res", 0.37f}, {"f2_type", 0.0f}, {"fx_eq_high", -4.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.25f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 6.0f}, {"fx_rev_shimmer", 0.15f}, {"fx_rev_size", 0.65f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.84f}, {"lfo1_retrig", 0.0f}, {"lfo2_fade", 1.4f}, {"lfo2_rate", 5.2f},
+    {"master_gain", -13.0f}, {"mm1_amt", 0.41f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 10.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.18f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 12.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.8f},
+    {"noise_level", 0.035f}, {"fx_rev_on", 1.0f},
 };
 
 // 578 Long Crescendo
 constexpr Override kList578[] = {
-    {"b_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_level", 0.0f}, {"a_morph", 0.2857143f}, {"a_unison", 4.0f}, {"a_width", 0.8f}, {"analog", 0.33f},
+    {"b_detune", 8.0f}, {"b_engine", 1.0f}, {"b_morph", 0.82f}, {"b_octave", -1.0f}, {"b_unison", 2.0f},
+    {"b_width", 0.61f}, {"env1_a", 0.098f}, {"env1_d", 0.39f}, {"env1_r", 0.23f}, {"env1_s", 0.89f},
+    {"env1_vel", 0.41f}, {"env2_a", 0.01f}, {"env2_d", 0.57f}, {"env2_r", 0.22f}, {"env2_s", 0.05f},
+    {"env2_vel", 0.71f}, {"env3_a", 1.6f}, {"env3_d", 2.0f}, {"env3_r", 0.5f}, {"env3_s", 1.0f},
+    {"f1_cutoff", 3300.0f}, {"f1_key", 0.17f}, {"f1_res", 0.11f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.37f},
+    {"fx_mod_mix", 0.29f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.34f}, {"fx_mod_type", 1.0f},
+    {"fx_rev_damp", 0.49f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 11.0f}, {"fx_rev_size", 0.64f},
+    {"fx_rev_type", 1.0f}, {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.4f}, {"master_gain", -7.0f},
+    {"mm1_amt", 0.6f}, {"mm1_curve", 1.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.4f},
+    {"mm2_curve", 1.0f}, {"mm2_dst", 7.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.36f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 3.0f}, {"mm4_amt", 0.56f}, {"mm4_dst", 4.0f}, {"mm4_src", 2.0f}, {"mm5_amt", 0.003f},
+    {"mm5_dst", 1.0f}, {"mm5_src", 4.0f}, {"mm6_amt", 0.42f}, {"mm6_dst", 29.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.29f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 579 Philly Strings
 constexpr Override kList579[] = {
-    {"a_engine", 14.0f}, {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_engine", 14.0f}, {"a_level", 0.65f}, {"a_morph", 0.54f}, {"a_unison", 3.0f},
+    {"a_width", 0.71f}, {"analog", 0.34f}, {"b_detune", 5.0f}, {"b_engine", 15.0f}, {"b_level", 0.4f},
+    {"b_morph", 0.31f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"env1_a", 0.074f}, {"env1_d", 0.26f},
+    {"env1_r", 0.18f}, {"env1_s", 0.9f}, {"env1_vel", 0.29f}, {"env2_a", 0.01f}, {"env2_d", 0.55f},
+    {"env2_r", 0.14f}, {"env2_s", 0.15f}, {"env2_vel", 0.83f}, {"f1_cutoff", 1550.0f}, {"f1_env", 0.2f},
+    {"f1_key", 0.16f}, {"f1_res", 0.17f}, {"f1_type", 0.0f}, {"f2_cutoff", 150.0f}, {"f2_key", 0.44f},
+    {"f2_on", 1.0f}, {"f2_res", 0.44f}, {"f2_type", 3.0f}, {"fx_mod_depth", 0.44f}, {"fx_mod_mix", 0.25f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.32f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.54f},
+    {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 13.0f}, {"fx_rev_size", 0.51f}, {"fx_rev_type", 1.0f},
+    {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.4f}, {"master_gain", -10.0f}, {"mm1_amt", 0.003f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", -0.13f}, {"mm2_dst", 4.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.3f},
+    {"mm3_dst", 7.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.16f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.27f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 580 Rhapsody Six Ten
 constexpr Override kList580[] = {
+    {"a_detune", 10.0f}, {"a_level", 0.55f}, {"a_morph", 0.2857143f}, {"a_octave", -1.0f}, {"a_unison", 2.0f},
+    {"a_width", 0.96f}, {"analog", 0.85f}, {"b_detune", 5.0f}, {"b_level", 0.43f}, {"b_morph", 0.2857143f},
+    {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"b_width", 0.94f}, {"env1_a", 0.13f}, {"env1_d", 0.54f},
+    {"env1_r", 0.56f}, {"env1_s", 0.85f}, {"env1_vel", 0.48f}, {"f1_cutoff", 650.0f}, {"f1_key", 0.19f},
+    {"f1_res", 0.4f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.42f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.28f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.6f}, {"fx_rev_size", 0.52f}, {"fx_rev_type", 1.0f},
+    {"lfo1_rate", 0.3f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", -8.0f},
+    {"mm1_amt", 0.008f}, {"mm1_dst", 3.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.14f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.21f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.0093f},
+    {"mm4_dst", 1.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.34f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
     {"fx_rev_on", 1.0f},
 };
 
 // 581 Nervous Strings
 constexpr Override kList581[] = {
-    {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_level", 0.62f}, {"a_morph", 0.2857143f}, {"a_unison", 3.0f}, {"a_width", 0.5f},
+    {"analog", 0.37f}, {"b_detune", 6.0f}, {"b_engine", 12.0f}, {"b_level", 0.46f}, {"b_morph", 0.18f},
+    {"b_unison", 2.0f}, {"b_width", 0.77f}, {"env1_a", 0.086f}, {"env1_r", 0.47f}, {"env1_s", 0.9f},
+    {"env1_vel", 0.5f}, {"f1_cutoff", 1250.0f}, {"f1_key", 0.26f}, {"f1_res", 0.15f}, {"fx_comp_amt", 0.39f},
+    {"fx_comp_mix", 0.63f}, {"fx_comp_on", 1.0f}, {"fx_rev_damp", 0.42f}, {"fx_rev_mix", 0.21f},
+    {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.58f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 3.0f},
+    {"lfo1_sync", 9.0f}, {"master_gain", -14.5f}, {"mm1_amt", 0.4f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.3f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.29f},
+    {"mm5_dst", 5.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.26f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.333f}, {"mm7_dst", 16.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 582 Quartet In A Room
 constexpr Override kList582[] = {
-    {"a_engine", 14.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 14.0f}, {"a_level", 0.53f}, {"a_morph", 0.93f}, {"a_unison", 3.0f},
+    {"a_width", 0.68f}, {"analog", 0.3f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.32f},
+    {"b_morph", 0.72f}, {"env1_a", 0.036f}, {"env1_d", 0.48f}, {"env1_r", 0.33f}, {"env1_s", 1.0f},
+    {"env1_vel", 0.42f}, {"env2_a", 0.002f}, {"env2_d", 0.51f}, {"env2_r", 0.17f}, {"env2_s", 0.12f},
+    {"env2_vel", 0.76f}, {"env3_a", 0.01f}, {"env3_d", 0.1f}, {"env3_r", 0.05f}, {"env3_s", 0.0f},
+    {"f1_cutoff", 1300.0f}, {"f1_env", 0.2f}, {"f1_key", 0.37f}, {"f1_type", 0.0f}, {"f2_cutoff", 120.0f},
+    {"f2_key", 0.41f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_high", -1.0f}, {"fx_eq_low", -2.5f},
+    {"fx_eq_mid", 1.0f}, {"fx_eq_midf", 800.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.52f},
+    {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 22.0f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.8f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"master_gain", -12.0f}, {"mm1_amt", 0.15f},
+    {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.002f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.18f}, {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 9.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.23f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.5f},
+    {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.73f}, {"fx_rev_on", 1.0f},
 };
 
 // 583 Electric Bows
 constexpr Override kList583[] = {
-    {"a_engine", 9.0f}, {"b_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 9.0f}, {"a_level", 0.61f}, {"a_morph", 0.56f}, {"a_unison", 3.0f},
+    {"a_width", 0.95f}, {"analog", 0.34f}, {"b_detune", 9.0f}, {"b_engine", 9.0f}, {"b_level", 0.39f},
+    {"b_morph", 0.74f}, {"b_unison", 2.0f}, {"b_width", 0.77f}, {"env1_a", 0.1f}, {"env1_d", 0.45f},
+    {"env1_r", 0.26f}, {"env1_s", 0.94f}, {"env1_vel", 0.38f}, {"f1_cutoff", 900.0f}, {"f1_key", 0.32f},
+    {"f1_res", 0.21f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.46f}, {"fx_mod_mix", 0.32f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.31f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.2f},
+    {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.53f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.08f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.28f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.31f}, {"mm2_dst", 14.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.06f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.23f}, {"mm4_dst", 12.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.25f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 584 Silk Reactor
 constexpr Override kList584[] = {
-    {"a_engine", 11.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 11.0f}, {"a_level", 0.53f}, {"a_morph", 0.61f}, {"a_unison", 3.0f},
+    {"a_width", 0.53f}, {"analog", 0.33f}, {"b_detune", 7.0f}, {"b_engine", 11.0f}, {"b_level", 0.15f},
+    {"b_morph", 0.17f}, {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"b_width", 0.92f}, {"env1_a", 0.35f},
+    {"env1_d", 0.36f}, {"env1_r", 0.26f}, {"env1_vel", 0.33f}, {"f1_cutoff", 2900.0f}, {"f1_key", 0.24f},
+    {"f1_type", 0.0f}, {"fx_mod_depth", 0.54f}, {"fx_mod_mix", 0.28f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.21f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.18f},
+    {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.59f}, {"lfo1_rate", 0.29f}, {"lfo1_retrig", 0.0f},
+    {"lfo2_fade", 1.4f}, {"lfo2_rate", 5.2f}, {"mm1_amt", 0.2f}, {"mm1_dst", 7.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.33f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 585 Coronation
 constexpr Override kList585[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 12.0f}, {"a_level", 0.57f}, {"a_morph", 0.55f}, {"a_unison", 3.0f},
+    {"a_width", 0.73f}, {"analog", 0.3f}, {"b_detune", 7.0f}, {"b_engine", 12.0f}, {"b_level", 0.33f},
+    {"b_morph", 0.21f}, {"b_octave", 1.0f}, {"b_unison", 2.0f}, {"b_width", 1.0f}, {"env1_d", 0.41f},
+    {"env1_r", 0.53f}, {"env1_s", 0.65f}, {"env1_vel", 0.55f}, {"env2_a", 0.044f}, {"env2_d", 0.2f},
+    {"env2_r", 0.26f}, {"env2_s", 0.17f}, {"env2_vel", 0.86f}, {"f1_cutoff", 1450.0f}, {"f1_env", 0.55f},
+    {"f1_key", 0.2f}, {"f2_cutoff", 150.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_rev_damp", 0.48f},
+    {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 5.0f}, {"fx_rev_size", 0.54f}, {"fx_rev_type", 2.0f},
+    {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f}, {"master_gain", -9.5f}, {"mm1_amt", 0.3f}, {"mm1_dst", 7.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.44f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.004f},
+    {"mm3_dst", 1.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.28f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.18f}, {"mm5_dst", 4.0f}, {"mm5_src", 8.0f}, {"mm6_amt", -0.3f}, {"mm6_dst", 7.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 586 Horn Hits
 constexpr Override kList586[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 12.0f}, {"a_level", 0.61f}, {"a_morph", 0.55f}, {"a_unison", 3.0f},
+    {"a_width", 0.76f}, {"analog", 0.35f}, {"b_detune", 6.0f}, {"b_level", 0.34f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.78f}, {"env1_a", 0.023f}, {"env1_d", 0.53f},
+    {"env1_r", 0.1f}, {"env1_s", 0.81f}, {"env1_vel", 0.45f}, {"env2_a", 0.058f}, {"env2_d", 0.85f},
+    {"env2_r", 0.1f}, {"env2_vel", 0.67f}, {"env3_a", 0.001f}, {"env3_d", 0.11f}, {"env3_r", 0.046f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 850.0f}, {"f1_env", 0.55f}, {"f1_key", 0.35f}, {"f1_res", 0.1f},
+    {"fx_comp_amt", 0.45f}, {"fx_comp_mix", 0.73f}, {"fx_comp_on", 1.0f}, {"fx_rev_damp", 0.5f},
+    {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 1.0f}, {"master_gain", -13.0f},
+    {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.22f}, {"mm2_dst", 10.0f},
+    {"mm2_src", 7.0f}, {"mm3_amt", 0.18f}, {"mm3_dst", 5.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.3f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.29f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 587 Harmon Mute
 constexpr Override kList587[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 0.92f}, {"a_unison", 2.0f},
+    {"a_width", 0.5f}, {"analog", 0.34f}, {"b_detune", 9.0f}, {"b_engine", 12.0f}, {"b_level", 0.39f},
+    {"b_morph", 0.41f}, {"b_unison", 2.0f}, {"b_width", 0.5f}, {"env1_a", 0.015f}, {"env1_r", 0.2f},
+    {"env1_s", 0.94f}, {"env1_vel", 0.64f}, {"env3_a", 0.001f}, {"env3_d", 0.081f}, {"env3_r", 0.076f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 380.0f}, {"f1_drive", 0.28f}, {"f1_key", 0.27f}, {"f1_res", 0.5f},
+    {"f1_type", 2.0f}, {"f2_cutoff", 3200.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_eq_low", 0.5f},
+    {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 2200.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.55f},
+    {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 29.0f}, {"fx_rev_size", 0.51f}, {"fx_rev_type", 2.0f},
+    {"fx_sat_drive", 0.38f}, {"fx_sat_mix", 0.56f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f}, {"master_gain", -12.0f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.004f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.24f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.24f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.3f}, {"mm5_dst", 12.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 588 Horns Of Winter
 constexpr Override kList588[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 0.94f}, {"a_unison", 3.0f},
+    {"analog", 0.25f}, {"b_level", 0.33f}, {"b_morph", 0.42857143f}, {"b_octave", -1.0f}, {"env1_a", 0.12f},
+    {"env1_r", 0.19f}, {"env1_s", 1.0f}, {"env1_vel", 0.53f}, {"env2_a", 0.073f}, {"env2_d", 0.29f},
+    {"env2_r", 0.33f}, {"env2_vel", 0.62f}, {"f1_cutoff", 2250.0f}, {"f1_drive", 0.35f}, {"f1_env", 0.22f},
+    {"f1_key", 0.34f}, {"fx_eq_high", -2.0f}, {"fx_eq_low", -0.5f}, {"fx_eq_mid", 1.0f},
+    {"fx_eq_midf", 1300.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 35.0f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.56f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f}, {"mm1_amt", 0.004f}, {"mm1_dst", 1.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.5f}, {"mm2_dst", 14.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.07f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.21f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.15f}, {"mm6_dst", 30.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 589 Bone Yard
 constexpr Override kList589[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 12.0f}, {"a_level", 0.64f}, {"a_morph", 0.55f}, {"a_octave", -1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.88f}, {"analog", 0.28f}, {"b_detune", 0.0f}, {"b_engine", 12.0f},
+    {"b_fine", 5.0f}, {"b_level", 0.3f}, {"b_morph", 0.31f}, {"b_octave", -1.0f}, {"env1_a", 0.013f},
+    {"env1_d", 0.43f}, {"env1_r", 0.53f}, {"env1_s", 0.75f}, {"env1_vel", 0.58f}, {"env2_a", 0.066f},
+    {"env2_d", 0.98f}, {"env2_r", 0.6f}, {"env2_s", 0.21f}, {"env2_vel", 0.7f}, {"env3_a", 0.001f},
+    {"env3_d", 0.06f}, {"env3_r", 0.093f}, {"env3_s", 0.0f}, {"f1_cutoff", 2600.0f}, {"f1_drive", 0.15f},
+    {"f1_env", 0.33f}, {"f1_key", 0.31f}, {"f1_res", 0.15f}, {"fx_eq_mid", 1.0f}, {"fx_eq_midf", 700.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.45f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.65f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"master_gain", -7.5f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.16f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", -0.08f}, {"mm3_dst", 5.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.39f}, {"mm4_dst", 14.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 22.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.29f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.2f},
+    {"mm7_dst", 4.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 590 Sforzando
 constexpr Override kList590[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_engine", 12.0f}, {"a_level", 0.0f}, {"a_morph", 0.87f}, {"a_unison", 2.0f},
+    {"a_width", 0.97f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_morph", 0.77f},
+    {"env1_a", 0.004f}, {"env1_d", 0.62f}, {"env1_r", 0.24f}, {"env1_s", 0.68f}, {"env1_vel", 0.72f},
+    {"env2_a", 0.004f}, {"env2_d", 0.22f}, {"env2_s", 0.0f}, {"env2_vel", 0.79f}, {"env3_a", 2.2f},
+    {"env3_d", 0.6f}, {"env3_r", 0.6f}, {"env3_s", 1.0f}, {"f1_cutoff", 700.0f}, {"f1_key", 0.32f},
+    {"f1_res", 0.16f}, {"fx_eq_mid", 1.0f}, {"fx_eq_midf", 1300.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 34.0f}, {"fx_rev_size", 0.65f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.45f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"master_gain", -10.5f}, {"mm1_amt", 0.7f}, {"mm1_dst", 6.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.4f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.45f}, {"mm3_curve", 1.0f}, {"mm3_dst", 6.0f},
+    {"mm3_src", 3.0f}, {"mm4_amt", 0.4f}, {"mm4_curve", 1.0f}, {"mm4_dst", 7.0f}, {"mm4_src", 3.0f},
+    {"mm5_amt", 0.2f}, {"mm5_dst", 10.0f}, {"mm5_src", 3.0f}, {"mm6_amt", 0.21f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 591 Origami Horns
 constexpr Override kList591[] = {
-    {"a_engine", 11.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_engine", 11.0f}, {"a_level", 0.61f}, {"a_morph", 0.04f}, {"a_unison", 2.0f},
+    {"a_width", 1.0f}, {"analog", 0.29f}, {"b_detune", 6.0f}, {"b_engine", 12.0f}, {"b_level", 0.29f},
+    {"b_morph", 0.42f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.76f}, {"env1_a", 0.034f},
+    {"env1_d", 1.0f}, {"env1_r", 0.49f}, {"env1_s", 0.93f}, {"env1_vel", 0.49f}, {"env2_a", 0.068f},
+    {"env2_d", 0.21f}, {"env2_r", 0.36f}, {"env2_s", 0.48f}, {"env2_vel", 0.83f}, {"env3_a", 0.001f},
+    {"env3_d", 0.078f}, {"env3_r", 0.084f}, {"env3_s", 0.0f}, {"f1_cutoff", 1850.0f}, {"f1_env", 0.3f},
+    {"f1_key", 0.45f}, {"f1_res", 0.12f}, {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.12f},
+    {"fx_rev_pre", 29.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.34f},
+    {"fx_sat_mix", 0.55f}, {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f},
+    {"master_gain", -7.0f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.5f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.004f}, {"mm3_dst", 1.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.25f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.26f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", -0.3f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 592 Flugel Noir
 constexpr Override kList592[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_engine", 12.0f}, {"a_level", 0.59f}, {"a_morph", 0.55f}, {"a_unison", 2.0f},
+    {"a_width", 0.64f}, {"analog", 0.33f}, {"b_detune", 5.0f}, {"b_level", 0.37f}, {"b_morph", 0.14285715f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.6f}, {"env1_a", 0.012f}, {"env1_r", 0.51f},
+    {"env1_s", 0.89f}, {"env1_vel", 0.52f}, {"env2_a", 0.11f}, {"env2_d", 1.2f}, {"env2_s", 0.1f},
+    {"env2_vel", 0.6f}, {"env3_a", 0.002f}, {"env3_d", 0.1f}, {"env3_r", 0.086f}, {"env3_s", 0.1f},
+    {"f1_cutoff", 800.0f}, {"f1_env", 0.28f}, {"f1_key", 0.25f}, {"f1_res", 0.16f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.2f}, {"fx_dly_lp", 3150.0f}, {"fx_dly_mix", 0.07f}, {"fx_dly_on", 1.0f},
+    {"fx_mod_depth", 0.33f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_rev_damp", 0.48f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.58f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_mix", 0.56f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.8f},
+    {"lfo1_rate", 5.2f}, {"master_gain", -8.5f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.12f}, {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.004f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.22f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.25f},
+    {"mm5_dst", 16.0f}, {"mm5_src", 9.0f}, {"noise_color", 0.6f}, {"noise_level", 0.025f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 593 Ombrevik Low
 constexpr Override kList593[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 12.0f}, {"a_level", 0.66f}, {"a_morph", 0.92f}, {"a_octave", -1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.79f}, {"analog", 0.26f}, {"b_detune", 0.0f}, {"b_level", 0.28f},
+    {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"env1_a", 0.017f}, {"env1_r", 0.3f}, {"env1_s", 0.4f},
+    {"env1_vel", 0.55f}, {"env2_a", 0.075f}, {"env2_r", 0.4f}, {"env2_vel", 0.82f}, {"env3_a", 0.001f},
+    {"env3_d", 0.072f}, {"env3_r", 0.097f}, {"env3_s", 0.0f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.15f},
+    {"f1_key", 0.38f}, {"f1_res", 0.14f}, {"fx_comp_amt", 0.35f}, {"fx_comp_mix", 0.7f}, {"fx_comp_on", 1.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.54f}, {"fx_rev_mix", 0.17f}, {"fx_rev_size", 0.66f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_drive", 0.25f}, {"fx_sat_mix", 0.62f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"master_gain", -11.0f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.11f}, {"mm2_dst", 4.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 8.0f}, {"mm4_amt", 0.21f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.24f},
+    {"mm5_dst", 22.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 5.0f}, {"mm6_src", 9.0f},
+    {"sub_level", 0.2f}, {"fx_rev_on", 1.0f},
 };
 
 // 594 Main Title
 constexpr Override kList594[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 12.0f}, {"a_level", 0.0f}, {"a_morph", 0.55f}, {"a_unison", 3.0f},
+    {"a_width", 0.88f}, {"analog", 0.27f}, {"b_detune", 8.0f}, {"b_morph", 0.2857143f}, {"b_unison", 4.0f},
+    {"b_width", 0.63f}, {"env1_a", 0.027f}, {"env1_d", 0.49f}, {"env1_s", 0.56f}, {"env1_vel", 0.64f},
+    {"env2_a", 0.029f}, {"env2_d", 0.96f}, {"env2_r", 0.32f}, {"env2_vel", 0.83f}, {"env3_a", 0.7f},
+    {"env3_d", 0.8f}, {"env3_r", 0.5f}, {"env3_s", 0.85f}, {"f1_cutoff", 1900.0f}, {"f1_key", 0.5f},
+    {"f1_res", 0.13f}, {"fx_mod_depth", 0.53f}, {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.36f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.48f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 32.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.31f},
+    {"fx_sat_mix", 0.6f}, {"fx_sat_on", 1.0f}, {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f},
+    {"master_gain", -12.0f}, {"mm1_amt", 0.65f}, {"mm1_dst", 6.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.45f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.22f}, {"mm3_dst", 10.0f}, {"mm3_src", 2.0f},
+    {"mm4_amt", 0.004f}, {"mm4_dst", 1.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.24f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 595 Fanfare For Nobody
 constexpr Override kList595[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 12.0f}, {"a_level", 0.61f}, {"a_morph", 0.96f}, {"a_unison", 2.0f},
+    {"a_width", 1.0f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.25f},
+    {"b_morph", 0.88f}, {"b_octave", 1.0f}, {"env1_a", 0.03f}, {"env1_d", 0.72f}, {"env1_r", 0.26f},
+    {"env1_s", 0.81f}, {"env1_vel", 0.62f}, {"env2_a", 0.08f}, {"env2_d", 0.52f}, {"env2_r", 0.45f},
+    {"env2_s", 0.07f}, {"env2_vel", 0.71f}, {"env3_a", 0.001f}, {"env3_d", 0.072f}, {"env3_r", 0.085f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 1550.0f}, {"f1_drive", 0.25f}, {"f1_env", 0.18f}, {"f1_key", 0.36f},
+    {"f1_type", 0.0f}, {"fx_eq_low", -2.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.54f},
+    {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 24.0f}, {"fx_rev_size", 0.7f}, {"fx_sat_drive", 0.34f},
+    {"fx_sat_mix", 0.48f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_fade", 0.8f},
+    {"lfo1_rate", 5.2f}, {"master_gain", -6.0f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f},
+    {"mm2_amt", 0.15f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.53f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 2.0f}, {"mm4_amt", 0.004f}, {"mm4_dst", 1.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.13f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 4.0f}, {"mm6_amt", 0.23f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", -0.4f}, {"mm7_dst", 7.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 596 Termite Pipe
 constexpr Override kList596[] = {
-    {"a_engine", 12.0f}, {"b_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 12.0f}, {"a_level", 0.58f}, {"a_morph", 0.91f}, {"a_octave", -1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.52f}, {"analog", 0.26f}, {"b_detune", 0.0f}, {"b_engine", 11.0f},
+    {"b_level", 0.31f}, {"b_morph", 0.75f}, {"b_octave", -1.0f}, {"env1_a", 0.025f}, {"env1_r", 0.42f},
+    {"env1_s", 0.45f}, {"env1_vel", 0.66f}, {"f1_cutoff", 950.0f}, {"f1_drive", 0.25f}, {"f1_key", 0.24f},
+    {"f1_res", 0.5f}, {"f1_type", 2.0f}, {"f2_cutoff", 1150.0f}, {"f2_on", 1.0f}, {"f2_res", 0.5f},
+    {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_rev_damp", 0.51f}, {"fx_rev_mix", 0.23f},
+    {"fx_rev_pre", 11.0f}, {"fx_rev_size", 0.53f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.35f},
+    {"fx_sat_mix", 0.54f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.31f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.47f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f},
+    {"master_gain", -14.0f}, {"mm1_amt", 0.15f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 11.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 27.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 5.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 7.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 11.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.6f},
+    {"noise_level", 0.025f}, {"fx_rev_on", 1.0f},
 };
 
 // 597 High Noon
 constexpr Override kList597[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 1.0f}, {"a_unison", 3.0f},
+    {"a_width", 0.88f}, {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.45f},
+    {"b_morph", 0.21f}, {"env1_a", 0.044f}, {"env1_d", 0.55f}, {"env1_r", 0.11f}, {"env1_s", 0.77f},
+    {"env1_vel", 0.49f}, {"env2_a", 0.16f}, {"env2_d", 0.58f}, {"env2_r", 0.43f}, {"env2_vel", 0.83f},
+    {"env3_a", 0.001f}, {"env3_d", 0.062f}, {"env3_r", 0.04f}, {"env3_s", 0.0f}, {"f1_cutoff", 1400.0f},
+    {"f1_env", 0.4f}, {"f1_key", 0.27f}, {"f1_res", 0.24f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_hp", 190.0f}, {"fx_dly_lp", 4700.0f}, {"fx_dly_mix", 0.26f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 0.0f}, {"fx_dly_time", 0.19f}, {"fx_eq_low", 1.5f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_damp", 0.51f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 9.0f}, {"fx_rev_size", 0.54f},
+    {"fx_rev_type", 1.0f}, {"lfo1_fade", 0.8f}, {"lfo1_rate", 5.2f}, {"master_gain", -11.5f},
+    {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.004f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.06f}, {"mm3_dst", 6.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.18f},
+    {"mm4_dst", 5.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.28f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.2f}, {"mm6_dst", 16.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.19f}, {"mm7_dst", 4.0f},
+    {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 598 Cop Show
 constexpr Override kList598[] = {
-    {"a_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_engine", 12.0f}, {"a_level", 0.65f}, {"a_morph", 0.95f}, {"a_unison", 3.0f},
+    {"a_width", 0.71f}, {"analog", 0.34f}, {"b_detune", 8.0f}, {"b_level", 0.41f}, {"b_morph", 0.2857143f},
+    {"b_unison", 2.0f}, {"b_width", 0.65f}, {"env1_a", 0.023f}, {"env1_d", 0.67f}, {"env1_r", 0.29f},
+    {"env1_s", 0.92f}, {"env1_vel", 0.7f}, {"env2_a", 0.036f}, {"env2_d", 1.1f}, {"env2_r", 0.48f},
+    {"env2_s", 0.35f}, {"env2_vel", 0.9f}, {"env3_a", 0.001f}, {"env3_d", 0.14f}, {"env3_r", 0.062f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 700.0f}, {"f1_env", 0.48f}, {"f1_key", 0.33f}, {"f1_res", 0.5f},
+    {"f1_type", 2.0f}, {"f2_cutoff", 4500.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_comp_mix", 0.75f},
+    {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.31f}, {"fx_mod_fb", 0.3f}, {"fx_mod_mix", 0.2f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.36f}, {"fx_mod_type", 3.0f}, {"fx_rev_damp", 0.48f},
+    {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.68f}, {"fx_rev_type", 2.0f},
+    {"fx_sat_mix", 0.6f}, {"fx_sat_on", 1.0f}, {"master_gain", -8.0f}, {"mm1_amt", -0.03f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.19f}, {"mm2_dst", 27.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.24f},
+    {"mm3_dst", 4.0f}, {"mm3_src", 3.0f}, {"mm4_amt", 0.07f}, {"mm4_dst", 4.0f}, {"mm4_src", 11.0f},
+    {"mm5_amt", 0.29f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.29f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 599 Reed Choir Swell
 constexpr Override kList599[] = {
-    {"a_engine", 12.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 12.0f}, {"a_level", 0.65f}, {"a_morph", 0.95f}, {"a_unison", 3.0f},
+    {"a_width", 0.87f}, {"analog", 0.29f}, {"b_detune", 6.0f}, {"b_engine", 12.0f}, {"b_level", 0.34f},
+    {"b_morph", 0.42f}, {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.73f}, {"env1_a", 0.3f},
+    {"env1_d", 0.64f}, {"env1_r", 0.37f}, {"env1_s", 0.57f}, {"env1_vel", 0.57f}, {"env2_a", 0.13f},
+    {"env2_d", 1.01f}, {"env2_r", 0.46f}, {"env2_s", 0.6f}, {"env2_vel", 0.7f}, {"f1_cutoff", 1800.0f},
+    {"f1_env", 0.25f}, {"f1_key", 0.37f}, {"f1_type", 0.0f}, {"f2_cutoff", 1150.0f}, {"f2_on", 1.0f},
+    {"f2_res", 0.32f}, {"f2_type", 2.0f}, {"filter_mix", 0.4f}, {"filter_routing", 1.0f},
+    {"fx_eq_low", -1.0f}, {"fx_eq_mid", 1.2f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.53f},
+    {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 31.0f}, {"fx_rev_size", 0.68f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_mix", 0.51f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.1f},
+    {"lfo1_retrig", 0.0f}, {"lfo2_fade", 1.5f}, {"lfo2_rate", 5.0f}, {"master_gain", -10.5f},
+    {"mm1_amt", 0.15f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.05f}, {"mm3_dst", 9.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.24f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 27.0f}, {"mm5_src", 9.0f},
+    {"noise_color", 0.6f}, {"noise_level", 0.025f}, {"fx_rev_on", 1.0f},
 };
 
 // 600 Brass Machine
 constexpr Override kList600[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 9.0f}, {"a_engine", 1.0f}, {"a_level", 0.65f}, {"a_morph", 0.6f}, {"a_unison", 2.0f},
+    {"a_width", 0.99f}, {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_level", 0.3f}, {"b_morph", 0.2857143f},
+    {"env1_a", 0.06f}, {"env1_d", 0.3f}, {"env1_r", 0.6f}, {"env1_s", 0.74f}, {"env1_vel", 0.6f},
+    {"env2_a", 0.11f}, {"env2_d", 0.96f}, {"env2_r", 0.21f}, {"env2_s", 0.51f}, {"env2_vel", 0.77f},
+    {"env3_a", 0.001f}, {"env3_d", 0.15f}, {"env3_r", 0.063f}, {"env3_s", 0.0f}, {"f1_cutoff", 900.0f},
+    {"f1_env", 0.55f}, {"f1_key", 0.3f}, {"f1_res", 0.24f}, {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.36f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.38f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_pre", 15.0f}, {"fx_rev_size", 0.52f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.61f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.02f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.15f}, {"mm2_dst", 4.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.08f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.22f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f},
+    {"mm5_amt", 0.28f}, {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 12.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 601 Gate Cathedral
@@ -1088,17 +3205,49 @@ constexpr Override kList601[] = {
 
 // 602 Three Against Four
 constexpr Override kList602[] = {
-    {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_level", 0.33f}, {"a_morph", 0.5714286f}, {"a_pan", -0.35f}, {"a_unison", 3.0f},
+    {"a_width", 0.96f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.28f},
+    {"b_morph", 0.16f}, {"b_octave", -1.0f}, {"b_pan", 0.35f}, {"env1_a", 0.033f}, {"env1_d", 1.94f},
+    {"env1_r", 0.15f}, {"env1_s", 0.97f}, {"env1_vel", 0.46f}, {"f1_cutoff", 700.0f}, {"f1_key", 0.39f},
+    {"f1_res", 0.05f}, {"f1_type", 0.0f}, {"f2_cutoff", 5000.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f},
+    {"filter_routing", 2.0f}, {"fx_dly_fb", 0.37f}, {"fx_dly_hp", 250.0f}, {"fx_dly_lp", 4150.0f},
+    {"fx_dly_mix", 0.15f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.41f},
+    {"fx_rev_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 9.0f},
+    {"lfo2_mono", 1.0f}, {"lfo2_shape", 3.0f}, {"lfo2_sync", 8.0f}, {"master_gain", -10.0f},
+    {"mm1_amt", 0.2f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.29f}, {"mm2_dst", 5.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 7.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.15f},
+    {"mm4_dst", 5.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 5.0f}, {"mm5_src", 7.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 603 Spectral Sequencer
 constexpr Override kList603[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 16.0f}, {"a_engine", 15.0f}, {"a_level", 0.49f}, {"a_morph", 0.88f}, {"a_unison", 3.0f},
+    {"a_width", 0.44f}, {"analog", 0.19f}, {"b_detune", 0.0f}, {"b_level", 0.31f}, {"b_morph", 0.0f},
+    {"env1_a", 0.015f}, {"env1_d", 0.1f}, {"env1_s", 0.99f}, {"env1_vel", 0.51f}, {"f1_cutoff", 480.0f},
+    {"f1_drive", 0.18f}, {"f1_key", 0.34f}, {"f1_res", 0.25f}, {"f1_type", 0.0f}, {"fx_dly_hp", 200.0f},
+    {"fx_dly_lp", 3700.0f}, {"fx_dly_mix", 0.32f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_rev_damp", 0.42f}, {"fx_rev_size", 0.74f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 5.0f},
+    {"lfo1_sync", 7.0f}, {"lfo2_mono", 1.0f}, {"lfo2_shape", 3.0f}, {"lfo2_sync", 7.0f},
+    {"master_gain", -19.0f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.25f}, {"mm3_dst", 6.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.08f}, {"mm4_dst", 5.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.0033f}, {"mm5_dst", 1.0f},
+    {"mm5_src", 11.0f}, {"mm6_amt", 0.19f}, {"mm6_dst", 10.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.35f},
+    {"mm7_dst", 7.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 604 Ratchet Wheel
 constexpr Override kList604[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_level", 0.43f}, {"a_morph", 0.42857143f}, {"a_retrig", 1.0f}, {"a_unison", 2.0f},
+    {"a_width", 0.69f}, {"analog", 0.15f}, {"b_detune", 0.0f}, {"b_level", 0.3f}, {"b_morph", 0.14285715f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.006f}, {"env1_d", 1.05f}, {"env1_r", 0.21f},
+    {"env1_s", 0.92f}, {"env1_vel", 0.44f}, {"f1_cutoff", 1100.0f}, {"f1_key", 0.39f}, {"f1_res", 0.16f},
+    {"fx_dly_hp", 350.0f}, {"fx_dly_lp", 4350.0f}, {"fx_dly_mix", 0.4f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 8.0f}, {"fx_rev_damp", 0.36f}, {"fx_rev_mix", 0.24f}, {"fx_rev_size", 0.52f},
+    {"lfo1_shape", 3.0f}, {"lfo1_sync", 9.0f}, {"master_gain", -15.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 10.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", 0.25f}, {"mm2_dst", 6.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f},
+    {"mm3_dst", 7.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.16f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f},
+    {"mm5_amt", 0.4f}, {"mm5_dst", 16.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 605 Pulse Train
@@ -1120,32 +3269,101 @@ constexpr Override kList605[] = {
 
 // 606 Shuffle Keys
 constexpr Override kList606[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.57f}, {"a_morph", 0.8f}, {"analog", 0.2f},
+    {"b_detune", 0.0f}, {"b_level", 0.34f}, {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"env1_a", 0.1f},
+    {"env1_d", 1.5f}, {"env1_r", 0.24f}, {"env1_s", 0.7f}, {"env1_vel", 0.49f}, {"env2_a", 0.002f},
+    {"env2_d", 0.4f}, {"env2_r", 0.2f}, {"env2_s", 0.0f}, {"env2_vel", 0.85f}, {"f1_cutoff", 440.0f},
+    {"f1_key", 0.43f}, {"f1_res", 0.25f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.3f}, {"fx_mod_mix", 0.33f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f}, {"fx_rev_damp", 0.36f}, {"fx_rev_pre", 5.0f},
+    {"fx_rev_size", 0.7f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 3.0f}, {"lfo1_sync", 8.0f},
+    {"lfo2_mono", 1.0f}, {"lfo2_shape", 4.0f}, {"lfo2_sync", 5.0f}, {"master_gain", -20.0f},
+    {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.25f}, {"mm2_dst", 4.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.5f}, {"mm3_dst", 14.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.0024f},
+    {"mm4_dst", 1.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.28f}, {"mm5_dst", 7.0f}, {"mm5_src", 5.0f},
+    {"mm6_amt", 0.25f}, {"mm6_dst", 4.0f}, {"mm6_src", 2.0f}, {"mm7_amt", 0.31f}, {"mm7_dst", 14.0f},
+    {"mm7_src", 10.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 607 Surf Tremolo
 constexpr Override kList607[] = {
-    {"a_engine", 14.0f}, {"b_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 14.0f}, {"a_level", 0.59f}, {"a_morph", 0.21f}, {"a_retrig", 1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.91f}, {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_engine", 14.0f},
+    {"b_level", 0.36f}, {"b_morph", 0.09f}, {"b_octave", -1.0f}, {"env1_a", 0.065f}, {"env1_d", 2.4f},
+    {"env1_r", 0.18f}, {"env1_s", 0.25f}, {"env1_vel", 0.54f}, {"env2_a", 0.002f}, {"env2_d", 0.7f},
+    {"env2_r", 0.3f}, {"env2_s", 0.0f}, {"env2_vel", 0.9f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.12f},
+    {"f1_key", 0.41f}, {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_comp_amt", 0.35f}, {"fx_comp_mix", 0.64f},
+    {"fx_comp_on", 1.0f}, {"fx_eq_high", 1.0f}, {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.45f}, {"fx_mod_fb", 0.53f}, {"fx_mod_mix", 0.31f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.22f}, {"fx_mod_type", 2.0f}, {"fx_rev_damp", 0.41000000000000003f},
+    {"fx_rev_mix", 0.13f}, {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.53f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_mix", 0.6f}, {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_sync", 7.0f}, {"master_gain", -6.0f}, {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 2.0f}, {"mm4_amt", 0.4f}, {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.16f},
+    {"mm5_dst", 5.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.28f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 608 Ping Pong Poly
 constexpr Override kList608[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 6.0f}, {"a_level", 0.44f}, {"a_morph", 0.42857143f}, {"a_unison", 2.0f}, {"a_width", 0.4f},
+    {"analog", 0.33f}, {"b_detune", 0.0f}, {"b_level", 0.23f}, {"b_morph", 0.0f}, {"b_octave", -1.0f},
+    {"env1_d", 1.45f}, {"env1_r", 0.33f}, {"env1_s", 0.98f}, {"env1_vel", 0.49f}, {"f1_cutoff", 2900.0f},
+    {"f1_drive", 0.2f}, {"f1_key", 0.3f}, {"f1_res", 0.15f}, {"f1_type", 0.0f}, {"fx_mod_mix", 0.36f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.13f}, {"fx_rev_damp", 0.49f}, {"fx_rev_mix", 0.13f},
+    {"fx_rev_size", 0.68f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.58f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 7.0f},
+    {"lfo2_mono", 1.0f}, {"lfo2_shape", 5.0f}, {"lfo2_sync", 9.0f}, {"master_gain", -15.0f},
+    {"mm1_amt", 0.5f}, {"mm1_dst", 14.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 10.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.12f}, {"mm3_dst", 12.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.43f},
+    {"mm4_dst", 14.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.1f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.35f}, {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 609 Rotor
 constexpr Override kList609[] = {
-    {"a_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 14.0f}, {"a_engine", 6.0f}, {"a_level", 0.62f}, {"a_morph", 0.27f}, {"a_unison", 2.0f},
+    {"a_width", 0.55f}, {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_level", 0.22f}, {"b_morph", 0.14285715f},
+    {"b_octave", -1.0f}, {"env1_a", 0.042f}, {"env1_r", 0.06f}, {"env1_s", 0.95f}, {"env1_vel", 0.51f},
+    {"f1_cutoff", 510.0f}, {"f1_drive", 0.15f}, {"f1_key", 0.39f}, {"f1_res", 0.12f}, {"fx_rev_damp", 0.46f},
+    {"fx_rev_mix", 0.17f}, {"fx_rev_size", 0.6f}, {"fx_sat_mix", 0.53f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 1.0f},
+    {"lfo1_sync", 11.0f}, {"lfo2_mono", 1.0f}, {"lfo2_retrig", 0.0f}, {"lfo2_sync", 2.0f},
+    {"master_gain", -5.0f}, {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.2f}, {"mm4_dst", 29.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.22f}, {"mm5_dst", 10.0f},
+    {"mm5_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 610 Halftime Swell
 constexpr Override kList610[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 1.0f}, {"a_level", 0.56f}, {"a_morph", 0.19f}, {"a_unison", 4.0f},
+    {"a_width", 0.59f}, {"analog", 0.23f}, {"b_detune", 7.0f}, {"b_level", 0.22f}, {"b_morph", 0.71428573f},
+    {"b_octave", -1.0f}, {"b_unison", 2.0f}, {"b_width", 0.68f}, {"env1_a", 0.18f}, {"env1_d", 0.8f},
+    {"env1_s", 1.0f}, {"env1_vel", 0.42f}, {"f1_cutoff", 460.0f}, {"f1_drive", 0.18f}, {"f1_key", 0.35f},
+    {"f1_res", 0.15f}, {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.23f}, {"fx_rev_pre", 24.0f},
+    {"fx_rev_size", 0.6f}, {"fx_rev_type", 2.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 2.0f},
+    {"lfo1_sync", 4.0f}, {"mm1_amt", 0.25f}, {"mm1_curve", 1.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_curve", 1.0f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.25f}, {"mm4_dst", 4.0f}, {"mm4_src", 4.0f},
+    {"mm5_amt", 0.13f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.1f}, {"mm6_dst", 19.0f},
+    {"mm6_src", 8.0f}, {"mm7_amt", 0.38f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 611 Chord Shuffler
 constexpr Override kList611[] = {
-    {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.5f}, {"a_morph", 0.2857143f}, {"analog", 0.31f}, {"b_detune", 0.0f},
+    {"b_engine", 13.0f}, {"b_level", 0.4f}, {"b_morph", 0.5f}, {"env1_a", 0.002f}, {"env1_r", 0.11f},
+    {"env1_s", 0.98f}, {"env1_vel", 0.52f}, {"f1_cutoff", 1450.0f}, {"f1_key", 0.4f}, {"f1_res", 0.23f},
+    {"f1_type", 0.0f}, {"fx_comp_amt", 0.36f}, {"fx_comp_mix", 0.67f}, {"fx_comp_on", 1.0f},
+    {"fx_dly_fb", 0.47f}, {"fx_dly_lp", 3600.0f}, {"fx_dly_mix", 0.2f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 7.0f},
+    {"fx_rev_size", 0.56f}, {"fx_rev_type", 1.0f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 5.0f},
+    {"lfo1_sync", 9.0f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f}, {"lfo2_sync", 7.0f},
+    {"master_gain", -7.0f}, {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 7.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.5f}, {"mm4_dst", 14.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.4f}, {"mm5_dst", 16.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 612 Octave Fireflies
@@ -1166,117 +3384,385 @@ constexpr Override kList612[] = {
 
 // 613 Metal Sequence
 constexpr Override kList613[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 1.0f}, {"a_engine", 8.0f}, {"a_level", 0.55f}, {"a_morph", 0.61f}, {"a_ratio", 3.13f},
+    {"a_unison", 3.0f}, {"a_width", 0.78f}, {"analog", 0.26f}, {"b_detune", 0.0f}, {"b_engine", 8.0f},
+    {"b_level", 0.34f}, {"b_morph", 0.57f}, {"b_octave", -1.0f}, {"env1_r", 0.57f}, {"env1_s", 0.91f},
+    {"env1_vel", 0.35f}, {"f1_cutoff", 570.0f}, {"f1_key", 0.41f}, {"f1_res", 0.21f}, {"fx_dly_lp", 3300.0f},
+    {"fx_dly_mix", 0.12f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_pre", 7.0f}, {"fx_rev_size", 0.56f}, {"fx_sat_drive", 0.28f}, {"fx_sat_mix", 0.51f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 5.0f},
+    {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f}, {"lfo2_shape", 3.0f}, {"lfo2_sync", 9.0f},
+    {"master_gain", -19.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.15f},
+    {"mm2_dst", 5.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.25f}, {"mm3_dst", 6.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", -0.18f}, {"mm4_dst", 7.0f}, {"mm4_src", 10.0f}, {"mm5_amt", 0.29f}, {"mm5_dst", 23.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.4f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 614 Sync Stepper
 constexpr Override kList614[] = {
-    {"a_engine", 9.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 3.0f}, {"a_engine", 9.0f}, {"a_level", 0.34f}, {"a_morph", 0.47f}, {"a_unison", 3.0f},
+    {"a_width", 0.61f}, {"analog", 0.18f}, {"b_detune", 0.0f}, {"b_level", 0.29f}, {"b_morph", 0.42857143f},
+    {"b_octave", -1.0f}, {"env1_a", 0.01f}, {"env1_d", 0.69f}, {"env1_r", 0.38f}, {"env1_s", 0.9f},
+    {"env1_vel", 0.4f}, {"f1_cutoff", 600.0f}, {"f1_key", 0.47f}, {"f1_res", 0.13f}, {"f1_type", 0.0f},
+    {"fx_dly_fb", 0.33f}, {"fx_dly_hp", 390.0f}, {"fx_dly_lp", 2500.0f}, {"fx_dly_mix", 0.17f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_rev_damp", 0.41f}, {"fx_rev_size", 0.65f},
+    {"lfo1_mono", 1.0f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f}, {"lfo2_shape", 3.0f},
+    {"lfo2_sync", 7.0f}, {"master_gain", -13.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.31f}, {"mm2_dst", 14.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.13f}, {"mm4_dst", 4.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.21f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.11f}, {"mm6_dst", 4.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.19f}, {"mm7_dst", 9.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 615 Gallop
 constexpr Override kList615[] = {
+    {"a_detune", 11.0f}, {"a_level", 0.43f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.54f},
+    {"analog", 0.24f}, {"b_detune", 0.0f}, {"b_level", 0.28f}, {"b_morph", 0.0f}, {"b_octave", -1.0f},
+    {"env1_d", 0.31f}, {"env1_r", 0.37f}, {"env1_s", 0.91f}, {"env1_vel", 0.52f}, {"f1_cutoff", 5000.0f},
+    {"f1_key", 0.43f}, {"f1_res", 0.26f}, {"fx_dly_fb", 0.33f}, {"fx_dly_lp", 4850.0f}, {"fx_dly_mix", 0.21f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_mix", 0.18f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.25f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.1f}, {"fx_rev_pre", 17.0f},
+    {"fx_rev_size", 0.8f}, {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.53f}, {"fx_sat_on", 1.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 7.0f}, {"master_gain", -16.0f},
+    {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 7.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.05f},
+    {"mm4_dst", 10.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 9.0f}, {"mm5_src", 8.0f},
     {"fx_rev_on", 1.0f},
 };
 
 // 616 Tide Machine
 constexpr Override kList616[] = {
-    {"a_engine", 1.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 1.0f}, {"a_level", 0.3f}, {"a_morph", 0.08f}, {"analog", 0.21f},
+    {"b_detune", 0.0f}, {"b_level", 0.2f}, {"b_morph", 0.42857143f}, {"b_octave", -1.0f}, {"env1_a", 0.017f},
+    {"env1_s", 0.95f}, {"env1_vel", 0.54f}, {"f1_cutoff", 800.0f}, {"f1_key", 0.4f}, {"fx_dly_lp", 3800.0f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_mod_depth", 0.39f}, {"fx_mod_mix", 0.32f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.3f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.42f},
+    {"fx_rev_mix", 0.11f}, {"fx_rev_pre", 17.0f}, {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_sync", 3.0f}, {"lfo2_mono", 1.0f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f},
+    {"lfo2_sync", 9.0f}, {"master_gain", -13.0f}, {"mm1_amt", 0.2f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.25f}, {"mm2_dst", 4.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.38f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.5f},
+    {"mm5_dst", 14.0f}, {"mm5_src", 5.0f}, {"mm6_amt", 0.012f}, {"mm6_dst", 1.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", 0.38f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 617 Stutter Choir
 constexpr Override kList617[] = {
-    {"a_engine", 5.0f}, {"b_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 5.0f}, {"a_level", 0.39f}, {"a_morph", 0.92f}, {"a_unison", 2.0f},
+    {"a_width", 0.96f}, {"analog", 0.23f}, {"b_detune", 0.0f}, {"b_engine", 2.0f}, {"b_level", 0.3f},
+    {"b_morph", 0.64f}, {"env1_a", 0.013f}, {"env1_d", 0.72f}, {"env1_r", 0.5f}, {"env1_s", 0.95f},
+    {"env1_vel", 0.42f}, {"f1_cutoff", 1050.0f}, {"f1_key", 0.46f}, {"f1_res", 0.25f}, {"f2_cutoff", 180.0f},
+    {"f2_key", 0.35f}, {"f2_on", 1.0f}, {"f2_res", 0.31f}, {"f2_type", 3.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_lp", 3800.0f}, {"fx_dly_mix", 0.3f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_mod_depth", 0.44f}, {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.12f},
+    {"fx_rev_damp", 0.39f}, {"fx_rev_mix", 0.19f}, {"fx_rev_size", 0.77f}, {"fx_rev_type", 1.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f}, {"lfo2_shape", 5.0f},
+    {"lfo2_sync", 9.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.25f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.15f}, {"mm4_dst", 5.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.25f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.27f}, {"mm6_dst", 11.0f}, {"mm6_src", 9.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 618 Skank Organ
 constexpr Override kList618[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 7.0f}, {"a_level", 0.35f}, {"a_morph", 0.2f}, {"analog", 0.28f},
+    {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.25f}, {"b_morph", 0.14f}, {"b_octave", -1.0f},
+    {"env1_d", 0.5f}, {"env1_r", 0.34f}, {"env1_vel", 0.4f}, {"f1_cutoff", 2050.0f}, {"f1_key", 0.33f},
+    {"f1_res", 0.15f}, {"f1_type", 0.0f}, {"fx_dly_lp", 3600.0f}, {"fx_dly_mix", 0.36f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_mod_depth", 0.32f}, {"fx_mod_mix", 0.26f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.14f}, {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.35f}, {"fx_rev_mix", 0.16f},
+    {"fx_rev_pre", 21.0f}, {"fx_rev_size", 0.75f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.31f},
+    {"fx_sat_mix", 0.53f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_shape", 4.0f}, {"lfo1_sync", 5.0f}, {"master_gain", -12.5f}, {"mm1_amt", -0.35f},
+    {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", -0.25f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.3f}, {"mm3_dst", 22.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.13f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 8.0f}, {"mm5_amt", 0.5f}, {"mm5_dst", 29.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.16f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.2f}, {"fx_rev_on", 1.0f},
 };
 
 // 619 Acid Rain Steps
 constexpr Override kList619[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 10.0f}, {"a_level", 0.35f}, {"a_morph", 0.86f}, {"a_unison", 2.0f},
+    {"a_width", 0.64f}, {"analog", 0.28f}, {"b_detune", 0.0f}, {"b_level", 0.25f}, {"b_morph", 0.5714286f},
+    {"b_octave", -1.0f}, {"env1_d", 0.17f}, {"env1_r", 0.67f}, {"env1_s", 1.0f}, {"env1_vel", 0.41f},
+    {"f1_on", 0.0f}, {"f2_cutoff", 100.0f}, {"f2_key", 0.15f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"fx_dly_fb", 0.58f}, {"fx_dly_hp", 340.0f}, {"fx_dly_lp", 3350.0f}, {"fx_dly_mix", 0.19f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.44f}, {"fx_rev_mix", 0.24f},
+    {"fx_rev_pre", 16.0f}, {"fx_rev_size", 0.68f}, {"fx_rev_type", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f},
+    {"lfo2_shape", 3.0f}, {"lfo2_sync", 9.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", 0.25f}, {"mm2_dst", 6.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.25f},
+    {"mm3_dst", 4.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.29f}, {"mm4_dst", 5.0f}, {"mm4_src", 11.0f},
+    {"mm5_amt", -0.14f}, {"mm5_dst", 4.0f}, {"mm5_src", 10.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 620 Pad With Hats
 constexpr Override kList620[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 13.0f}, {"a_level", 0.44f}, {"a_morph", 0.2857143f}, {"a_unison", 2.0f}, {"a_width", 0.64f},
+    {"analog", 0.19f}, {"b_detune", 0.0f}, {"b_level", 0.26f}, {"b_morph", 0.5714286f}, {"env1_a", 0.011f},
+    {"env1_r", 0.34f}, {"env1_s", 0.95f}, {"env1_vel", 0.45f}, {"f1_cutoff", 950.0f}, {"f1_drive", 0.18f},
+    {"f1_key", 0.5f}, {"f1_res", 0.21f}, {"f1_type", 0.0f}, {"f2_cutoff", 7000.0f}, {"f2_on", 1.0f},
+    {"f2_res", 0.18f}, {"f2_type", 3.0f}, {"filter_mix", 0.22f}, {"filter_routing", 1.0f},
+    {"fx_comp_amt", 0.37f}, {"fx_comp_mix", 0.7f}, {"fx_comp_on", 1.0f}, {"fx_rev_damp", 0.51f},
+    {"fx_rev_mix", 0.16f}, {"fx_rev_size", 0.76f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.38f},
+    {"fx_sat_mix", 0.51f}, {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 3.0f}, {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 4.0f}, {"lfo2_sync", 7.0f}, {"lfo3_rate", 0.3f}, {"lfo3_retrig", 0.0f},
+    {"lfo3_shape", 6.0f}, {"master_gain", -10.0f}, {"mm1_amt", 0.22f}, {"mm1_curve", 1.0f}, {"mm1_dst", 9.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", 0.08f}, {"mm2_curve", 1.0f}, {"mm2_dst", 9.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.1f}, {"mm3_dst", 10.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f},
+    {"mm4_src", 6.0f}, {"mm5_amt", 0.21f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.18f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 7.0f}, {"mm7_amt", 0.15f}, {"mm7_dst", 9.0f}, {"mm7_src", 9.0f},
+    {"noise_color", 0.33f}, {"fx_rev_on", 1.0f},
 };
 
 // 621 Two Bar Story
 constexpr Override kList621[] = {
-    {"a_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 15.0f}, {"a_level", 0.33f}, {"a_morph", 0.33f}, {"a_unison", 3.0f},
+    {"a_width", 0.72f}, {"analog", 0.29f}, {"b_detune", 0.0f}, {"b_level", 0.29f}, {"b_morph", 0.5714286f},
+    {"b_octave", -1.0f}, {"env1_a", 0.011f}, {"env1_r", 0.22f}, {"env1_vel", 0.51f}, {"f1_cutoff", 900.0f},
+    {"f1_drive", 0.17f}, {"f1_key", 0.43f}, {"f1_res", 0.22f}, {"fx_comp_amt", 0.39f}, {"fx_comp_mix", 0.6f},
+    {"fx_comp_on", 1.0f}, {"fx_dly_lp", 4150.0f}, {"fx_dly_mix", 0.19f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.2f}, {"fx_rev_size", 0.78f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.34f}, {"fx_sat_mix", 0.5f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 2.0f}, {"lfo1_sync", 2.0f},
+    {"lfo2_mono", 1.0f}, {"lfo2_shape", 3.0f}, {"lfo2_sync", 7.0f}, {"master_gain", -6.0f},
+    {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 10.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.27f}, {"mm3_dst", 14.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.25f},
+    {"mm4_dst", 6.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.12f}, {"mm5_dst", 10.0f}, {"mm5_src", 5.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 622 Triskaly Garden
 constexpr Override kList622[] = {
-    {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 3.0f}, {"a_level", 0.5f}, {"a_morph", 0.0f}, {"a_unison", 3.0f}, {"a_width", 0.6f},
+    {"analog", 0.35f}, {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_level", 0.22f}, {"b_morph", 0.63f},
+    {"b_octave", 1.0f}, {"env1_a", 0.064f}, {"env1_d", 0.65f}, {"env1_r", 0.43f}, {"env1_s", 0.94f},
+    {"env1_vel", 0.53f}, {"f1_cutoff", 650.0f}, {"f1_key", 0.48f}, {"f1_res", 0.11f}, {"f1_type", 0.0f},
+    {"fx_comp_mix", 0.68f}, {"fx_comp_on", 1.0f}, {"fx_dly_fb", 0.49f}, {"fx_dly_hp", 390.0f},
+    {"fx_dly_lp", 4450.0f}, {"fx_dly_mix", 0.35f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f},
+    {"fx_mod_depth", 0.38f}, {"fx_mod_mix", 0.4f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.1f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.55f}, {"fx_rev_mix", 0.26f}, {"fx_rev_pre", 24.0f},
+    {"fx_rev_size", 0.68f}, {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.35f}, {"fx_sat_mix", 0.55f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 4.0f},
+    {"lfo1_sync", 9.0f}, {"lfo2_mono", 1.0f}, {"lfo2_shape", 4.0f}, {"lfo2_sync", 10.0f},
+    {"master_gain", -16.0f}, {"mm1_amt", 0.25f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 7.0f}, {"mm3_src", 5.0f},
+    {"mm4_amt", 0.5f}, {"mm4_dst", 14.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.19f},
+    {"mm7_dst", 29.0f}, {"mm7_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 623 Pump Organ House
 constexpr Override kList623[] = {
-    {"a_engine", 7.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 7.0f}, {"a_level", 0.49f}, {"a_morph", 0.26f}, {"a_unison", 3.0f},
+    {"a_width", 0.65f}, {"analog", 0.31f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.35f},
+    {"b_morph", 0.31f}, {"b_octave", -1.0f}, {"env1_a", 0.2f}, {"env1_r", 0.094f}, {"env1_s", 0.94f},
+    {"env1_vel", 0.36f}, {"f1_cutoff", 1100.0f}, {"f1_key", 0.49f}, {"f1_res", 0.3f}, {"f1_type", 0.0f},
+    {"fx_comp_amt", 0.4f}, {"fx_comp_mix", 0.68f}, {"fx_comp_on", 1.0f}, {"fx_mod_depth", 0.38f},
+    {"fx_mod_mix", 0.34f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.26f}, {"fx_rev_size", 0.79f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.5f}, {"fx_sat_on", 1.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 2.0f}, {"lfo1_sync", 5.0f},
+    {"master_gain", -12.5f}, {"mm1_amt", 0.25f}, {"mm1_curve", 2.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.2f}, {"mm2_curve", 2.0f}, {"mm2_dst", 7.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.3f}, {"mm4_dst", 22.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.5f}, {"mm5_dst", 29.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.22f}, {"mm6_dst", 7.0f},
+    {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 624 Triplet Lanterns
 constexpr Override kList624[] = {
-    {"a_engine", 3.0f}, {"b_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 16.0f}, {"a_engine", 3.0f}, {"a_level", 0.51f}, {"a_morph", 0.75f}, {"a_unison", 2.0f},
+    {"a_width", 0.83f}, {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_engine", 13.0f}, {"b_level", 0.34f},
+    {"b_morph", 0.37f}, {"b_octave", -1.0f}, {"env1_d", 1.0f}, {"env1_r", 0.46f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.55f}, {"env2_a", 0.002f}, {"env2_d", 0.25f}, {"env2_r", 0.22f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.8f}, {"f1_cutoff", 3700.0f}, {"f1_key", 0.49f}, {"f1_res", 0.2f}, {"fx_dly_fb", 0.4f},
+    {"fx_dly_hp", 260.0f}, {"fx_dly_lp", 4700.0f}, {"fx_dly_mix", 0.26f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 7.0f}, {"fx_rev_damp", 0.38f}, {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 18.0f},
+    {"fx_sat_mix", 0.57f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_retrig", 0.0f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 8.0f}, {"master_gain", -9.5f},
+    {"mm1_amt", 0.3f}, {"mm1_dst", 5.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.12f}, {"mm2_dst", 20.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.33f}, {"mm3_dst", 14.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.5f},
+    {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.17f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 625 Marimba Forest
 constexpr Override kList625[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.65f}, {"a_morph", 0.59f}, {"a_ratio", 4.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.1f}, {"b_detune", 0.0f}, {"b_level", 0.2f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 2.01f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.5f}, {"env2_a", 0.013f}, {"env2_d", 0.92f}, {"env2_r", 0.49f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.86f}, {"env3_a", 0.001f}, {"env3_d", 0.021f}, {"env3_r", 0.016f}, {"env3_s", 0.0f},
+    {"env3_vel", 0.6f}, {"f1_cutoff", 7000.0f}, {"f1_key", 0.49f}, {"f1_type", 0.0f}, {"fx_eq_low", -1.5f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.44f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 11.0f},
+    {"fx_rev_size", 0.54f}, {"fx_rev_type", 1.0f}, {"master_gain", -6.5f}, {"mm1_amt", 0.29f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 9.0f}, {"mm2_src", 3.0f},
+    {"mm3_amt", 0.38f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", -0.05f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 10.0f}, {"mm5_amt", 0.5f}, {"mm5_dst", 14.0f}, {"mm5_src", 10.0f}, {"mm6_amt", 0.06f},
+    {"mm6_dst", 4.0f}, {"mm6_src", 7.0f}, {"mm7_amt", -0.3f}, {"mm7_dst", 10.0f}, {"mm7_src", 9.0f},
+    {"noise_color", 0.9f}, {"fx_rev_on", 1.0f},
 };
 
 // 626 Vibraphone Motor
 constexpr Override kList626[] = {
-    {"a_engine", 13.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.5f}, {"a_morph", 0.07f}, {"a_retrig", 1.0f},
+    {"analog", 0.12f}, {"b_detune", 0.0f}, {"b_level", 0.25f}, {"b_morph", 0.0f}, {"b_retrig", 1.0f},
+    {"env1_a", 0.002f}, {"env1_d", 0.35f}, {"env1_s", 0.0f}, {"env1_vel", 0.51f}, {"env2_a", 0.001f},
+    {"env2_d", 0.05f}, {"env2_r", 0.51f}, {"env2_s", 0.0f}, {"env2_vel", 0.86f}, {"f1_cutoff", 2800.0f},
+    {"f1_key", 0.3f}, {"f1_res", 0.12f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.25f}, {"fx_mod_mix", 0.38f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.17f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.18f},
+    {"fx_rev_pre", 3.0f}, {"fx_rev_size", 0.53f}, {"lfo1_mono", 1.0f}, {"lfo1_rate", 5.2f},
+    {"lfo1_retrig", 0.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.27f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.2f}, {"mm2_dst", 6.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.14f}, {"mm3_dst", 7.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.06f}, {"mm4_dst", 4.0f}, {"mm4_src", 4.0f}, {"mm5_amt", 0.5f},
+    {"mm5_dst", 14.0f}, {"mm5_src", 10.0f}, {"mm6_amt", 0.09f}, {"mm6_dst", 4.0f}, {"mm6_src", 7.0f},
+    {"mm7_amt", 0.15f}, {"mm7_dst", 4.0f}, {"mm7_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 627 Kalimba Sun
 constexpr Override kList627[] = {
-    {"a_engine", 13.0f}, {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.57f}, {"a_morph", 0.63f}, {"a_retrig", 1.0f},
+    {"analog", 0.11f}, {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_level", 0.42f}, {"b_morph", 0.14f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 2.99f}, {"env1_r", 0.31f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.51f}, {"env2_a", 0.001f}, {"env2_d", 0.088f}, {"env2_r", 0.15f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.9f}, {"env3_a", 0.001f}, {"env3_d", 0.033f}, {"env3_r", 0.04f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 4650.0f}, {"f1_key", 0.5f}, {"f1_res", 0.09f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 180.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 5000.0f},
+    {"fx_dly_mix", 0.14f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.41f},
+    {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 35.0f}, {"fx_rev_size", 0.55f}, {"fx_rev_type", 1.0f},
+    {"fx_sat_drive", 0.12f}, {"fx_sat_mix", 0.1f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f},
+    {"master_gain", -6.0f}, {"mm1_amt", 0.27f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.3f},
+    {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", 0.37f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f},
+    {"mm4_amt", 0.002f}, {"mm4_dst", 1.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.04f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 7.0f}, {"mm6_amt", 0.4f}, {"mm6_dst", 22.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.4f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 628 Steel Pan Alley
 constexpr Override kList628[] = {
-    {"a_engine", 15.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 15.0f}, {"a_level", 0.59f}, {"a_morph", 0.571f}, {"a_retrig", 1.0f},
+    {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.55f}, {"b_morph", 0.8f},
+    {"b_ratio", 2.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 3.02f}, {"env1_r", 0.87f},
+    {"env1_s", 0.08f}, {"env1_vel", 0.4f}, {"env2_a", 0.002f}, {"env2_d", 0.13f}, {"env2_r", 0.45f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.93f}, {"env3_a", 0.001f}, {"env3_d", 0.008f}, {"env3_r", 0.037f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 2900.0f}, {"f1_key", 0.45f}, {"f1_type", 0.0f}, {"fx_mod_depth", 0.38f},
+    {"fx_mod_mix", 0.42f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.12f}, {"fx_rev_damp", 0.39f},
+    {"fx_rev_mix", 0.2f}, {"fx_rev_pre", 26.0f}, {"fx_rev_type", 2.0f}, {"master_gain", -4.5f},
+    {"mm1_amt", 0.2f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.23f}, {"mm2_dst", 5.0f},
+    {"mm2_src", 2.0f}, {"mm3_amt", -0.012f}, {"mm3_dst", 1.0f}, {"mm3_src", 3.0f}, {"mm4_amt", 0.37f},
+    {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.05f}, {"mm5_dst", 5.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", 0.3f}, {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 629 Glockenspiel Snow
 constexpr Override kList629[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.68f}, {"a_morph", 0.84f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.19f}, {"b_detune", 0.0f}, {"b_level", 0.27f}, {"b_morph", 0.0f},
+    {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.43f}, {"env1_r", 1.21f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.6f}, {"env2_a", 0.002f}, {"env2_d", 1.5f}, {"env2_r", 0.38f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.95f}, {"f1_cutoff", 1800.0f}, {"f1_key", 0.49f}, {"f1_res", 0.06f},
+    {"f1_type", 0.0f}, {"fx_eq_low", 1.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 8.0f},
+    {"master_gain", -8.0f}, {"mm1_amt", 0.12f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.19f},
+    {"mm2_dst", 14.0f}, {"mm2_src", 11.0f}, {"mm3_amt", 0.5f}, {"mm3_dst", 14.0f}, {"mm3_src", 10.0f},
+    {"mm4_amt", 0.08f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.15f}, {"mm5_dst", 21.0f},
+    {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 630 Tubular Dawn
 constexpr Override kList630[] = {
-    {"a_engine", 8.0f}, {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.66f}, {"a_morph", 0.25f}, {"a_ratio", 3.53f},
+    {"a_retrig", 1.0f}, {"analog", 0.15f}, {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_level", 0.21f},
+    {"b_morph", 0.44f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 3.6f},
+    {"env1_r", 1.4f}, {"env1_s", 0.0f}, {"env1_vel", 0.57f}, {"env2_a", 0.002f}, {"env2_d", 0.33f},
+    {"env2_r", 0.04f}, {"env2_s", 0.0f}, {"env2_vel", 0.8f}, {"f1_cutoff", 4500.0f}, {"f1_key", 0.38f},
+    {"f1_type", 0.0f}, {"fx_rev_damp", 0.43f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 16.0f},
+    {"fx_rev_size", 0.53f}, {"fx_rev_type", 2.0f}, {"master_gain", -8.5f}, {"mm1_amt", 0.17f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.28f}, {"mm2_dst", 14.0f}, {"mm2_src", 11.0f},
+    {"mm3_amt", -0.05f}, {"mm3_dst", 4.0f}, {"mm3_src", 10.0f}, {"mm4_amt", 0.06f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.1f}, {"mm5_dst", 23.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 631 Bronze Ombak
 constexpr Override kList631[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_fine", -7.0f}, {"a_level", 0.66f}, {"a_morph", 0.32f},
+    {"a_pan", -0.3f}, {"a_ratio", 2.76f}, {"a_retrig", 1.0f}, {"analog", 0.19f}, {"b_detune", 0.0f},
+    {"b_engine", 8.0f}, {"b_fine", 7.0f}, {"b_level", 0.28f}, {"b_morph", 0.24f}, {"b_pan", 0.3f},
+    {"b_ratio", 2.76f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.71f}, {"env1_r", 1.1f},
+    {"env1_s", 0.0f}, {"env1_vel", 0.41f}, {"env2_a", 0.001f}, {"env2_d", 0.67f}, {"env2_r", 0.42f},
+    {"env2_s", 0.0f}, {"env2_vel", 0.93f}, {"env3_a", 0.001f}, {"env3_d", 0.028f}, {"env3_r", 0.039f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 5250.0f}, {"f1_key", 0.45f}, {"f1_res", 0.06f}, {"f1_type", 0.0f},
+    {"fx_rev_damp", 0.36f}, {"fx_rev_mix", 0.18f}, {"fx_rev_pre", 5.0f}, {"fx_rev_size", 0.55f},
+    {"fx_rev_type", 2.0f}, {"master_gain", -2.0f}, {"mm1_amt", 0.16f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.11f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.4f}, {"mm3_dst", 15.0f},
+    {"mm3_src", 3.0f}, {"mm4_amt", -0.05f}, {"mm4_dst", 4.0f}, {"mm4_src", 10.0f}, {"mm5_amt", -0.04f},
+    {"mm5_dst", 5.0f}, {"mm5_src", 10.0f}, {"mm6_amt", 0.06f}, {"mm6_dst", 4.0f}, {"mm6_src", 7.0f},
+    {"mm7_amt", 0.3f}, {"mm7_dst", 15.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 632 Clockwork Ballerina
 constexpr Override kList632[] = {
-    {"a_engine", 13.0f}, {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 13.0f}, {"a_level", 0.63f}, {"a_morph", 0.32f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.12f}, {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_level", 0.24f},
+    {"b_morph", 0.87f}, {"b_octave", 1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 0.58f},
+    {"env1_r", 1.04f}, {"env1_s", 0.0f}, {"env1_vel", 0.51f}, {"env2_a", 0.002f}, {"env2_d", 0.13f},
+    {"env2_r", 0.54f}, {"env2_s", 0.0f}, {"env3_a", 0.001f}, {"env3_d", 0.01f}, {"env3_r", 0.01f},
+    {"env3_s", 0.0f}, {"f1_cutoff", 3750.0f}, {"f1_key", 0.35f}, {"f1_res", 0.07f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 350.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_low", -1.5f}, {"fx_eq_mid", 2.0f},
+    {"fx_eq_midf", 2500.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.17f},
+    {"fx_rev_pre", 22.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 1.0f}, {"master_gain", -7.5f},
+    {"mm1_amt", 0.27f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 9.0f},
+    {"mm2_src", 3.0f}, {"mm3_amt", 0.44f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", 0.006f},
+    {"mm4_dst", 1.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.09f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f},
+    {"mm6_amt", -0.03f}, {"mm6_dst", 1.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.1f}, {"fx_rev_on", 1.0f},
 };
 
 // 633 Singing Bowl
 constexpr Override kList633[] = {
-    {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_fine", -3.0f}, {"a_level", 0.6f}, {"a_morph", 0.0f}, {"analog", 0.15f},
+    {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_fine", 4.0f}, {"b_level", 0.26f}, {"b_morph", 0.09f},
+    {"env1_a", 0.01f}, {"env1_d", 2.37f}, {"env1_r", 0.14f}, {"env1_s", 0.35f}, {"env1_vel", 0.65f},
+    {"env2_a", 0.001f}, {"env2_d", 0.79f}, {"env2_r", 0.49f}, {"env2_s", 0.0f}, {"env2_vel", 0.87f},
+    {"f1_cutoff", 3050.0f}, {"f1_key", 0.47f}, {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"fx_rev_damp", 0.44f},
+    {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 11.0f}, {"fx_rev_size", 0.5f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.15f}, {"lfo1_retrig", 0.0f}, {"master_gain", -12.5f}, {"mm1_amt", 0.09f},
+    {"mm1_dst", 5.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 14.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.1f}, {"mm3_dst", 7.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.1f}, {"mm4_dst", 5.0f},
+    {"mm4_src", 7.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 7.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.004f},
+    {"mm6_dst", 3.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 634 Hollow Log
 constexpr Override kList634[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.72f}, {"a_morph", 0.06f}, {"a_octave", -1.0f},
+    {"a_ratio", 1.5f}, {"a_retrig", 1.0f}, {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_level", 0.46f},
+    {"b_morph", 0.14285715f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 1.23f},
+    {"env1_r", 0.52f}, {"env1_s", 0.0f}, {"env1_vel", 0.61f}, {"env2_a", 0.001f}, {"env2_d", 0.49f},
+    {"env2_r", 0.29f}, {"env2_s", 0.0f}, {"env2_vel", 0.92f}, {"env3_a", 0.001f}, {"env3_d", 0.06f},
+    {"env3_r", 0.015f}, {"env3_s", 0.0f}, {"f1_cutoff", 2550.0f}, {"f1_env", 0.25f}, {"f1_key", 0.34f},
+    {"f1_res", 0.06f}, {"f1_type", 0.0f}, {"f2_cutoff", 38.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"fx_eq_low", -4.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.41000000000000003f}, {"fx_rev_pre", 22.0f},
+    {"fx_rev_size", 0.52f}, {"fx_rev_type", 1.0f}, {"master_gain", -10.5f}, {"mm1_amt", 0.29f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 9.0f}, {"mm2_src", 3.0f},
+    {"mm3_amt", 0.06f}, {"mm3_dst", 1.0f}, {"mm3_src", 3.0f}, {"mm4_amt", 0.51f}, {"mm4_dst", 14.0f},
+    {"mm4_src", 11.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.3f},
+    {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"noise_color", 1.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 635 Tower Hours
 constexpr Override kList635[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.71f}, {"a_morph", 0.9f}, {"a_octave", -1.0f},
+    {"a_ratio", 1.41f}, {"a_retrig", 1.0f}, {"analog", 0.11f}, {"b_detune", 0.0f}, {"b_engine", 8.0f},
+    {"b_level", 0.36f}, {"b_morph", 0.75f}, {"b_ratio", 2.4f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f},
+    {"env1_r", 0.79f}, {"env1_s", 0.0f}, {"env1_vel", 0.55f}, {"env2_a", 0.013f}, {"env2_d", 0.65f},
+    {"env2_r", 0.6f}, {"env2_s", 0.0f}, {"env2_vel", 0.94f}, {"f1_cutoff", 4800.0f}, {"f1_key", 0.46f},
+    {"f1_type", 0.0f}, {"fx_eq_low", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.35f}, {"fx_rev_mix", 0.2f},
+    {"fx_rev_pre", 30.0f}, {"fx_rev_type", 2.0f}, {"master_gain", -6.5f}, {"mm1_amt", 0.3f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.2f}, {"mm3_dst", 15.0f}, {"mm3_src", 2.0f}, {"mm4_amt", 0.17f}, {"mm4_dst", 14.0f},
+    {"mm4_src", 11.0f}, {"mm5_amt", 0.07f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.08f},
+    {"mm6_dst", 23.0f}, {"mm6_src", 9.0f}, {"ring_level", 0.12f}, {"fx_rev_on", 1.0f},
 };
 
 // 636 Hang Meditation
@@ -1298,22 +3784,66 @@ constexpr Override kList636[] = {
 
 // 637 Wine Glass Choir
 constexpr Override kList637[] = {
-    {"b_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 4.0f}, {"a_level", 0.66f}, {"a_morph", 0.0f}, {"a_unison", 2.0f}, {"a_width", 0.8f},
+    {"analog", 0.11f}, {"b_detune", 0.0f}, {"b_engine", 3.0f}, {"b_level", 0.51f}, {"b_morph", 0.42f},
+    {"b_octave", 1.0f}, {"env1_a", 0.4f}, {"env1_d", 0.72f}, {"env1_r", 0.71f}, {"env1_s", 0.9f},
+    {"env1_vel", 0.6f}, {"f1_cutoff", 5200.0f}, {"f1_key", 0.35f}, {"f1_type", 0.0f}, {"f2_cutoff", 2093.0f},
+    {"f2_key", 1.0f}, {"f2_on", 1.0f}, {"f2_res", 0.85f}, {"f2_type", 2.0f}, {"filter_mix", 0.4f},
+    {"filter_routing", 2.0f}, {"fx_rev_mix", 0.19f}, {"fx_rev_pre", 4.0f}, {"fx_rev_size", 0.52f},
+    {"fx_rev_type", 2.0f}, {"lfo1_fade", 1.2f}, {"lfo1_rate", 5.6f}, {"lfo2_rate", 0.8f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.002f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.06f}, {"mm2_dst", 6.0f}, {"mm2_src", 4.0f},
+    {"mm3_amt", 0.03f}, {"mm3_dst", 9.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.36f}, {"mm4_dst", 14.0f},
+    {"mm4_src", 11.0f}, {"mm5_amt", 0.06f}, {"mm5_dst", 9.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.3f},
+    {"mm6_dst", 27.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.2f}, {"noise_level", 0.04f}, {"fx_rev_on", 1.0f},
 };
 
 // 638 Catalog Chimes
 constexpr Override kList638[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.64f}, {"a_morph", 0.75f}, {"a_ratio", 7.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.18f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.42f},
+    {"b_morph", 0.82f}, {"b_octave", 1.0f}, {"b_ratio", 3.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f},
+    {"env1_d", 2.76f}, {"env1_r", 0.9f}, {"env1_s", 0.0f}, {"env1_vel", 0.55f}, {"env2_a", 0.004f},
+    {"env2_r", 0.28f}, {"env2_s", 0.0f}, {"env2_vel", 0.89f}, {"f1_key", 0.44f}, {"f1_res", 0.04f},
+    {"f1_type", 0.0f}, {"fx_dly_lp", 6000.0f}, {"fx_dly_mix", 0.16f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_eq_low", -1.5f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.55f},
+    {"fx_mod_mix", 0.12f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.3f}, {"fx_rev_damp", 0.49f},
+    {"fx_rev_mix", 0.22f}, {"fx_rev_pre", 29.0f}, {"master_gain", -4.5f}, {"mm1_amt", 0.25f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.24f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f},
+    {"mm3_amt", 0.47f}, {"mm3_dst", 14.0f}, {"mm3_src", 11.0f}, {"mm4_amt", -0.05f}, {"mm4_dst", 4.0f},
+    {"mm4_src", 10.0f}, {"mm5_amt", 0.07f}, {"mm5_dst", 4.0f}, {"mm5_src", 7.0f}, {"mm6_amt", 0.3f},
+    {"mm6_dst", 28.0f}, {"mm6_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 639 Eight Oh Glide
 constexpr Override kList639[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_level", 0.62f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f},
+    {"analog", 0.19f}, {"b_detune", 0.0f}, {"b_level", 0.34f}, {"b_morph", 0.14285715f}, {"b_octave", -1.0f},
+    {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_d", 2.2f}, {"env1_s", 0.0f}, {"env1_vel", 0.64f},
+    {"env3_a", 0.001f}, {"env3_d", 0.046f}, {"env3_r", 0.05f}, {"env3_s", 0.0f}, {"f1_cutoff", 2550.0f},
+    {"f1_key", 0.32f}, {"f1_res", 0.13f}, {"f1_type", 0.0f}, {"f2_cutoff", 28.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_comp_mix", 0.8f}, {"fx_comp_on", 1.0f}, {"fx_eq_low", 1.5f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_on", 0.0f}, {"fx_sat_drive", 0.55f}, {"fx_sat_mix", 0.55f}, {"fx_sat_on", 1.0f},
+    {"glide", 0.07f}, {"master_gain", -17.5f}, {"mm1_amt", 0.22f}, {"mm1_curve", 1.0f}, {"mm1_dst", 1.0f},
+    {"mm1_src", 3.0f}, {"mm2_amt", 0.3f}, {"mm2_dst", 7.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.4f},
+    {"mm3_dst", 22.0f}, {"mm3_src", 9.0f}, {"mm4_amt", 0.4f}, {"mm4_dst", 7.0f}, {"mm4_src", 9.0f},
 };
 
 // 640 Zennaway Engine
 constexpr Override kList640[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_fine", -12.0f}, {"a_level", 0.8f}, {"a_morph", 0.2857143f}, {"a_octave", -1.0f},
+    {"analog", 0.05f}, {"b_detune", 0.0f}, {"b_fine", 13.0f}, {"b_level", 0.3f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"env1_a", 0.013f}, {"env1_d", 0.41000000000000003f}, {"env1_s", 0.57f},
+    {"env1_vel", 0.4f}, {"f1_cutoff", 420.0f}, {"f1_drive", 0.3f}, {"f1_key", 0.37f}, {"f1_res", 0.12f},
+    {"f2_cutoff", 30.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f},
+    {"fx_mod_depth", 0.4f}, {"fx_mod_fb", 0.3f}, {"fx_mod_mix", 0.18f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.06f}, {"fx_mod_type", 3.0f}, {"fx_rev_on", 0.0f}, {"fx_sat_drive", 0.4f},
+    {"fx_sat_mix", 0.52f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_mono", 1.0f},
+    {"lfo1_rate", 0.11f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.4f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -11.5f}, {"mm1_amt", 0.22f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.003f}, {"mm2_dst", 3.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.25f}, {"mm4_dst", 12.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.35f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"sub_level", 0.3f},
 };
 
 // 641 Sync Growler
@@ -1334,37 +3864,111 @@ constexpr Override kList641[] = {
 
 // 642 Elastic Floor
 constexpr Override kList642[] = {
-    {"a_engine", 10.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 10.0f}, {"a_level", 0.71f}, {"a_morph", 0.5f}, {"a_octave", -1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.16f}, {"b_detune", 0.0f}, {"b_level", 0.6f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.013f}, {"env1_d", 0.93f}, {"env1_r", 0.14f},
+    {"env1_s", 0.68f}, {"env1_vel", 0.57f}, {"env2_a", 0.002f}, {"env2_d", 0.35f}, {"env2_r", 0.12f},
+    {"env2_s", 0.03f}, {"env2_vel", 1.0f}, {"f1_on", 0.0f}, {"f2_cutoff", 32.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_comp_amt", 0.4f}, {"fx_comp_mix", 0.73f}, {"fx_comp_on", 1.0f},
+    {"fx_mod_depth", 0.3f}, {"fx_mod_mix", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f},
+    {"fx_rev_on", 0.0f}, {"master_gain", -20.0f}, {"mm1_amt", 0.26f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", -0.1f}, {"mm2_dst", 4.0f}, {"mm2_src", 10.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 4.0f},
+    {"mm3_src", 7.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f},
 };
 
 // 643 Patent Leather
 constexpr Override kList643[] = {
-    {"a_engine", 8.0f}, {"b_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.6f}, {"a_morph", 0.56f}, {"a_octave", -1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.4f}, {"b_detune", 0.0f}, {"b_engine", 8.0f}, {"b_level", 0.15f},
+    {"b_morph", 0.9f}, {"b_octave", -1.0f}, {"b_ratio", 3.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.005f},
+    {"env1_d", 1.08f}, {"env1_r", 0.17f}, {"env1_s", 0.46f}, {"env1_vel", 0.7f}, {"env2_a", 0.002f},
+    {"env2_d", 0.07f}, {"env2_r", 0.14f}, {"env2_s", 0.04f}, {"env2_vel", 0.82f}, {"f1_cutoff", 2600.0f},
+    {"f1_key", 0.5f}, {"f1_res", 0.15f}, {"f1_type", 0.0f}, {"f2_cutoff", 32.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_comp_amt", 0.4f}, {"fx_comp_mix", 0.78f}, {"fx_comp_on", 1.0f},
+    {"fx_mod_depth", 0.3f}, {"fx_mod_mix", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f},
+    {"fx_rev_on", 0.0f}, {"master_gain", -17.0f}, {"mm1_amt", 0.36f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.25f}, {"mm2_dst", 5.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 7.0f},
+    {"mm3_src", 2.0f}, {"mm4_amt", 0.12f}, {"mm4_dst", 4.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.25f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 9.0f},
 };
 
 // 644 Origami Sub
 constexpr Override kList644[] = {
-    {"a_engine", 11.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 11.0f}, {"a_level", 0.76f}, {"a_morph", 0.13f}, {"a_octave", -1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.06f}, {"b_detune", 0.0f}, {"b_level", 0.35f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.001f}, {"env1_r", 0.2f}, {"env1_s", 0.51f},
+    {"env1_vel", 0.53f}, {"env2_a", 0.002f}, {"env2_d", 0.14f}, {"env2_r", 0.13f}, {"env2_s", 0.35f},
+    {"env2_vel", 0.81f}, {"f1_cutoff", 440.0f}, {"f1_key", 0.32f}, {"f1_res", 0.22f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 30.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_comp_amt", 0.4f}, {"fx_comp_mix", 0.72f},
+    {"fx_comp_on", 1.0f}, {"fx_rev_on", 0.0f}, {"fx_sat_mix", 0.73f}, {"fx_sat_on", 1.0f},
+    {"master_gain", -10.5f}, {"mm1_amt", 0.32f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.08f},
+    {"mm2_dst", 4.0f}, {"mm2_src", 7.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 4.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.35f}, {"mm4_dst", 4.0f}, {"mm4_src", 9.0f},
 };
 
 // 645 Upright Citizen
 constexpr Override kList645[] = {
-    {"a_engine", 14.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.71f}, {"a_morph", 0.24f}, {"a_octave", -1.0f},
+    {"a_retrig", 1.0f}, {"analog", 0.33f}, {"b_detune", 0.0f}, {"b_level", 0.21f}, {"b_morph", 0.0f},
+    {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_d", 1.1f}, {"env1_r", 0.08f}, {"env1_s", 0.0f},
+    {"env1_vel", 0.61f}, {"env2_a", 0.001f}, {"env2_d", 0.1f}, {"env2_r", 0.098f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.77f}, {"env3_a", 0.001f}, {"env3_d", 0.07f}, {"env3_r", 0.02f}, {"env3_s", 0.0f},
+    {"env3_vel", 0.6f}, {"f1_cutoff", 5000.0f}, {"f1_env", 0.2f}, {"f1_key", 0.3f}, {"f1_type", 0.0f},
+    {"f2_cutoff", 32.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_eq_low", 1.5f}, {"fx_eq_mid", 1.5f},
+    {"fx_eq_midf", 700.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.6f}, {"fx_rev_mix", 0.08f},
+    {"fx_rev_pre", 4.0f}, {"fx_rev_size", 0.4f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.8f},
+    {"fx_sat_on", 1.0f}, {"mm1_amt", 0.32f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.25f},
+    {"mm2_dst", 9.0f}, {"mm2_src", 3.0f}, {"mm3_amt", -0.015f}, {"mm3_dst", 1.0f}, {"mm3_src", 3.0f},
+    {"mm4_amt", 0.12f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", -0.02f}, {"mm5_dst", 1.0f},
+    {"mm5_src", 8.0f}, {"mm6_amt", 0.3f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"noise_color", 1.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 646 Fretless Evening
 constexpr Override kList646[] = {
-    {"a_engine", 14.0f}, {"b_engine", 12.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 14.0f}, {"a_level", 0.72f}, {"a_morph", 0.92f}, {"a_octave", -1.0f},
+    {"analog", 0.17f}, {"b_detune", 0.0f}, {"b_engine", 12.0f}, {"b_level", 0.53f}, {"b_morph", 0.86f},
+    {"b_octave", -1.0f}, {"env1_a", 0.004f}, {"env1_d", 0.22f}, {"env1_r", 0.14f}, {"env1_s", 0.73f},
+    {"env1_vel", 0.55f}, {"env2_a", 0.09f}, {"env2_r", 0.2f}, {"env2_s", 0.1f}, {"env2_vel", 0.76f},
+    {"f1_cutoff", 500.0f}, {"f1_env", 0.36f}, {"f1_key", 0.45f}, {"f1_res", 0.16f}, {"f2_cutoff", 32.0f},
+    {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_comp_amt", 0.4f}, {"fx_comp_mix", 0.6f}, {"fx_comp_on", 1.0f},
+    {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 800.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.3f},
+    {"fx_mod_mix", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.2f}, {"fx_rev_damp", 0.6f},
+    {"fx_rev_mix", 0.07f}, {"fx_rev_size", 0.4f}, {"fx_rev_type", 1.0f}, {"glide", 0.06f},
+    {"lfo1_fade", 0.7f}, {"lfo1_rate", 5.0f}, {"master_gain", -18.5f}, {"mm1_amt", 0.41f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 2.0f}, {"mm2_amt", 0.004f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.2f},
+    {"mm3_dst", 10.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.015f}, {"mm4_dst", 1.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", 0.4f}, {"mm5_dst", 10.0f}, {"mm5_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 647 Donk
 constexpr Override kList647[] = {
-    {"a_engine", 8.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 8.0f}, {"a_level", 0.72f}, {"a_morph", 0.74f}, {"a_octave", -1.0f},
+    {"a_ratio", 1.5f}, {"a_retrig", 1.0f}, {"analog", 0.35f}, {"b_detune", 0.0f}, {"b_level", 0.42f},
+    {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"b_retrig", 1.0f}, {"env1_a", 0.002f}, {"env1_d", 0.57f},
+    {"env1_r", 0.19f}, {"env1_s", 0.0f}, {"env1_vel", 0.49f}, {"env2_a", 0.002f}, {"env2_d", 0.14f},
+    {"env2_r", 0.05f}, {"env2_s", 0.15f}, {"env2_vel", 0.7f}, {"env3_a", 0.001f}, {"env3_d", 0.03f},
+    {"env3_r", 0.039f}, {"env3_s", 0.0f}, {"f1_cutoff", 3000.0f}, {"f1_key", 0.49f}, {"f1_res", 0.13f},
+    {"f1_type", 0.0f}, {"f2_cutoff", 35.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"fx_comp_amt", 0.4f},
+    {"fx_comp_mix", 0.73f}, {"fx_comp_on", 1.0f}, {"fx_rev_on", 0.0f}, {"fx_sat_mix", 0.5f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"master_gain", -19.0f}, {"mm1_amt", 0.48f},
+    {"mm1_dst", 4.0f}, {"mm1_src", 2.0f}, {"mm2_amt", 0.12f}, {"mm2_curve", 1.0f}, {"mm2_dst", 1.0f},
+    {"mm2_src", 3.0f}, {"mm3_amt", 0.1f}, {"mm3_dst", 4.0f}, {"mm3_src", 7.0f}, {"mm4_amt", 0.25f},
+    {"mm4_dst", 4.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 23.0f}, {"mm5_src", 9.0f},
 };
 
 // 648 Dub Siren Floor
 constexpr Override kList648[] = {
-    {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"analog", 0.13f},
+    {"b_detune", 0.0f}, {"b_level", 0.28f}, {"b_morph", 0.14285715f}, {"b_retrig", 1.0f}, {"env1_a", 0.013f},
+    {"env1_d", 0.24f}, {"env1_r", 0.15f}, {"env1_s", 0.9f}, {"env1_vel", 0.5f}, {"f1_cutoff", 2150.0f},
+    {"f1_key", 0.36f}, {"f1_res", 0.04f}, {"f1_type", 0.0f}, {"f2_cutoff", 28.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_comp_mix", 0.76f}, {"fx_comp_on", 1.0f}, {"fx_eq_low", 1.5f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_on", 0.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.51f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"master_gain", -13.0f}, {"mm1_amt", 0.18f}, {"mm1_dst", 10.0f}, {"mm1_src", 7.0f},
+    {"mm2_amt", 0.3f}, {"mm2_dst", 7.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 10.0f},
+    {"mm3_src", 9.0f}, {"mm4_amt", 0.6f}, {"mm4_dst", 22.0f}, {"mm4_src", 9.0f},
 };
 
 // 649 Oohs In The Dark
@@ -1386,62 +3990,208 @@ constexpr Override kList649[] = {
 
 // 650 Yoi Yoi
 constexpr Override kList650[] = {
-    {"a_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 2.0f}, {"a_level", 0.57f}, {"a_morph", 0.36f}, {"a_unison", 3.0f},
+    {"a_width", 0.66f}, {"analog", 0.49f}, {"b_detune", 0.0f}, {"b_level", 0.3f}, {"b_morph", 0.2857143f},
+    {"b_octave", -1.0f}, {"env1_a", 0.034f}, {"env1_s", 0.95f}, {"env1_vel", 0.53f}, {"f1_cutoff", 2200.0f},
+    {"f1_key", 0.4f}, {"f1_res", 0.09f}, {"f1_type", 0.0f}, {"f2_cutoff", 160.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 4500.0f}, {"fx_dly_mix", 0.12f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_mod_mix", 0.2f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.2f}, {"fx_rev_damp", 0.6f}, {"fx_rev_pre", 35.0f}, {"fx_rev_size", 0.5f},
+    {"fx_sat_mix", 0.5f}, {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_sync", 5.0f},
+    {"master_gain", -8.0f}, {"mm1_amt", 0.36f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.25f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 8.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 4.0f}, {"mm3_src", 9.0f},
+    {"mm4_amt", 0.12f}, {"mm4_dst", 10.0f}, {"mm4_src", 7.0f}, {"mm5_amt", 0.22f}, {"mm5_dst", 7.0f},
+    {"mm5_src", 7.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 651 Monks At Compline
 constexpr Override kList651[] = {
-    {"a_engine", 5.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 11.0f}, {"a_engine", 5.0f}, {"a_level", 0.62f}, {"a_morph", 0.31f}, {"a_octave", -1.0f},
+    {"a_unison", 3.0f}, {"a_width", 0.87f}, {"analog", 0.43f}, {"b_detune", 0.0f}, {"b_engine", 5.0f},
+    {"b_fine", -6.0f}, {"b_level", 0.37f}, {"b_morph", 0.67f}, {"b_octave", -1.0f}, {"env1_a", 0.22f},
+    {"env1_d", 0.6f}, {"env1_r", 0.2f}, {"env1_s", 0.91f}, {"env1_vel", 0.49f}, {"f1_cutoff", 1600.0f},
+    {"f1_key", 0.4f}, {"f1_type", 0.0f}, {"fx_eq_high", -2.0f}, {"fx_eq_low", -2.0f}, {"fx_eq_on", 1.0f},
+    {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.21f}, {"fx_rev_size", 0.58f}, {"fx_rev_type", 2.0f},
+    {"lfo1_rate", 0.3f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f}, {"lfo2_fade", 1.5f},
+    {"lfo2_rate", 4.6f}, {"lfo2_retrig", 0.0f}, {"master_gain", -12.0f}, {"mm1_amt", 0.1f}, {"mm1_dst", 4.0f},
+    {"mm1_src", 4.0f}, {"mm2_amt", 0.003f}, {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.0025f},
+    {"mm3_dst", 1.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.3f}, {"mm4_dst", 10.0f}, {"mm4_src", 8.0f},
+    {"mm5_amt", -0.3f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.12f}, {"mm6_dst", 10.0f},
+    {"mm6_src", 7.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 652 Vocoder Hymn
 constexpr Override kList652[] = {
-    {"a_engine", 2.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 2.0f}, {"a_level", 0.56f}, {"a_morph", 0.37f}, {"a_unison", 2.0f},
+    {"a_width", 0.5f}, {"analog", 0.36f}, {"b_detune", 9.0f}, {"b_level", 0.18f}, {"b_morph", 0.2857143f},
+    {"b_unison", 2.0f}, {"b_width", 0.6f}, {"env1_a", 0.01f}, {"env1_r", 0.6f}, {"env1_s", 0.9f},
+    {"env1_vel", 0.5f}, {"f1_cutoff", 600.0f}, {"f1_res", 0.6f}, {"f1_type", 2.0f}, {"f2_cutoff", 1600.0f},
+    {"f2_on", 1.0f}, {"f2_res", 0.6f}, {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_eq_high", -3.0f},
+    {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.37f}, {"fx_mod_fb", 0.35f},
+    {"fx_mod_mix", 0.21f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.1f}, {"fx_mod_type", 3.0f},
+    {"fx_rev_damp", 0.59f}, {"fx_rev_pre", 12.0f}, {"fx_rev_size", 0.53f}, {"fx_sat_mix", 0.5f},
+    {"fx_sat_on", 1.0f}, {"lfo1_mono", 1.0f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 7.0f},
+    {"master_gain", -7.5f}, {"mm1_amt", 0.2f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f},
+    {"mm2_dst", 27.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.25f}, {"mm3_dst", 10.0f}, {"mm3_src", 8.0f},
+    {"mm4_amt", 0.3f}, {"mm4_dst", 11.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.12f}, {"mm5_dst", 27.0f},
+    {"mm5_src", 7.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 653 Soprano Air
 constexpr Override kList653[] = {
-    {"a_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 5.0f}, {"a_level", 0.58f}, {"a_morph", 0.18f}, {"a_unison", 2.0f},
+    {"a_width", 0.61f}, {"analog", 0.48f}, {"b_detune", 0.0f}, {"b_level", 0.22f}, {"b_morph", 0.0f},
+    {"env1_a", 0.24f}, {"env1_d", 0.63f}, {"env1_r", 0.56f}, {"env1_s", 0.9f}, {"env1_vel", 0.47f},
+    {"env3_a", 0.01f}, {"env3_d", 0.4f}, {"env3_r", 0.3f}, {"env3_s", 0.3f}, {"f1_cutoff", 1100.0f},
+    {"f1_key", 0.4f}, {"f1_res", 0.07f}, {"f1_type", 0.0f}, {"f2_cutoff", 400.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_eq_low", -1.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.53f},
+    {"fx_rev_mix", 0.24f}, {"fx_rev_pre", 27.0f}, {"fx_rev_size", 0.55f}, {"fx_rev_type", 2.0f},
+    {"lfo1_fade", 1.0f}, {"lfo1_rate", 5.6f}, {"lfo2_rate", 0.4f}, {"lfo2_shape", 6.0f},
+    {"master_gain", -2.0f}, {"mm1_amt", 0.1f}, {"mm1_dst", 9.0f}, {"mm1_src", 3.0f}, {"mm2_amt", 0.006f},
+    {"mm2_dst", 1.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.05f}, {"mm3_dst", 6.0f}, {"mm3_src", 4.0f},
+    {"mm4_amt", 0.002f}, {"mm4_dst", 1.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.12f}, {"mm5_dst", 4.0f},
+    {"mm5_src", 10.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 4.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.15f},
+    {"mm7_dst", 9.0f}, {"mm7_src", 9.0f}, {"noise_color", 0.5f}, {"noise_level", 0.12f}, {"fx_rev_on", 1.0f},
 };
 
 // 654 Overtone Steppe
 constexpr Override kList654[] = {
-    {"a_engine", 12.0f}, {"b_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 5.0f}, {"a_engine", 12.0f}, {"a_level", 0.56f}, {"a_morph", 0.86f}, {"a_octave", -1.0f},
+    {"a_unison", 2.0f}, {"analog", 0.43f}, {"b_detune", 0.0f}, {"b_engine", 6.0f}, {"b_level", 0.5f},
+    {"b_morph", 0.32f}, {"b_octave", -1.0f}, {"env1_a", 0.023f}, {"env1_d", 0.5f}, {"env1_r", 0.65f},
+    {"env1_s", 0.93f}, {"env1_vel", 0.49f}, {"f1_cutoff", 700.0f}, {"f1_key", 0.3f}, {"f1_res", 0.2f},
+    {"f1_type", 0.0f}, {"f2_cutoff", 1400.0f}, {"f2_on", 1.0f}, {"f2_res", 0.9f}, {"f2_type", 2.0f},
+    {"filter_mix", 0.55f}, {"filter_routing", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.57f},
+    {"fx_rev_mix", 0.21f}, {"fx_rev_size", 0.7f}, {"fx_rev_type", 1.0f}, {"fx_sat_mix", 0.5f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"lfo1_rate", 0.35f}, {"master_gain", -3.5f},
+    {"mm1_amt", 0.1f}, {"mm1_dst", 27.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f}, {"mm2_dst", 11.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 11.0f}, {"mm3_src", 8.0f}, {"mm4_amt", 0.3f},
+    {"mm4_dst", 11.0f}, {"mm4_src", 9.0f}, {"mm5_amt", 0.12f}, {"mm5_dst", 10.0f}, {"mm5_src", 7.0f},
+    {"sub_level", 0.25f}, {"fx_rev_on", 1.0f},
 };
 
 // 655 Playground La
 constexpr Override kList655[] = {
-    {"a_engine", 2.0f}, {"b_engine", 5.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 2.0f}, {"a_level", 0.55f}, {"a_morph", 0.22f}, {"a_unison", 3.0f},
+    {"a_width", 0.66f}, {"analog", 0.27f}, {"b_detune", 0.0f}, {"b_engine", 5.0f}, {"b_level", 0.38f},
+    {"b_morph", 0.56f}, {"b_octave", 1.0f}, {"env1_a", 0.016f}, {"env1_d", 0.58f}, {"env1_vel", 0.65f},
+    {"env2_a", 0.01f}, {"env2_d", 0.35f}, {"env2_s", 0.2f}, {"env2_vel", 0.7f}, {"f1_cutoff", 3000.0f},
+    {"f1_key", 0.4f}, {"f1_type", 0.0f}, {"f2_cutoff", 250.0f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"fx_mod_depth", 0.38f}, {"fx_mod_mix", 0.25f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.25f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_mix", 0.17f}, {"fx_rev_pre", 25.0f}, {"lfo1_fade", 0.8f},
+    {"lfo1_rate", 5.8f}, {"master_gain", 1.5f}, {"mm1_amt", -0.18f}, {"mm1_dst", 4.0f}, {"mm1_src", 2.0f},
+    {"mm2_amt", 0.15f}, {"mm2_dst", 10.0f}, {"mm2_src", 2.0f}, {"mm3_amt", 0.003f}, {"mm3_dst", 1.0f},
+    {"mm3_src", 4.0f}, {"mm4_amt", 0.003f}, {"mm4_dst", 1.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.08f},
+    {"mm5_dst", 4.0f}, {"mm5_src", 10.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 4.0f}, {"mm6_src", 8.0f},
+    {"mm7_amt", -0.3f}, {"mm7_dst", 7.0f}, {"mm7_src", 9.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 656 Whisper Network
 constexpr Override kList656[] = {
+    {"a_detune", 0.0f}, {"a_level", 0.0f}, {"a_morph", 0.0f}, {"analog", 0.15f}, {"b_detune", 0.0f},
+    {"b_morph", 0.0f}, {"env1_a", 0.081f}, {"env1_d", 0.8f}, {"env1_r", 0.7f}, {"env1_s", 0.92f},
+    {"env1_vel", 0.51f}, {"f1_cutoff", 480.0f}, {"f1_drive", 0.4f}, {"f1_key", 0.5f}, {"f1_res", 0.8f},
+    {"f1_type", 2.0f}, {"f2_cutoff", 1250.0f}, {"f2_drive", 0.4f}, {"f2_key", 0.5f}, {"f2_on", 1.0f},
+    {"f2_res", 0.78f}, {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.12f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_eq_high", -5.0f}, {"fx_eq_low", 1.5f}, {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.56f},
+    {"fx_rev_mix", 0.22f}, {"fx_rev_size", 0.54f}, {"lfo1_rate", 0.21f}, {"lfo1_retrig", 0.0f},
+    {"lfo2_rate", 0.33f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"master_gain", -2.5f},
+    {"mm1_amt", 0.14f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.2f}, {"mm2_dst", 27.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 11.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.4f},
+    {"mm4_dst", 14.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.1f}, {"mm5_dst", 9.0f}, {"mm5_src", 8.0f},
+    {"mm6_amt", 0.3f}, {"mm6_dst", 11.0f}, {"mm6_src", 9.0f}, {"noise_color", 0.85f}, {"noise_level", 0.9f},
     {"fx_rev_on", 1.0f},
 };
 
 // 657 Tape Loop Garden
 constexpr Override kList657[] = {
+    {"a_detune", 6.0f}, {"a_level", 0.55f}, {"a_morph", 0.0f}, {"a_unison", 3.0f}, {"a_width", 1.0f},
+    {"analog", 0.9f}, {"b_detune", 0.0f}, {"b_level", 0.22f}, {"b_morph", 0.0f}, {"b_octave", 1.0f},
+    {"env1_a", 1.3f}, {"env1_d", 1.0f}, {"env1_r", 0.7f}, {"env1_vel", 0.35f}, {"f1_cutoff", 3200.0f},
+    {"f1_key", 0.2f}, {"f1_res", 0.57f}, {"f1_type", 0.0f}, {"fx_dly_fb", 0.45f}, {"fx_dly_lp", 5000.0f},
+    {"fx_dly_mix", 0.16f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_eq_high", -3.0f},
+    {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.37f}, {"fx_mod_mix", 0.23f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_rate", 0.31f}, {"fx_rev_mix", 0.21f}, {"fx_rev_size", 0.6f}, {"fx_rev_type", 2.0f},
+    {"fx_sat_mix", 0.38f}, {"fx_sat_on", 1.0f}, {"lfo1_rate", 0.11f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.0414f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 6.0f},
+    {"lfo3_rate", 0.07f}, {"lfo3_retrig", 0.0f}, {"master_gain", -19.0f}, {"mm1_amt", 0.004f},
+    {"mm1_dst", 1.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.5f}, {"mm2_dst", 14.0f}, {"mm2_src", 5.0f},
+    {"mm3_amt", 0.15f}, {"mm3_dst", 10.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.003f}, {"mm4_dst", 1.0f},
+    {"mm4_src", 6.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 4.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.25f},
+    {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"noise_color", 1.0f}, {"noise_level", 0.025f},
     {"fx_rev_on", 1.0f},
 };
 
 // 658 Wind Chime Porch
 constexpr Override kList658[] = {
-    {"a_engine", 3.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 3.0f}, {"a_level", 0.0f}, {"a_morph", 0.05f}, {"a_octave", 1.0f},
+    {"analog", 0.53f}, {"b_detune", 0.0f}, {"b_level", 0.12f}, {"b_morph", 0.0f}, {"env1_a", 0.12f},
+    {"env1_d", 0.62f}, {"env1_r", 0.81f}, {"env1_s", 0.97f}, {"env1_vel", 0.35f}, {"f1_cutoff", 6000.0f},
+    {"f1_key", 0.32f}, {"f1_res", 0.33f}, {"f1_type", 0.0f}, {"f2_cutoff", 300.0f}, {"f2_on", 1.0f},
+    {"f2_type", 3.0f}, {"fx_dly_fb", 0.44f}, {"fx_dly_hp", 390.0f}, {"fx_dly_lp", 4800.0f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_rev_mix", 0.21f}, {"fx_rev_pre", 21.0f},
+    {"fx_rev_size", 0.46f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 2.7f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 5.0f}, {"lfo2_rate", 1.9f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f},
+    {"master_gain", -1.0f}, {"mm1_amt", 0.5f}, {"mm1_curve", 1.0f}, {"mm1_dst", 6.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.3f}, {"mm2_dst", 4.0f}, {"mm2_src", 4.0f}, {"mm3_amt", 0.6f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.004f}, {"mm4_dst", 3.0f}, {"mm4_src", 11.0f}, {"mm5_amt", 0.4f},
+    {"mm5_dst", 16.0f}, {"mm5_src", 9.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 7.0f}, {"mm6_src", 8.0f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 659 Tidal Engine Room
 constexpr Override kList659[] = {
-    {"a_engine", 6.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 10.0f}, {"a_engine", 6.0f}, {"a_level", 0.46f}, {"a_morph", 0.09f}, {"a_octave", -1.0f},
+    {"a_unison", 2.0f}, {"a_width", 0.8f}, {"analog", 0.54f}, {"b_detune", 0.0f}, {"b_level", 0.33f},
+    {"b_morph", 0.0f}, {"b_octave", -1.0f}, {"env1_a", 0.089f}, {"env1_d", 0.59f}, {"env1_r", 1.1f},
+    {"env1_s", 0.97f}, {"env1_vel", 0.3f}, {"f1_cutoff", 500.0f}, {"f1_drive", 0.2f}, {"f1_key", 0.39f},
+    {"f1_res", 0.26f}, {"fx_eq_low", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_mod_depth", 0.31f},
+    {"fx_mod_mix", 0.27f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.26f}, {"fx_mod_type", 2.0f},
+    {"fx_rev_damp", 0.46f}, {"fx_rev_mix", 0.14f}, {"fx_rev_pre", 30.0f}, {"fx_rev_size", 0.49f},
+    {"fx_rev_type", 2.0f}, {"fx_sat_mix", 0.65f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"lfo1_rate", 0.0618f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.09f}, {"lfo2_retrig", 0.0f},
+    {"lfo2_shape", 6.0f}, {"master_gain", -7.5f}, {"mm1_amt", 0.25f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f},
+    {"mm2_amt", 0.15f}, {"mm2_dst", 9.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.35f}, {"mm3_dst", 14.0f},
+    {"mm3_src", 5.0f}, {"mm4_amt", 0.2f}, {"mm4_dst", 10.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.2f},
+    {"mm5_dst", 10.0f}, {"mm5_src", 8.0f}, {"mm6_amt", 0.25f}, {"mm6_dst", 9.0f}, {"mm6_src", 9.0f},
+    {"noise_color", 1.0f}, {"noise_level", 0.12f}, {"fx_rev_on", 1.0f},
 };
 
 // 660 Shortwave
 constexpr Override kList660[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 0.0f}, {"a_engine", 4.0f}, {"a_level", 0.32f}, {"a_morph", 0.21f}, {"analog", 0.36f},
+    {"b_detune", 0.0f}, {"b_level", 0.18f}, {"b_morph", 0.0f}, {"b_octave", 1.0f}, {"env1_a", 0.11f},
+    {"env1_d", 0.51f}, {"env1_r", 0.75f}, {"env1_s", 1.0f}, {"env1_vel", 0.35f}, {"f1_cutoff", 900.0f},
+    {"f1_key", 0.35f}, {"f1_res", 0.36f}, {"f1_type", 2.0f}, {"f2_cutoff", 2600.0f}, {"f2_key", 0.2f},
+    {"f2_on", 1.0f}, {"f2_res", 0.6f}, {"f2_type", 2.0f}, {"filter_routing", 1.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_hp", 340.0f}, {"fx_dly_lp", 2500.0f}, {"fx_dly_mix", 0.14f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_rev_damp", 0.52f}, {"fx_rev_mix", 0.24f}, {"fx_rev_size", 0.49f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.37f}, {"fx_sat_mix", 0.62f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 3.0f}, {"lfo1_rate", 0.2f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 6.0f},
+    {"lfo2_rate", 5.0f}, {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f}, {"master_gain", -6.5f},
+    {"mm1_amt", 0.25f}, {"mm1_dst", 10.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.45f}, {"mm2_dst", 14.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.2f}, {"mm3_dst", 11.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.2f},
+    {"mm4_dst", 9.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 4.0f}, {"mm5_src", 5.0f},
+    {"mm6_amt", -0.3f}, {"mm6_dst", 7.0f}, {"mm6_src", 9.0f}, {"mm7_amt", 0.3f}, {"mm7_dst", 15.0f},
+    {"mm7_src", 8.0f}, {"noise_color", 0.1f}, {"noise_level", 0.3f}, {"ring_level", 0.2f},
+    {"fx_rev_on", 1.0f},
 };
 
 // 661 Bowed Metal
 constexpr Override kList661[] = {
-    {"a_engine", 6.0f}, {"b_engine", 15.0f}, {"fx_rev_on", 1.0f},
+    {"a_engine", 6.0f}, {"a_level", 0.4f}, {"a_morph", 0.54f}, {"a_unison", 3.0f}, {"a_width", 1.0f},
+    {"analog", 0.44f}, {"b_detune", 0.0f}, {"b_engine", 15.0f}, {"b_level", 0.33f}, {"b_morph", 0.86f},
+    {"b_octave", 1.0f}, {"env1_a", 0.05f}, {"env1_d", 0.56f}, {"env1_r", 0.5f}, {"env1_s", 0.96f},
+    {"env1_vel", 0.35f}, {"f1_cutoff", 550.0f}, {"f1_key", 0.33f}, {"f1_res", 0.11f}, {"f1_type", 3.0f},
+    {"f2_cutoff", 3000.0f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"fx_eq_high", -2.0f}, {"fx_eq_low", -3.0f},
+    {"fx_eq_on", 1.0f}, {"fx_rev_damp", 0.6f}, {"fx_rev_mix", 0.16f}, {"fx_rev_pre", 27.0f},
+    {"fx_rev_size", 0.48f}, {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.4f}, {"lfo1_retrig", 0.0f},
+    {"lfo1_shape", 6.0f}, {"lfo2_rate", 0.2f}, {"lfo2_retrig", 0.0f}, {"master_gain", -11.5f},
+    {"mm1_amt", 0.2f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f}, {"mm2_dst", 10.0f},
+    {"mm2_src", 5.0f}, {"mm3_amt", 0.15f}, {"mm3_dst", 5.0f}, {"mm3_src", 4.0f}, {"mm4_amt", 0.3f},
+    {"mm4_dst", 15.0f}, {"mm4_src", 8.0f}, {"mm5_amt", 0.3f}, {"mm5_dst", 14.0f}, {"mm5_src", 11.0f},
+    {"mm6_amt", 0.3f}, {"mm6_dst", 10.0f}, {"mm6_src", 9.0f}, {"ring_level", 0.35f}, {"fx_rev_on", 1.0f},
 };
 
 // 662 Particle Cloud
@@ -1463,12 +4213,37 @@ constexpr Override kList662[] = {
 
 // 663 Data Center
 constexpr Override kList663[] = {
-    {"a_engine", 4.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 8.0f}, {"a_engine", 4.0f}, {"a_level", 0.38f}, {"a_morph", 0.04f}, {"a_unison", 2.0f},
+    {"a_width", 1.0f}, {"analog", 0.2f}, {"b_detune", 0.0f}, {"b_level", 0.5f}, {"b_morph", 0.71428573f},
+    {"b_octave", -1.0f}, {"env1_a", 0.14f}, {"env1_r", 0.7f}, {"env1_s", 0.98f}, {"env1_vel", 0.35f},
+    {"f1_cutoff", 750.0f}, {"f1_key", 0.39f}, {"f1_res", 0.6f}, {"f1_type", 2.0f}, {"f2_cutoff", 700.0f},
+    {"f2_key", 0.4f}, {"f2_on", 1.0f}, {"f2_type", 0.0f}, {"filter_mix", 0.4f}, {"filter_routing", 2.0f},
+    {"fx_dly_fb", 0.4f}, {"fx_dly_hp", 500.0f}, {"fx_dly_lp", 5350.0f}, {"fx_dly_mix", 0.13f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 8.0f}, {"fx_rev_damp", 0.45f}, {"fx_rev_size", 0.44f},
+    {"fx_rev_type", 1.0f}, {"fx_sat_drive", 0.23f}, {"fx_sat_mix", 0.61f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 3.0f}, {"lfo1_retrig", 0.0f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 10.0f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 5.0f}, {"lfo2_sync", 7.0f}, {"master_gain", -6.5f},
+    {"mm1_amt", 0.45f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.12f}, {"mm2_dst", 10.0f},
+    {"mm2_src", 4.0f}, {"mm3_amt", 0.25f}, {"mm3_dst", 14.0f}, {"mm3_src", 5.0f}, {"mm4_amt", 0.2f},
+    {"mm4_dst", 27.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.25f}, {"mm5_dst", 11.0f}, {"mm5_src", 9.0f},
+    {"mm6_amt", 0.15f}, {"mm6_dst", 4.0f}, {"mm6_src", 8.0f}, {"fx_rev_on", 1.0f},
 };
 
 // 664 Never The Same River
 constexpr Override kList664[] = {
-    {"a_engine", 15.0f}, {"b_engine", 7.0f}, {"fx_rev_on", 1.0f},
+    {"a_detune", 7.0f}, {"a_engine", 15.0f}, {"a_level", 0.42f}, {"a_morph", 0.15f}, {"a_unison", 3.0f},
+    {"a_width", 1.0f}, {"analog", 0.57f}, {"b_detune", 0.0f}, {"b_engine", 7.0f}, {"b_level", 0.13f},
+    {"b_morph", 0.25f}, {"b_octave", -1.0f}, {"env1_a", 0.41f}, {"env1_d", 0.66f}, {"env1_r", 0.78f},
+    {"env1_s", 0.9f}, {"env1_vel", 0.3f}, {"f1_cutoff", 2100.0f}, {"f1_key", 0.4f}, {"f1_type", 0.0f},
+    {"fx_mod_depth", 0.53f}, {"fx_mod_mix", 0.36f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.18f},
+    {"fx_mod_type", 1.0f}, {"fx_rev_damp", 0.51f}, {"fx_rev_mix", 0.23f}, {"fx_rev_size", 0.42f},
+    {"fx_rev_type", 2.0f}, {"lfo1_rate", 0.13f}, {"lfo1_retrig", 0.0f}, {"lfo2_rate", 0.07f},
+    {"lfo2_retrig", 0.0f}, {"lfo2_shape", 1.0f}, {"lfo3_rate", 0.0271f}, {"lfo3_retrig", 0.0f},
+    {"master_gain", -10.5f}, {"mm1_amt", 0.15f}, {"mm1_dst", 4.0f}, {"mm1_src", 4.0f}, {"mm2_amt", 0.1f},
+    {"mm2_dst", 10.0f}, {"mm2_src", 5.0f}, {"mm3_amt", 0.3f}, {"mm3_dst", 14.0f}, {"mm3_src", 6.0f},
+    {"mm4_amt", 0.25f}, {"mm4_dst", 15.0f}, {"mm4_src", 5.0f}, {"mm5_amt", 0.2f}, {"mm5_dst", 15.0f},
+    {"mm5_src", 6.0f}, {"mm6_amt", 0.2f}, {"mm6_dst", 10.0f}, {"mm6_src", 8.0f}, {"mm7_amt", 0.2f},
+    {"mm7_dst", 5.0f}, {"mm7_src", 9.0f}, {"ring_level", 0.05f}, {"fx_rev_on", 1.0f},
 };
 
 constexpr Row kRows[] = {
