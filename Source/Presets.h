@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "FactoryPresets.h"
+#include "Schema.h"
+
+namespace halvorin {
+
+// An expansion sound: a preset and its one-sentence description.
+struct ExpansionEntry {
+    tarnwick::Preset preset;
+    const char* description = "";
+};
+
+// The eight newer sounds, in table order, built on first use.
+const std::vector<tarnwick::Preset>& newPresets();
+
+// The 34 expansion sounds, in table order, built on first use.
+const std::vector<ExpansionEntry>& expansionPresets();
+
+} // namespace halvorin
