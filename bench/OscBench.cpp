@@ -27,23 +27,30 @@ tarnwick::OscParams oscParams(int engine, int unison) {
     return p;
 }
 
+// Arguments: unison; 0 for sample-by-sample render, 1 for renderBlock.
 void runOsc(benchmark::State& state, int engine) {
     const int unison = static_cast<int>(state.range(0));
+    const bool blockwise = state.range(1) != 0;
     tarnwick::OscEngine osc;
     osc.prepare(kRate, 100);
     osc.noteOn(false);
     const tarnwick::OscParams p = oscParams(engine, unison);
     float acc = 0.0f;
     int block = 0;
+    float l[kBlock], r[kBlock], m[kBlock];
     for (auto _ : state) {
         // A slow pitch and morph movement so the control maths runs as in a voice.
         const float wobble = static_cast<float>(block++ % 64) * (1.0f / 64.0f);
         osc.update(p, 220.0f + wobble, 0.1f * wobble, 0, 0, 0, 0, 0);
-        for (int i = 0; i < kBlock; ++i) {
-            float l = 0.0f, r = 0.0f;
-            acc += osc.render(l, r);
-            acc += l - r;
+        if (blockwise) {
+            osc.renderBlock(l, r, m, kBlock);
+        } else {
+            for (int i = 0; i < kBlock; ++i) {
+                l[i] = r[i] = 0.0f;
+                m[i] = osc.render(l[i], r[i]);
+            }
         }
+        acc += l[kBlock - 1] + r[kBlock - 1] + m[kBlock - 1];
         benchmark::DoNotOptimize(acc);
     }
     const double samples = static_cast<double>(state.iterations()) * kBlock;
@@ -58,11 +65,11 @@ void BM_OscFm2Op(benchmark::State& state) { runOsc(state, 8); }
 void BM_OscFeedback(benchmark::State& state) { runOsc(state, 19); }
 void BM_OscAir(benchmark::State& state) { runOsc(state, 18); }
 
-BENCHMARK(BM_OscWavetable)->Arg(1)->Arg(2)->Arg(7);
-BENCHMARK(BM_OscWavetableSpectra)->Arg(7);
-BENCHMARK(BM_OscFm2Op)->Arg(1)->Arg(2)->Arg(7);
-BENCHMARK(BM_OscFeedback)->Arg(7);
-BENCHMARK(BM_OscAir)->Arg(7);
+BENCHMARK(BM_OscWavetable)->ArgsProduct({{1, 2, 7}, {0, 1}});
+BENCHMARK(BM_OscWavetableSpectra)->ArgsProduct({{7}, {0, 1}});
+BENCHMARK(BM_OscFm2Op)->ArgsProduct({{1, 2, 7}, {0, 1}});
+BENCHMARK(BM_OscFeedback)->ArgsProduct({{7}, {0, 1}});
+BENCHMARK(BM_OscAir)->ArgsProduct({{7}, {0, 1}});
 
 // Arguments: filter type; 0 for sample-by-sample tickStereo, 1 for processBlock.
 void BM_Filter(benchmark::State& state) {

@@ -128,6 +128,17 @@ inline void split(F4 a, std::int32_t* whole, F4& frac) noexcept {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(whole), i);
     frac = {_mm_sub_ps(a.v, _mm_cvtepi32_ps(i))};
 }
+// Lanes (lo[0], lo[1], hi[0], hi[1]): two adjacent pairs.
+inline F4 pairs(const float* lo, const float* hi) noexcept {
+    const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(lo));
+    return {_mm_loadh_pi(v, reinterpret_cast<const __m64*>(hi))};
+}
+// From (a0, b0, a1, b1) and (a2, b2, a3, b3): (a0, a1, a2, a3) and (b0, b1, b2, b3).
+inline void deinterleave(F4 x, F4 y, F4& a, F4& b) noexcept {
+    a = {_mm_shuffle_ps(x.v, y.v, _MM_SHUFFLE(2, 0, 2, 0))};
+    b = {_mm_shuffle_ps(x.v, y.v, _MM_SHUFFLE(3, 1, 3, 1))};
+}
+inline void transpose(F4& a, F4& b, F4& c, F4& d) noexcept { _MM_TRANSPOSE4_PS(a.v, b.v, c.v, d.v); }
 inline float sum(F4 a) noexcept {
     __m128 s = _mm_add_ps(a.v, _mm_movehl_ps(a.v, a.v));
     s = _mm_add_ss(s, _mm_shuffle_ps(s, s, 1));
@@ -196,6 +207,20 @@ inline void split(F4 a, std::int32_t* whole, F4& frac) noexcept {
     for (int k = 0; k < 4; ++k) {
         whole[k] = static_cast<std::int32_t>(a.v[k]);
         frac.v[k] = a.v[k] - static_cast<float>(whole[k]);
+    }
+}
+inline F4 pairs(const float* lo, const float* hi) noexcept { return {{lo[0], lo[1], hi[0], hi[1]}}; }
+inline void deinterleave(F4 x, F4 y, F4& a, F4& b) noexcept {
+    a = {{x.v[0], x.v[2], y.v[0], y.v[2]}};
+    b = {{x.v[1], x.v[3], y.v[1], y.v[3]}};
+}
+inline void transpose(F4& a, F4& b, F4& c, F4& d) noexcept {
+    F4 r[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) {
+        a.v[i] = r[i].v[0];
+        b.v[i] = r[i].v[1];
+        c.v[i] = r[i].v[2];
+        d.v[i] = r[i].v[3];
     }
 }
 inline float sum(F4 a) noexcept { return (a.v[0] + a.v[2]) + (a.v[1] + a.v[3]); }

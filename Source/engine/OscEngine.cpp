@@ -77,6 +77,7 @@ void OscEngine::prepare(double rate, unsigned seed) {
     }
     path = Path::Wavetable;
     groups = 1;
+    cacheSpreadVoices = cachePanVoices = 0;
 }
 
 void OscEngine::noteOn(bool retrig) noexcept {
@@ -108,18 +109,35 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     const float width = clampf(p.width + widthMod, 0.0f, 1.0f);
     const float pan = p.pan + panMod;
 
+    // The spread factors and pan angles need exp2, cos and sin; they are
+    // recomputed only when what they depend on changes.
     const float* offsets = kSpread.offsets[voices];
+    if (voices != cacheSpreadVoices || !(detune == cacheDetune)) {
+        for (int i = 0; i < voices; ++i) {
+            const float o = offsets[i];
+            cacheSpread[i] = o != 0.0f ? std::exp2(detune * o / 1200.0f) : 1.0f;
+        }
+        cacheSpreadVoices = voices;
+        cacheDetune = detune;
+    }
+    if (voices != cachePanVoices || !(pan == cachePan) || !(width == cacheWidth)) {
+        for (int i = 0; i < voices; ++i) {
+            const float s = clampf(pan + offsets[i] * width, -1.0f, 1.0f);
+            const float theta = (s + 1.0f) * static_cast<float>(kPi / 4.0);
+            cacheCos[i] = std::cos(theta);
+            cacheSin[i] = std::sin(theta);
+        }
+        cachePanVoices = voices;
+        cachePan = pan;
+        cacheWidth = width;
+    }
     const double rate = sampleRate;
     for (int i = 0; i < voices; ++i) {
-        const float o = offsets[i];
-        const float spread = o != 0.0f ? std::exp2(detune * o / 1200.0f) : 1.0f;
-        increment[i] = clampf(static_cast<float>(frequencyHz * spread / rate), 0.0f, 0.45f);
+        increment[i] = clampf(static_cast<float>(frequencyHz * cacheSpread[i] / rate), 0.0f, 0.45f);
         mipLevel[i] = mipFor(increment[i]);
-        const float s = clampf(pan + o * width, -1.0f, 1.0f);
-        const float theta = (s + 1.0f) * static_cast<float>(kPi / 4.0);
         const float a = i == 0 ? level : level * blend;
-        gainLeft[i] = std::cos(theta) * a * 1.41421f;
-        gainRight[i] = std::sin(theta) * a * 1.41421f;
+        gainLeft[i] = cacheCos[i] * a * 1.41421f;
+        gainRight[i] = cacheSin[i] * a * 1.41421f;
     }
 
     // Lanes of the sample loop: silent and still above `voices`.
@@ -199,6 +217,86 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     }
 
     noteOnPending = false;
+}
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+// Sub-voice lanes kept in registers for a whole block; each sample's lane
+// outputs go to a small buffer and are summed four samples at a time after a
+// transpose, in the same order as render() sums them.
+template <int Groups, bool Fm>
+void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexcept {
+    using namespace fastmath;
+    constexpr int kChunk = 32;
+    alignas(16) float ybuf[Groups][kChunk][4];
+    F4 ph[Groups], mp[Groups], inc[Groups], minc[Groups];
+    for (int g = 0; g < Groups; ++g) {
+        ph[g] = load4(phase + 4 * g);
+        inc[g] = load4(laneIncrement + 4 * g);
+        if (Fm) {
+            mp[g] = load4(modPhase + 4 * g);
+            minc[g] = load4(laneModIncrement + 4 * g);
+        }
+    }
+    for (int done = 0; done < n; done += kChunk) {
+        const int m = n - done < kChunk ? n - done : kChunk;
+        for (int i = 0; i < m; ++i) {
+            for (int g = 0; g < Groups; ++g) {
+                const F4 y = Fm ? fmLanes(ph[g], mp[g]) : wavetableLanes(4 * g, ph[g]);
+                store4(ybuf[g][i], y);
+                ph[g] = wrapOnce(ph[g] + inc[g]);
+                if (Fm) mp[g] = dropWhole(mp[g] + minc[g]);
+            }
+        }
+        float* outs[3] = {left + done, right + done, mono + done};
+        const float* gains[3] = {gainLeft, gainRight, gainMono};
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            for (int o = 0; o < 3; ++o) {
+                F4 a[4];
+                for (int t = 0; t < 4; ++t) {
+                    a[t] = load4(gains[o]) * load4(ybuf[0][i + t]);
+                    if (Groups == 2) a[t] = a[t] + load4(gains[o] + 4) * load4(ybuf[1][i + t]);
+                }
+                transpose(a[0], a[1], a[2], a[3]);
+                storeu4(outs[o] + i, (a[0] + a[2]) + (a[1] + a[3]));
+            }
+        }
+        for (; i < m; ++i) {
+            for (int o = 0; o < 3; ++o) {
+                F4 a = load4(gains[o]) * load4(ybuf[0][i]);
+                if (Groups == 2) a = a + load4(gains[o] + 4) * load4(ybuf[1][i]);
+                outs[o][i] = sum(a);
+            }
+        }
+    }
+    for (int g = 0; g < Groups; ++g) {
+        store4(phase + 4 * g, ph[g]);
+        if (Fm) store4(modPhase + 4 * g, mp[g]);
+    }
+}
+
+void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexcept {
+    switch (path) {
+    case Path::Wavetable:
+        if (groups == 1) blockLanes<1, false>(left, right, mono, n);
+        else blockLanes<2, false>(left, right, mono, n);
+        return;
+    case Path::Fm:
+        if (groups == 1) blockLanes<1, true>(left, right, mono, n);
+        else blockLanes<2, true>(left, right, mono, n);
+        return;
+    default:
+        for (int i = 0; i < n; ++i) {
+            float l = 0.0f, r = 0.0f;
+            mono[i] = render(l, r);
+            left[i] = l;
+            right[i] = r;
+        }
+        return;
+    }
 }
 
 } // namespace tarnwick

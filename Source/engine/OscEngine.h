@@ -98,8 +98,28 @@ public:
     float frameMix = 0.0f;                          // weight of the upper frame
     float fmIndexCycles = 0.0f;                     // fmIndex / 2 pi
     float feedbackCycles[kMaxUnison] = {};          // amount / 2 pi / 2 per sub-voice
+    // Control-rate caches: spread factors 2^(D o / 1200) for (voices, D) and
+    // pan angle cosines and sines for (voices, P, W).
+    int cacheSpreadVoices = 0;
+    float cacheDetune = 0.0f;
+    float cacheSpread[kMaxUnison] = {};
+    int cachePanVoices = 0;
+    float cachePan = 0.0f;
+    float cacheWidth = 0.0f;
+    float cacheCos[kMaxUnison] = {};
+    float cacheSin[kMaxUnison] = {};
+
+    // n samples at once: writes left, right and the mono sum; the same
+    // samples as n calls of render() with left and right starting at 0.
+    void renderBlock(float* left, float* right, float* mono, int n) noexcept;
 
 private:
+    TARNWICK_INLINE fastmath::F4 wavetableLanes(int base, fastmath::F4 ph) const noexcept;
+    TARNWICK_INLINE fastmath::F4 fmLanes(fastmath::F4 ph, fastmath::F4 mp) const noexcept {
+        return fastmath::sin2pi(fastmath::splat(fmIndexCycles) * fastmath::sin2pi(mp) + ph);
+    }
+    template <int Groups, bool Fm>
+    void blockLanes(float* left, float* right, float* mono, int n) noexcept;
     TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;
     TARNWICK_INLINE float renderFm(float& left, float& right) noexcept;
     inline float renderString(float& left, float& right) noexcept;
@@ -122,30 +142,28 @@ TARNWICK_INLINE float OscEngine::render(float& left, float& right) noexcept {
 
 // Sub-voices run in groups of four lanes; lanes at or above `voices` have
 // zero increment and zero gain, so they neither move nor sound.
+TARNWICK_INLINE fastmath::F4 OscEngine::wavetableLanes(int base, fastmath::F4 ph) const noexcept {
+    using namespace fastmath;
+    alignas(16) std::int32_t j[4];
+    F4 r;
+    split(ph * splat(2048.0f), j, r);
+    F4 la, la1, lb, lb1;
+    deinterleave(pairs(frameLow[base] + j[0], frameLow[base + 1] + j[1]),
+                 pairs(frameLow[base + 2] + j[2], frameLow[base + 3] + j[3]), la, la1);
+    deinterleave(pairs(frameHigh[base] + j[0], frameHigh[base + 1] + j[1]),
+                 pairs(frameHigh[base + 2] + j[2], frameHigh[base + 3] + j[3]), lb, lb1);
+    const F4 lower = la + (la1 - la) * r;
+    const F4 upper = lb + (lb1 - lb) * r;
+    return lower + (upper - lower) * splat(frameMix);
+}
+
 TARNWICK_INLINE float OscEngine::renderWavetable(float& left, float& right) noexcept {
     using namespace fastmath;
     F4 accL = splat(0.0f), accR = splat(0.0f), accM = splat(0.0f);
-    const F4 scale = splat(2048.0f);
-    const F4 w = splat(frameMix);
     for (int g = 0; g < groups; ++g) {
         const int base = g * 4;
         const F4 ph = load4(phase + base);
-        alignas(16) std::int32_t j[4];
-        F4 r;
-        split(ph * scale, j, r);
-        const float* lo0 = frameLow[base] + j[0];
-        const float* lo1 = frameLow[base + 1] + j[1];
-        const float* lo2 = frameLow[base + 2] + j[2];
-        const float* lo3 = frameLow[base + 3] + j[3];
-        const float* hi0 = frameHigh[base] + j[0];
-        const float* hi1 = frameHigh[base + 1] + j[1];
-        const float* hi2 = frameHigh[base + 2] + j[2];
-        const float* hi3 = frameHigh[base + 3] + j[3];
-        const F4 la = make4(lo0[0], lo1[0], lo2[0], lo3[0]);
-        const F4 lb = make4(hi0[0], hi1[0], hi2[0], hi3[0]);
-        const F4 lower = la + (make4(lo0[1], lo1[1], lo2[1], lo3[1]) - la) * r;
-        const F4 upper = lb + (make4(hi0[1], hi1[1], hi2[1], hi3[1]) - lb) * r;
-        const F4 y = lower + (upper - lower) * w;
+        const F4 y = wavetableLanes(base, ph);
         store4(phase + base, wrapOnce(ph + load4(laneIncrement + base)));
         accL = accL + load4(gainLeft + base) * y;
         accR = accR + load4(gainRight + base) * y;
@@ -159,12 +177,11 @@ TARNWICK_INLINE float OscEngine::renderWavetable(float& left, float& right) noex
 TARNWICK_INLINE float OscEngine::renderFm(float& left, float& right) noexcept {
     using namespace fastmath;
     F4 accL = splat(0.0f), accR = splat(0.0f), accM = splat(0.0f);
-    const F4 index = splat(fmIndexCycles);
     for (int g = 0; g < groups; ++g) {
         const int base = g * 4;
         const F4 ph = load4(phase + base);
         const F4 mp = load4(modPhase + base);
-        const F4 y = sin2pi(index * sin2pi(mp) + ph);
+        const F4 y = fmLanes(ph, mp);
         store4(phase + base, wrapOnce(ph + load4(laneIncrement + base)));
         store4(modPhase + base, dropWhole(mp + load4(laneModIncrement + base)));
         accL = accL + load4(gainLeft + base) * y;

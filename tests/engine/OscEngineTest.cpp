@@ -466,6 +466,43 @@ TEST(OscEngine, ExtremeSettingsStayFiniteAndBoundedForEveryEngine) {
     }
 }
 
+TEST(OscEngine, BlockRenderingMatchesSampleBySample) {
+    const int lengths[] = {32, 1, 3, 4, 7, 31, 64, 70};
+    for (int engine : {0, 5, 8, 12, 16, 17, 18, 19, 25, -2}) {
+        for (int unison : {1, 2, 4, 5, 7}) {
+            OscEngine a, b;
+            a.prepare(kRate, 42);
+            b.prepare(kRate, 42);
+            a.noteOn(false);
+            b.noteOn(false);
+            OscParams p = params(engine, unison, 0.45f);
+            p.detune = 35.0f;
+            p.width = 0.8f;
+            p.ratio = 1.7f;
+            int block = 0;
+            for (int n : lengths) {
+                const float hz = 110.0f * static_cast<float>(1 + block++ % 5);
+                a.update(p, hz, 0.01f * block, 0, 0, 0, 0, 0);
+                b.update(p, hz, 0.01f * block, 0, 0, 0, 0, 0);
+                std::vector<float> l(static_cast<size_t>(n)), r(l), m(l);
+                b.renderBlock(l.data(), r.data(), m.data(), n);
+                for (int i = 0; i < n; ++i) {
+                    float sl = 0, sr = 0;
+                    const float sm = a.render(sl, sr);
+                    ASSERT_EQ(sl, l[static_cast<size_t>(i)])
+                        << "engine " << engine << " unison " << unison << " block " << n << " sample " << i;
+                    ASSERT_EQ(sr, r[static_cast<size_t>(i)]);
+                    ASSERT_EQ(sm, m[static_cast<size_t>(i)]);
+                }
+            }
+            for (int i = 0; i < OscEngine::kMaxUnison; ++i) {
+                EXPECT_EQ(a.phase[i], b.phase[i]);
+                EXPECT_EQ(a.modPhase[i], b.modPhase[i]);
+            }
+        }
+    }
+}
+
 TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
     for (int engine = 0; engine < 21; ++engine) {
         OscEngine osc;
@@ -481,6 +518,8 @@ TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
                     float l = 0, r = 0;
                     osc.render(l, r);
                 }
+                float bl[32], br[32], bm[32];
+                osc.renderBlock(bl, br, bm, 32);
             }
             count = g.count();
         }
