@@ -81,7 +81,8 @@ void report(benchmark::State& state, const BurstStats& s) {
 
 // The string models alone, driven as the oscillator engine drives them: set
 // once per 32-sample control block per sub-voice, one tick per sample, the
-// sub-voices detuned by the default 12 cents (offsets 0, 0.98, -1).
+// sub-voices detuned by the default 12 cents (offsets 0, 0.98, -1); each
+// string renders its block at once.
 struct StringBank {
     model::String strings[kKeys][kOscs][kUnison];
     Rng rng[kKeys][kOscs];
@@ -114,8 +115,9 @@ struct StringBank {
                     strings[k][o][u].set(hz[k][o][u], 0.5f, 1.0f, rng[k][o], pending[k][o]);
                 pending[k][o] = false;
                 for (int u = 0; u < kUnison; ++u) {
-                    model::String& s = strings[k][o][u];
-                    for (int i = 0; i < n; ++i) acc += s.tick();
+                    float out[32];
+                    strings[k][o][u].tickBlock(out, n);
+                    for (int i = 0; i < n; ++i) acc += out[i];
                 }
             }
         return acc;

@@ -21,21 +21,31 @@ public:
     void set(float frequencyHz, float morph, float ratio, Rng& rng, bool noteOn) noexcept;
     void pluck(Rng& rng, float morph, float frequencyHz) noexcept;
 
+    // The next output sample: the loop's output before the low-pass.
     float tick() noexcept {
-        delay += (targetDelay - delay) * 0.002f;
-        const float q = static_cast<float>(writeIndex) - delay;
-        const float jf = std::floor(q);
-        const float r = q - jf;
-        const int j = static_cast<int>(jf);
-        const float a = line[static_cast<std::size_t>(j & mask)];
-        const float b = line[static_cast<std::size_t>((j + 1) & mask)];
-        const float y = a + (b - a) * r;
-        lpState += (y - lpState) * lpCoef;
-        line[static_cast<std::size_t>(writeIndex)] = lpState * loopGain;
-        // Kept masked: reads mask negative indices the same way, and the
-        // position never overflows however long a note rings.
-        writeIndex = (writeIndex + 1) & mask;
+        float d = delay;
+        float lp = lpState;
+        int w = writeIndex;
+        const float y = step(line.data(), mask, targetDelay, lpCoef, loopGain, d, lp, w);
+        delay = d;
+        lpState = lp;
+        writeIndex = w;
         return y;
+    }
+
+    // n samples into out, the same as n calls of tick(), with the loop state
+    // kept in registers between samples.
+    void tickBlock(float* out, int n) noexcept {
+        float* buf = line.data();
+        const int m = mask;
+        const float target = targetDelay, coef = lpCoef, gain = loopGain;
+        float d = delay;
+        float lp = lpState;
+        int w = writeIndex;
+        for (int i = 0; i < n; ++i) out[i] = step(buf, m, target, coef, gain, d, lp, w);
+        delay = d;
+        lpState = lp;
+        writeIndex = w;
     }
 
     double sampleRate = 48000.0;
@@ -52,6 +62,27 @@ public:
 
     static constexpr float kMaxLoopGain = 0.99985f;
     static constexpr float kMinFrequency = 17.0f;
+
+private:
+    // One sample of the loop: glide the delay, read the line at the delay
+    // with linear interpolation, low-pass, write back with the loop gain.
+    static float step(float* buf, int mask, float targetDelay, float lpCoef, float loopGain, float& d, float& lp,
+                      int& w) noexcept {
+        d += (targetDelay - d) * 0.002f;
+        const float q = static_cast<float>(w) - d;
+        const float jf = std::floor(q);
+        const float r = q - jf;
+        const int j = static_cast<int>(jf);
+        const float a = buf[static_cast<std::size_t>(j & mask)];
+        const float b = buf[static_cast<std::size_t>((j + 1) & mask)];
+        const float y = a + (b - a) * r;
+        lp += (y - lp) * lpCoef;
+        buf[static_cast<std::size_t>(w)] = lp * loopGain;
+        // Kept masked: reads mask negative indices the same way, and the
+        // position never overflows however long a note rings.
+        w = (w + 1) & mask;
+        return y;
+    }
 };
 
 } // namespace tarnwick::model

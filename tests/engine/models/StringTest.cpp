@@ -397,3 +397,28 @@ TEST(String, StaysFiniteAndBoundedAcrossExtremeSettings) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(String, BlockTicksMatchSingleTicks) {
+    String a, b;
+    a.prepare(96000.0);
+    b.prepare(96000.0);
+    Rng ra, rb;
+    std::vector<float> x, y(32);
+    bool same = true;
+    for (int block = 0; block < 200; ++block) {
+        const float hz = 40.0f + 7.0f * block;
+        a.set(hz, 0.3f, 1.0f, ra, block % 50 == 0);
+        b.set(hz, 0.3f, 1.0f, rb, block % 50 == 0);
+        const int n = 1 + block % 32;
+        b.tickBlock(y.data(), n);
+        for (int i = 0; i < n; ++i) same = same && a.tick() == y[static_cast<std::size_t>(i)];
+    }
+    EXPECT_TRUE(same);
+    EXPECT_EQ(a.writeIndex, b.writeIndex);
+    EXPECT_EQ(a.delay, b.delay);
+    EXPECT_EQ(a.lpState, b.lpState);
+}
+
+} // namespace
