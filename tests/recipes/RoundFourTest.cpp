@@ -872,8 +872,9 @@ TEST(RoundFour, EnginesMatchTheirRows) {
 }
 
 TEST(RoundFour, TrimsMatchTheList) {
-    for (std::size_t i = 0; i < kCount; ++i)
+    for (std::size_t i = 0; i < kCount; ++i) {
         EXPECT_EQ(roundFourTrimsDb[i], kExpectedRows[i].trimDb) << kExpectedRows[i].number;
+    }
     EXPECT_FLOAT_EQ(roundFourTrimsDb.front(), 1.02f);
     EXPECT_FLOAT_EQ(roundFourTrimsDb.back(), -0.96f);
     const auto lo = std::min_element(roundFourTrimsDb.begin(), roundFourTrimsDb.end());
@@ -888,8 +889,9 @@ TEST(RoundFour, TrimsMatchTheList) {
 TEST(RoundFour, ConstantFieldsAreTheSameInEveryRecipe) {
     for (const Recipe& r : roundFourRecipes()) {
         SCOPED_TRACE(r.name);
-        for (float m : r.macros)
+        for (float m : r.macros) {
             EXPECT_EQ(m, 50.0f);
+        }
         EXPECT_EQ(r.tailMode, 1);
         EXPECT_EQ(r.gateMs, 30.0f);
         EXPECT_EQ(r.params.size(), 204u);
@@ -926,6 +928,767 @@ TEST(RoundFour, JoinsTheRecipeListAfterRoundThree) {
     }
 }
 
+struct FloatCensus {
+    const char* key;
+    int count;
+    float lo;
+    float hi;
+};
+
+const FloatCensus kFloatCensus[] = {
+    {"master_gain", 235, -24.0f, 4.5f},
+    {"glide", 4, 0.06f, 0.14f},
+    {"analog", 248, 0.05f, 0.9f},
+    {"a_morph", 250, 0.0f, 1.0f},
+    {"a_ratio", 12, 1.41f, 7.0f},
+    {"a_fine", 6, -12.0f, -3.0f},
+    {"a_level", 247, 0.0f, 0.8f},
+    {"a_pan", 16, -0.8f, 0.2f},
+    {"a_detune", 245, 0.0f, 24.0f},
+    {"a_width", 151, 0.2f, 1.0f},
+    {"b_morph", 250, 0.0f, 1.0f},
+    {"b_ratio", 11, 2.0f, 7.0f},
+    {"b_fine", 16, -6.0f, 13.0f},
+    {"b_level", 225, 0.12f, 0.6f},
+    {"b_pan", 14, 0.2f, 0.8f},
+    {"b_detune", 248, 0.0f, 18.0f},
+    {"b_width", 49, 0.2f, 1.0f},
+    {"sub_level", 6, 0.12f, 0.5f},
+    {"noise_level", 25, 0.015f, 0.9f},
+    {"noise_color", 57, 0.1f, 1.0f},
+    {"ring_level", 8, 0.05f, 0.35f},
+    {"f1_cutoff", 240, 380.0f, 8000.0f},
+    {"f1_res", 206, 0.04f, 0.94f},
+    {"f1_drive", 39, 0.12f, 0.75f},
+    {"f1_env", 76, 0.1f, 0.62f},
+    {"f1_key", 242, 0.15f, 1.0f},
+    {"f2_cutoff", 84, 28.0f, 7000.0f},
+    {"f2_res", 33, 0.05f, 0.93f},
+    {"f2_drive", 2, 0.4f, 0.6f},
+    {"f2_env", 2, 0.2f, 0.25f},
+    {"f2_key", 22, 0.15f, 1.0f},
+    {"filter_mix", 11, 0.22f, 0.55f},
+    {"env1_a", 233, 0.001f, 1.3f},
+    {"env1_d", 219, 0.03f, 3.6f},
+    {"env1_s", 242, 0.0f, 1.0f},
+    {"env1_r", 227, 0.04f, 1.4f},
+    {"env1_vel", 250, 0.2f, 0.75f},
+    {"env2_a", 134, 0.001f, 2.0f},
+    {"env2_d", 128, 0.05f, 2.5f},
+    {"env2_s", 132, 0.0f, 0.7f},
+    {"env2_r", 135, 0.04f, 1.0f},
+    {"env2_vel", 136, 0.4f, 1.0f},
+    {"env3_a", 84, 0.001f, 3.2f},
+    {"env3_d", 84, 0.008f, 2.0f},
+    {"env3_s", 83, 0.0f, 1.0f},
+    {"env3_r", 84, 0.01f, 1.0f},
+    {"env3_vel", 14, 0.5f, 0.9f},
+    {"lfo1_rate", 137, 0.05f, 22.0f},
+    {"lfo1_fade", 42, 0.3f, 2.0f},
+    {"lfo2_rate", 54, 0.0414f, 11.0f},
+    {"lfo2_fade", 11, 1.0f, 1.6f},
+    {"lfo3_rate", 4, 0.0271f, 5.5f},
+    {"lfo3_fade", 1, 0.6f, 0.6f},
+    {"fx_sat_drive", 70, 0.12f, 0.7f},
+    {"fx_sat_mix", 111, 0.1f, 0.85f},
+    {"fx_mod_rate", 127, 0.04f, 0.78f},
+    {"fx_mod_depth", 114, 0.14f, 0.8f},
+    {"fx_mod_fb", 14, 0.3f, 0.88f},
+    {"fx_mod_mix", 122, 0.12f, 0.6f},
+    {"fx_eq_low", 73, -4.0f, 2.0f},
+    {"fx_eq_mid", 38, -1.5f, 2.0f},
+    {"fx_eq_midf", 35, 400.0f, 2500.0f},
+    {"fx_eq_high", 45, -5.0f, 2.0f},
+    {"fx_comp_amt", 33, 0.35f, 0.7f},
+    {"fx_comp_mix", 39, 0.6f, 0.95f},
+    {"fx_dly_time", 5, 0.0122f, 0.19f},
+    {"fx_dly_fb", 82, 0.2f, 0.7f},
+    {"fx_dly_hp", 30, 150.0f, 500.0f},
+    {"fx_dly_lp", 93, 1900.0f, 6500.0f},
+    {"fx_dly_mix", 90, 0.07f, 0.42f},
+    {"fx_rev_size", 218, 0.34f, 0.8f},
+    {"fx_rev_damp", 215, 0.35f, 0.78f},
+    {"fx_rev_pre", 182, 3.0f, 35.0f},
+    {"fx_rev_mix", 210, 0.07f, 0.26f},
+    {"fx_rev_shimmer", 10, 0.15f, 0.42f},
+};
+
+struct LabelCensus {
+    const char* key;
+    const char* label;
+    int count;
+};
+
+const LabelCensus kLabelCensus[] = {
+    {"a_octave", "-1", 22},
+    {"a_octave", "1", 10},
+    {"a_unison", "2", 68},
+    {"a_unison", "3", 77},
+    {"a_unison", "4", 7},
+    {"a_unison", "5", 7},
+    {"a_unison", "7", 1},
+    {"b_octave", "-1", 116},
+    {"b_octave", "1", 43},
+    {"b_unison", "2", 49},
+    {"b_unison", "3", 9},
+    {"b_unison", "4", 3},
+    {"f1_type", "LP 12", 161},
+    {"f1_type", "BP", 19},
+    {"f1_type", "HP", 5},
+    {"f2_type", "HP", 46},
+    {"f2_type", "LP 12", 19},
+    {"f2_type", "BP", 17},
+    {"f2_type", "NOTCH", 1},
+    {"filter_routing", "SPLIT", 12},
+    {"filter_routing", "PARALLEL", 11},
+    {"lfo1_shape", "DRIFT", 36},
+    {"lfo1_shape", "S&H", 14},
+    {"lfo1_shape", "TRI", 7},
+    {"lfo1_shape", "SQUARE", 7},
+    {"lfo1_shape", "SAW DN", 6},
+    {"lfo1_shape", "SAW UP", 4},
+    {"lfo1_sync", "1/16", 12},
+    {"lfo1_sync", "1/8", 8},
+    {"lfo1_sync", "1/4", 4},
+    {"lfo1_sync", "1/8T", 2},
+    {"lfo1_sync", "2 BAR", 1},
+    {"lfo1_sync", "1 BAR", 1},
+    {"lfo1_sync", "1/2", 1},
+    {"lfo1_sync", "1/16T", 1},
+    {"lfo1_sync", "1/32", 1},
+    {"lfo2_shape", "DRIFT", 20},
+    {"lfo2_shape", "S&H", 12},
+    {"lfo2_shape", "TRI", 10},
+    {"lfo2_shape", "SAW DN", 6},
+    {"lfo2_shape", "SQUARE", 4},
+    {"lfo2_sync", "1/8", 9},
+    {"lfo2_sync", "1/16", 6},
+    {"lfo2_sync", "4 BAR", 1},
+    {"lfo2_sync", "2 BAR", 1},
+    {"lfo2_sync", "1/4", 1},
+    {"lfo2_sync", "1/8T", 1},
+    {"lfo2_sync", "1/16T", 1},
+    {"lfo3_shape", "DRIFT", 2},
+    {"lfo3_shape", "TRI", 1},
+    {"lfo3_sync", "2 BAR", 1},
+    {"fx_sat_type", "TUBE", 53},
+    {"fx_sat_type", "CRUSH", 9},
+    {"fx_mod_type", "ENSEMBLE", 34},
+    {"fx_mod_type", "PHASER", 10},
+    {"fx_mod_type", "FLANGER", 4},
+    {"fx_dly_sync", "1/8D", 44},
+    {"fx_dly_sync", "1/4D", 13},
+    {"fx_dly_sync", "1/16", 12},
+    {"fx_dly_sync", "1/8", 11},
+    {"fx_dly_sync", "FREE", 5},
+    {"fx_dly_sync", "1/8T", 4},
+    {"fx_rev_type", "ROOM", 99},
+    {"fx_rev_type", "HALL", 65},
+    {"fx_rev_shim_pitch", "+7", 1},
+    {"fx_rev_shim_pitch", "-12", 1},
+    {"a_engine", "PLUCK", 31},
+    {"a_engine", "REED", 29},
+    {"a_engine", "FM 2-OP", 17},
+    {"a_engine", "TINE", 15},
+    {"a_engine", "SPECTRA", 14},
+    {"a_engine", "BELLS", 12},
+    {"a_engine", "SYNC", 11},
+    {"a_engine", "EVOLVE", 10},
+    {"a_engine", "DIGITAL", 9},
+    {"a_engine", "FOLD", 9},
+    {"a_engine", "VOX", 9},
+    {"a_engine", "HARMONIX", 8},
+    {"a_engine", "RESO", 7},
+    {"a_engine", "GRIT", 6},
+    {"a_engine", "FORMANT", 5},
+    {"b_engine", "REED", 27},
+    {"b_engine", "HARMONIX", 18},
+    {"b_engine", "PLUCK", 16},
+    {"b_engine", "FM 2-OP", 13},
+    {"b_engine", "TINE", 10},
+    {"b_engine", "BELLS", 8},
+    {"b_engine", "FORMANT", 7},
+    {"b_engine", "VOX", 7},
+    {"b_engine", "FOLD", 6},
+    {"b_engine", "SPECTRA", 6},
+    {"b_engine", "SYNC", 5},
+    {"b_engine", "DIGITAL", 3},
+    {"b_engine", "EVOLVE", 2},
+    {"b_engine", "GRIT", 1},
+    {"b_engine", "RESO", 1},
+    {"mm1_curve", "EXP", 16},
+    {"mm1_curve", "LOG", 2},
+    {"mm1_curve", "S", 1},
+    {"mm2_curve", "EXP", 6},
+    {"mm2_curve", "LOG", 2},
+    {"mm3_curve", "EXP", 1},
+    {"mm4_curve", "EXP", 1},
+};
+
+struct SwitchCensus {
+    const char* key;
+    int count;
+    float value;
+};
+
+const SwitchCensus kSwitchCensus[] = {
+    {"a_retrig", 87, 1.0f},
+    {"b_retrig", 72, 1.0f},
+    {"f1_on", 7, 0.0f},
+    {"f2_on", 84, 1.0f},
+    {"lfo1_mono", 47, 1.0f},
+    {"lfo1_retrig", 103, 0.0f},
+    {"lfo2_mono", 22, 1.0f},
+    {"lfo2_retrig", 48, 0.0f},
+    {"lfo3_mono", 1, 1.0f},
+    {"lfo3_retrig", 5, 0.0f},
+    {"fx_sat_on", 111, 1.0f},
+    {"fx_mod_on", 127, 1.0f},
+    {"fx_eq_on", 100, 1.0f},
+    {"fx_comp_on", 39, 1.0f},
+    {"fx_dly_on", 93, 1.0f},
+    {"fx_dly_ping", 3, 0.0f},
+};
+
+struct RangeCensus {
+    const char* label;
+    int count;
+    float lo;
+    float hi;
+};
+
+const RangeCensus kDestinationCensus[] = {
+    {"CUTOFF 1", 342, -0.3f, 0.55f},
+    {"MORPH A", 323, -0.4f, 0.85f},
+    {"PITCH", 131, -0.08f, 0.22f},
+    {"PAN", 120, 0.15f, 0.95f},
+    {"LEVEL B", 103, -0.4f, 0.9f},
+    {"MORPH B", 75, -0.2f, 0.5f},
+    {"LEVEL A", 63, -0.42f, 0.85f},
+    {"NOISE LEVEL", 55, 0.03f, 1.0f},
+    {"CUTOFF 2", 28, -0.3f, 0.3f},
+    {"FILTER MIX", 27, -0.3f, 0.4f},
+    {"RES 1", 25, 0.12f, 0.3f},
+    {"RING", 22, 0.18f, 0.7f},
+    {"LFO 1 RATE", 20, 0.2f, 0.5f},
+    {"DRIVE", 18, 0.15f, 0.6f},
+    {"MODFX DEPTH", 17, 0.15f, 0.3f},
+    {"MODFX RATE", 14, -0.4f, 0.55f},
+    {"PITCH B", 10, 0.002f, 0.012f},
+    {"UNI DETUNE", 9, 0.1f, 0.17f},
+    {"RATIO A", 8, 0.02f, 0.55f},
+    {"DELAY MIX", 7, 0.08f, 0.25f},
+    {"REVERB MIX", 6, 0.15f, 0.22f},
+    {"RES 2", 3, -0.25f, 0.3f},
+    {"REVERB SIZE", 3, 0.12f, 0.3f},
+    {"WIDTH A", 2, -0.2f, 0.35f},
+    {"RATIO B", 1, 0.25f, 0.25f},
+    {"LFO 2 RATE", 1, 0.3f, 0.3f},
+};
+
+const std::map<std::string, int> kSourceCensus = {
+    {"MOD WHEEL", 265},
+    {"LFO 1", 246},
+    {"AFTERTOUCH", 221},
+    {"VELOCITY", 186},
+    {"ENV 2", 135},
+    {"RANDOM", 110},
+    {"ENV 3", 105},
+    {"LFO 2", 103},
+    {"KEYTRACK", 55},
+    {"LFO 3", 7},
+};
+
+// Recipes per route slot and the amounts written there.
+const RangeCensus kSlotCensus[] = {
+    {"1", 250, -0.42f, 1.0f},
+    {"2", 250, -0.4f, 0.9f},
+    {"3", 250, -0.3f, 0.85f},
+    {"4", 249, -0.4f, 0.6f},
+    {"5", 232, -0.4f, 0.5f},
+    {"6", 146, -0.4f, 0.55f},
+    {"7", 49, -0.4f, 0.45f},
+    {"8", 7, -0.012f, 0.55f},
+};
+
+// ---------------------------------------------------------------------------
+// Census of the whole round: counted over the override lists as written.
+
+using OverrideList = std::vector<std::pair<const char*, float>>;
+
+const std::vector<OverrideList>& allLists() {
+    static const std::vector<OverrideList> lists = [] {
+        std::vector<OverrideList> out;
+        for (std::size_t i = 0; i < kCount; ++i)
+            out.push_back(roundFourOverrides(i));
+        return out;
+    }();
+    return lists;
+}
+
+int numberOf(std::size_t index) { return kFirstNumber + static_cast<int>(index); }
+
+std::map<std::string, float> asMap(const OverrideList& list) {
+    std::map<std::string, float> m;
+    for (const auto& [k, v] : list)
+        m[k] = v;
+    return m;
+}
+
+std::string label(const std::string& key, float value) {
+    const schema::Spec* spec = schema::find(key);
+    if (spec->kind == schema::kChoice)
+        return schema::choiceWords(spec->choices).at(static_cast<std::size_t>(value));
+    return std::to_string(static_cast<int>(value));
+}
+
+std::string slotKey(int slot, const char* part) { return "mm" + std::to_string(slot) + "_" + part; }
+
+int routeCount(const std::map<std::string, float>& m) {
+    int n = 0;
+    while (m.count(slotKey(n + 1, "src")))
+        ++n;
+    return n;
+}
+
+bool nearlyEqual(float a, float b) { return std::fabs(a - b) < 1e-6f; }
+
+const std::set<int> kReverbOff = {639, 640, 641, 642, 643, 644, 647, 648};
+
+TEST(RoundFourCensus, ListSizesAndTotal) {
+    std::size_t total = 0, smallest = 1000, largest = 0;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const std::size_t n = allLists()[i].size();
+        total += n;
+        smallest = std::min(smallest, n);
+        largest = std::max(largest, n);
+    }
+    EXPECT_EQ(total, 14768u);
+    EXPECT_EQ(smallest, 43u);
+    EXPECT_EQ(largest, 79u);
+    EXPECT_EQ(allLists()[648 - kFirstNumber].size(), 43u);
+    EXPECT_EQ(allLists()[457 - kFirstNumber].size(), 79u);
+}
+
+TEST(RoundFourCensus, EveryListObeysTheWritingRules) {
+    const auto& table = roundFourRecipes();
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const int number = numberOf(i);
+        SCOPED_TRACE(number);
+        const OverrideList& list = allLists()[i];
+        ASSERT_FALSE(list.empty());
+        std::set<std::string> seen;
+        std::vector<std::string> sorted;
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            const std::string key = list[j].first;
+            const float v = list[j].second;
+            const schema::Spec* spec = schema::find(key);
+            ASSERT_NE(spec, nullptr) << key;
+            EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
+            const bool trailing = j + 1 == list.size() && key == "fx_rev_on" && v == 1.0f;
+            if (!trailing)
+                sorted.push_back(key);
+            if (spec->kind == schema::kChoice) {
+                EXPECT_GE(v, 0.0f) << key;
+                EXPECT_LE(v, static_cast<float>(schema::choiceCount(spec->choices) - 1)) << key;
+            } else {
+                EXPECT_GE(v, spec->min) << key;
+                EXPECT_LE(v, spec->max) << key;
+            }
+            if (spec->kind != schema::kFloat) {
+                EXPECT_EQ(v, std::floor(v)) << key;
+            }
+            if (spec->kind == schema::kChoice || spec->kind == schema::kInt) {
+                EXPECT_NE(v, spec->def) << key << " written at its default";
+            }
+            if (spec->kind == schema::kBool && key != "fx_rev_on") {
+                EXPECT_NE(v, spec->def) << key << " written at its default";
+            }
+            if (spec->kind == schema::kFloat && key != "a_morph" && key != "b_morph") {
+                EXPECT_NE(v, spec->def) << key << " written at its default";
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+        const auto m = asMap(list);
+        for (const char* key : {"a_morph", "b_morph", "env1_vel", "fx_rev_on", "mm1_src", "mm2_src", "mm3_src"}) {
+            EXPECT_EQ(m.count(key), 1u) << key;
+        }
+        if (kReverbOff.count(number)) {
+            EXPECT_EQ(m.at("fx_rev_on"), 0.0f);
+        } else {
+            EXPECT_EQ(list.back().first, std::string("fx_rev_on"));
+            EXPECT_EQ(list.back().second, 1.0f);
+        }
+        // Routes fill contiguous slots from 1 with all three keys; curves only in slots 1 to 4.
+        const int routes = routeCount(m);
+        for (int s = 1; s <= 16; ++s) {
+            const bool inside = s <= routes;
+            for (const char* part : {"src", "dst", "amt"}) {
+                EXPECT_EQ(m.count(slotKey(s, part)) == 1, inside) << slotKey(s, part);
+            }
+            if (m.count(slotKey(s, "curve"))) {
+                EXPECT_TRUE(inside && s <= 4) << slotKey(s, "curve");
+            }
+            if (inside) {
+                EXPECT_NE(m.at(slotKey(s, "src")), 0.0f);
+                EXPECT_NE(m.at(slotKey(s, "dst")), 0.0f);
+                EXPECT_NE(m.at(slotKey(s, "amt")), 0.0f);
+            }
+        }
+        // A CLASSIC oscillator leaves its engine unset and sits on one frame of the table.
+        for (const char* p : {"a_", "b_"}) {
+            const std::string engine = std::string(p) + "engine";
+            const float morph = m.at(std::string(p) + "morph");
+            if (!m.count(engine)) {
+                bool frame = false;
+                for (int f = 0; f <= 5; ++f)
+                    frame = frame || nearlyEqual(morph, static_cast<float>(f) / 7.0f);
+                EXPECT_TRUE(frame) << p << "morph " << morph;
+            } else {
+                EXPECT_NE(m.at(engine), 0.0f);
+            }
+        }
+        // Effect keys only where the effect is switched on; the delay time only on FREE.
+        for (const char* prefix : {"fx_sat_", "fx_mod_", "fx_eq_", "fx_comp_", "fx_dly_", "fx_rev_"}) {
+            const std::string sw = std::string(prefix) + "on";
+            const float state = m.count(sw) ? m.at(sw) : schema::find(sw)->def;
+            for (const auto& [k, v] : m)
+                if (k.rfind(prefix, 0) == 0 && k != sw) {
+                    EXPECT_EQ(state, 1.0f) << k;
+                }
+        }
+        EXPECT_EQ(m.count("fx_dly_time") == 1, m.count("fx_dly_sync") == 1 && m.at("fx_dly_sync") == 0.0f);
+        // The built map is the defaults with the list laid over it.
+        tarnwick::ParamMap expected = tarnwick::headless::defaults();
+        for (const auto& [k, v] : list)
+            expected[k] = v;
+        EXPECT_EQ(table[i].params, expected);
+    }
+}
+
+TEST(RoundFourCensus, KeysNeverWritten) {
+    std::set<std::string> never = {"voices", "voice_mode", "pb_range", "oversampling", "mpe_on", "a_coarse", "a_blend", "b_coarse",
+                                   "b_blend", "sub_wave", "sub_oct", "macro_1", "macro_2", "macro_3", "macro_4", "arp_on",
+                                   "arp_mode", "arp_rate", "arp_oct", "arp_gate", "arp_hold", "fx_tape_on", "fx_tape_wow",
+                                   "fx_tape_age", "fx_tape_mix", "fx_ott_on", "fx_ott_depth", "fx_ott_time"};
+    for (int s = 5; s <= 16; ++s)
+        never.insert(slotKey(s, "curve"));
+    for (int s = 9; s <= 16; ++s)
+        for (const char* part : {"src", "dst", "amt"})
+            never.insert(slotKey(s, part));
+    for (const auto& list : allLists())
+        for (const auto& [k, v] : list) {
+            EXPECT_EQ(never.count(k), 0u) << k;
+        }
+    // Engines that round four never uses.
+    for (const auto& r : roundFourRecipes())
+        for (const char* key : {"a_engine", "b_engine"})
+            for (const char* engine : {"STRING", "MODAL", "AIR", "FEEDBACK"}) {
+                EXPECT_NE(r.params.at(key), labelIndex(key, engine)) << r.name;
+            }
+}
+
+TEST(RoundFourCensus, FloatKeysAreWrittenAsOftenAndAsFarAsStated) {
+    for (const auto& c : kFloatCensus) {
+        SCOPED_TRACE(c.key);
+        int count = 0;
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& list : allLists())
+            for (const auto& [k, v] : list)
+                if (c.key == std::string(k)) {
+                    ++count;
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
+        EXPECT_EQ(count, c.count);
+        EXPECT_FLOAT_EQ(lo, c.lo);
+        EXPECT_FLOAT_EQ(hi, c.hi);
+    }
+}
+
+TEST(RoundFourCensus, ChoiceAndIntegerSplits) {
+    std::map<std::pair<std::string, std::string>, int> got;
+    std::map<std::string, int> writers;
+    for (const auto& list : allLists())
+        for (const auto& [k, v] : list)
+            for (const auto& c : kLabelCensus)
+                if (c.key == std::string(k) && label(k, v) == c.label) {
+                    ++got[{k, c.label}];
+                    break;
+                }
+    for (const auto& c : kLabelCensus) {
+        EXPECT_EQ((got[{c.key, c.label}]), c.count) << c.key << " " << c.label;
+        writers[c.key] += c.count;
+    }
+    // No other label is written for these keys.
+    for (const auto& list : allLists())
+        for (const auto& [k, v] : list)
+            if (writers.count(k))
+                --writers[k];
+    for (const auto& [k, left] : writers) {
+        EXPECT_EQ(left, 0) << k;
+    }
+}
+
+TEST(RoundFourCensus, SwitchesAndTheSawFrame) {
+    for (const auto& c : kSwitchCensus) {
+        int count = 0;
+        for (const auto& list : allLists())
+            for (const auto& [k, v] : list)
+                if (c.key == std::string(k)) {
+                    ++count;
+                    EXPECT_EQ(v, c.value) << k;
+                }
+        EXPECT_EQ(count, c.count) << c.key;
+    }
+    int revOn = 0, revOff = 0, sawA = 0, sawB = 0;
+    for (const auto& list : allLists())
+        for (const auto& [k, v] : list) {
+            const std::string key = k;
+            if (key == "fx_rev_on")
+                (v == 1.0f ? revOn : revOff)++;
+            if (key == "a_morph" && v == 0.2857143f)
+                ++sawA;
+            if (key == "b_morph" && v == 0.2857143f)
+                ++sawB;
+        }
+    EXPECT_EQ(revOn, 242);
+    EXPECT_EQ(revOff, 8);
+    EXPECT_EQ(sawA, 32);
+    EXPECT_EQ(sawB, 25);
+    // Frames of the CLASSIC table over the round's 178 CLASSIC oscillators.
+    std::map<int, int> frames;
+    for (const auto& list : allLists()) {
+        const auto m = asMap(list);
+        for (const char* p : {"a_", "b_"})
+            if (!m.count(std::string(p) + "engine"))
+                ++frames[static_cast<int>(std::lround(m.at(std::string(p) + "morph") * 7.0f))];
+    }
+    EXPECT_EQ(frames, (std::map<int, int>{{0, 57}, {1, 24}, {2, 57}, {3, 18}, {4, 15}, {5, 7}}));
+    // master_gain keeps its default in exactly these.
+    std::set<int> keep;
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (!asMap(allLists()[i]).count("master_gain"))
+            keep.insert(numberOf(i));
+    EXPECT_EQ(keep, (std::set<int>{415, 421, 442, 460, 520, 540, 545, 562, 567, 569, 573, 584, 588, 610, 645}));
+}
+
+TEST(RoundFourCensus, RouteStatistics) {
+    std::map<int, int> perRecipe;
+    std::map<std::string, int> sources;
+    std::map<std::string, std::vector<float>> destinations;
+    std::map<int, std::vector<float>> slots;
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    for (const auto& list : allLists()) {
+        const auto m = asMap(list);
+        const int routes = routeCount(m);
+        ++perRecipe[routes];
+        for (int s = 1; s <= routes; ++s) {
+            const float amt = m.at(slotKey(s, "amt"));
+            ++sources[srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))))];
+            destinations[dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))))].push_back(amt);
+            slots[s].push_back(amt);
+        }
+    }
+    EXPECT_EQ(perRecipe, (std::map<int, int>{{3, 1}, {4, 17}, {5, 86}, {6, 97}, {7, 42}, {8, 7}}));
+    EXPECT_EQ(sources, kSourceCensus);
+    std::size_t routesInAll = 0;
+    for (const auto& [d, amounts] : destinations)
+        routesInAll += amounts.size();
+    EXPECT_EQ(routesInAll, 1433u);
+    for (const auto& c : kDestinationCensus) {
+        SCOPED_TRACE(c.label);
+        const auto& a = destinations[c.label];
+        ASSERT_EQ(static_cast<int>(a.size()), c.count);
+        EXPECT_FLOAT_EQ(*std::min_element(a.begin(), a.end()), c.lo);
+        EXPECT_FLOAT_EQ(*std::max_element(a.begin(), a.end()), c.hi);
+    }
+    EXPECT_EQ(destinations.size(), std::size(kDestinationCensus));
+    for (const auto& c : kSlotCensus) {
+        const int s = std::stoi(c.label);
+        SCOPED_TRACE(s);
+        const auto& a = slots[s];
+        ASSERT_EQ(static_cast<int>(a.size()), c.count);
+        EXPECT_FLOAT_EQ(*std::min_element(a.begin(), a.end()), c.lo);
+        EXPECT_FLOAT_EQ(*std::max_element(a.begin(), a.end()), c.hi);
+    }
+    // The recipes with three and eight routes.
+    std::set<int> eight;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const int routes = routeCount(asMap(allLists()[i]));
+        if (routes == 3) {
+            EXPECT_EQ(numberOf(i), 418);
+        }
+        if (routes == 8)
+            eight.insert(numberOf(i));
+    }
+    EXPECT_EQ(eight, (std::set<int>{426, 457, 458, 462, 473, 487, 548}));
+}
+
+// ---------------------------------------------------------------------------
+// Statements the family descriptions make about named recipes.
+
+constexpr float kAbsent = -1000.0f;  // the list leaves the key at its default
+
+struct NamedSetting {
+    int number;
+    const char* key;
+    float value;
+};
+
+const NamedSetting kNamedSettings[] = {
+    {415, "master_gain", kAbsent}, {419, "a_octave", -1}, {420, "f1_on", 0}, {420, "f1_cutoff", kAbsent},
+    {427, "a_level", 0}, {427, "b_level", kAbsent}, {427, "a_unison", kAbsent}, {427, "env1_a", kAbsent},
+    {431, "b_ratio", 2}, {434, "lfo1_sync", 5}, {434, "lfo1_rate", kAbsent}, {434, "fx_comp_on", 1},
+    {434, "master_gain", -19.5f}, {434, "lfo1_shape", 2}, {437, "lfo1_retrig", kAbsent}, {437, "lfo1_fade", 0.9f},
+    {449, "a_ratio", 3.53f}, {454, "env1_s", kAbsent}, {422, "fx_rev_shim_pitch", 2}, {435, "fx_rev_shim_pitch", 1},
+    {460, "master_gain", kAbsent}, {463, "glide", 0.14f}, {480, "glide", 0.09f}, {466, "a_ratio", 3},
+    {467, "b_ratio", 2}, {479, "a_octave", 1}, {479, "a_level", 0}, {479, "b_level", kAbsent},
+    {458, "b_fine", 6}, {483, "b_fine", 7}, {484, "f1_on", 0}, {484, "f1_cutoff", kAbsent},
+    {462, "b_level", kAbsent}, {473, "b_level", kAbsent}, {457, "fx_dly_sync", kAbsent}, {462, "fx_dly_sync", kAbsent},
+    {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
+    {486, "f1_cutoff", kAbsent}, {488, "a_level", kAbsent}, {492, "a_octave", 1}, {495, "f1_on", 0},
+    {495, "f2_cutoff", 90}, {498, "a_level", 0}, {498, "b_level", kAbsent}, {508, "fx_rev_shimmer", 0.25f},
+    {511, "a_pan", -0.5f}, {511, "b_pan", 0.5f}, {513, "env1_d", kAbsent}, {515, "a_fine", -8},
+    {522, "f1_on", 0}, {522, "f2_cutoff", 120}, {524, "f1_cutoff", kAbsent}, {524, "a_ratio", 5}, {545, "a_ratio", 2},
+    {528, "master_gain", 4.5f}, {528, "filter_routing", 1}, {532, "master_gain", 2.5f}, {537, "master_gain", -13},
+    {529, "fx_dly_time", 0.0122f}, {529, "fx_dly_ping", 0}, {533, "fx_dly_time", 0.0153f}, {533, "fx_dly_ping", 0},
+    {530, "a_level", kAbsent}, {534, "fx_rev_shimmer", 0.42f}, {538, "fx_rev_shimmer", 0.3f}, {520, "master_gain", kAbsent},
+    {553, "master_gain", 2}, {562, "master_gain", kAbsent}, {567, "master_gain", kAbsent}, {557, "f1_on", 0},
+    {557, "f2_cutoff", 5000}, {559, "noise_level", 0.22f}, {559, "b_level", kAbsent}, {558, "analog", 0.9f},
+    {564, "a_octave", 1}, {561, "a_level", 0}, {564, "a_level", 0}, {562, "a_width", 0.2f},
+    {569, "master_gain", kAbsent}, {573, "master_gain", kAbsent}, {584, "master_gain", kAbsent}, {578, "a_level", 0},
+    {578, "a_detune", kAbsent}, {573, "b_level", kAbsent}, {581, "lfo1_sync", 9}, {581, "lfo1_rate", kAbsent},
+    {577, "f1_type", 3}, {577, "f1_cutoff", 380}, {577, "fx_rev_shimmer", 0.15f}, {570, "filter_routing", 1},
+    {570, "filter_mix", 0.45f}, {571, "lfo3_shape", 6}, {571, "lfo3_retrig", 0}, {571, "lfo3_rate", kAbsent},
+    {588, "master_gain", kAbsent}, {597, "fx_dly_sync", 0}, {597, "fx_dly_time", 0.19f}, {592, "fx_dly_sync", kAbsent},
+    {590, "a_level", 0}, {594, "a_level", 0}, {590, "b_level", kAbsent}, {593, "sub_level", 0.2f}, {595, "fx_rev_type", kAbsent},
+    {610, "master_gain", kAbsent}, {620, "lfo3_rate", 0.3f}, {620, "noise_level", kAbsent}, {619, "f1_on", 0},
+    {618, "a_level", 0.35f}, {618, "b_level", 0.25f}, {618, "noise_color", 0.2f}, {624, "env1_s", 0}, {624, "env1_d", 1},
+    {638, "f1_cutoff", kAbsent}, {638, "env2_d", kAbsent}, {635, "ring_level", 0.12f}, {637, "noise_level", 0.04f},
+    {630, "a_ratio", 3.53f}, {631, "a_fine", -7}, {631, "b_fine", 7}, {633, "a_fine", -3}, {633, "b_fine", 4},
+    {628, "a_morph", 0.571f}, {628, "fx_rev_size", kAbsent}, {634, "fx_rev_mix", kAbsent}, {625, "env1_r", kAbsent},
+    {639, "glide", 0.07f}, {646, "glide", 0.06f}, {642, "f1_on", 0}, {642, "f1_cutoff", kAbsent}, {645, "master_gain", kAbsent},
+    {648, "b_octave", kAbsent}, {648, "a_level", kAbsent}, {640, "a_morph", 0.2857143f}, {640, "b_morph", 0.2857143f},
+    {640, "sub_level", 0.3f}, {641, "sub_level", 0.25f}, {647, "a_ratio", 1.5f}, {643, "b_ratio", 3},
+    {656, "a_level", 0}, {656, "b_level", kAbsent}, {656, "noise_level", 0.9f}, {655, "master_gain", 1.5f},
+    {655, "env1_s", kAbsent}, {652, "f1_key", kAbsent}, {652, "f2_key", kAbsent}, {650, "lfo1_sync", 5}, {652, "lfo1_sync", 7},
+    {663, "lfo1_sync", 10}, {663, "lfo2_sync", 7}, {663, "lfo1_rate", kAbsent}, {661, "a_detune", kAbsent},
+    {657, "master_gain", -19}, {658, "master_gain", -1}, {658, "a_level", 0}, {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f},
+    {659, "f1_type", kAbsent}, {659, "f1_drive", 0.2f}, {662, "fx_rev_shimmer", 0.4f},
+};
+
+TEST(RoundFourFamilies, NamedSettingsHold) {
+    for (const auto& s : kNamedSettings) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(s.number - kFirstNumber)]);
+        SCOPED_TRACE(std::to_string(s.number) + " " + s.key);
+        if (s.value == kAbsent) {
+            EXPECT_EQ(m.count(s.key), 0u);
+            EXPECT_EQ(roundFourRecipes()[static_cast<std::size_t>(s.number - kFirstNumber)].params.at(s.key),
+                      schema::find(s.key)->def);
+        } else {
+            ASSERT_EQ(m.count(s.key), 1u);
+            EXPECT_FLOAT_EQ(m.at(s.key), s.value);
+        }
+    }
+}
+
+struct FamilySpan {
+    int first;
+    int last;
+    std::size_t minSize;
+    std::size_t maxSize;
+};
+
+TEST(RoundFourFamilies, ListSizesStayWithinEachFamily) {
+    const FamilySpan spans[] = {{415, 454, 45, 69}, {455, 484, 50, 79}, {485, 516, 49, 74}, {517, 546, 48, 73},
+                                {547, 568, 51, 71}, {569, 584, 49, 69}, {657, 664, 57, 70}};
+    for (const auto& f : spans) {
+        for (int n = f.first; n <= f.last; ++n) {
+            const std::size_t size = allLists()[static_cast<std::size_t>(n - kFirstNumber)].size();
+            EXPECT_GE(size, f.minSize) << n;
+            EXPECT_LE(size, f.maxSize) << n;
+        }
+    }
+    auto total = [](int first, int last) {
+        std::size_t t = 0;
+        for (int n = first; n <= last; ++n)
+            t += allLists()[static_cast<std::size_t>(n - kFirstNumber)].size();
+        return t;
+    };
+    EXPECT_EQ(total(547, 568), 1316u);
+    EXPECT_EQ(total(569, 584), 957u);
+    for (int n : {457, 458, 462, 473, 483}) {
+        EXPECT_GE(allLists()[static_cast<std::size_t>(n - kFirstNumber)].size(), 69u) << n;
+    }
+    EXPECT_EQ(allLists()[520 - kFirstNumber].size(), 48u);
+    EXPECT_EQ(allLists()[543 - kFirstNumber].size(), 73u);
+    EXPECT_EQ(allLists()[658 - kFirstNumber].size(), 57u);
+    EXPECT_EQ(allLists()[661 - kFirstNumber].size(), 57u);
+    EXPECT_EQ(allLists()[660 - kFirstNumber].size(), 70u);
+}
+
+TEST(RoundFourFamilies, ReverbTypesOfThePads) {
+    const std::set<int> hall = {416, 417, 418, 421, 422, 424, 431, 435, 438, 442, 444, 445, 448, 449, 451};
+    const std::set<int> room = {420, 425, 429, 433, 436, 437, 443, 446, 447, 453};
+    for (int n = 415; n <= 454; ++n) {
+        const float type = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params.at("fx_rev_type");
+        EXPECT_EQ(type, hall.count(n) ? 2.0f : room.count(n) ? 1.0f : 0.0f) << n;
+    }
+}
+
+TEST(RoundFourFamilies, RhythmicSoundsPulseFromNoteDivisions) {
+    // LFO 1 of every rhythmic recipe follows the tempo, none touches the arpeggiator, and the delay division per the table.
+    const std::map<int, float> delay = {{601, 5}, {602, 5}, {603, 5}, {604, 8}, {605, 5}, {611, 5}, {612, 5}, {613, 5}, {614, 8},
+                                        {615, 5}, {616, 2}, {617, 5}, {618, 2}, {619, 5}, {621, 2}, {622, 7}, {624, 7}};
+    for (int n = 601; n <= 624; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        SCOPED_TRACE(n);
+        EXPECT_NE(p.at("lfo1_sync"), 0.0f);
+        EXPECT_EQ(p.at("arp_on"), 0.0f);
+        EXPECT_EQ(p.at("lfo1_mono"), (n == 604 || n == 611 || n == 612) ? 0.0f : 1.0f);
+        const auto it = delay.find(n);
+        EXPECT_EQ(p.at("fx_dly_on"), it != delay.end() ? 1.0f : 0.0f);
+        if (it != delay.end()) {
+            EXPECT_EQ(p.at("fx_dly_sync"), it->second);
+        }
+    }
+}
+
+TEST(RoundFourFamilies, BassesSitLowBehindAHighPass) {
+    for (int n = 639; n <= 648; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(p.at("a_octave"), -1.0f);
+        EXPECT_EQ(p.at("f2_on"), 1.0f);
+        EXPECT_EQ(p.at("f2_type"), 3.0f);
+        EXPECT_LE(p.at("f2_cutoff"), 35.0f);
+        EXPECT_EQ(p.at("a_unison"), 1.0f);
+        EXPECT_EQ(p.at("fx_dly_on"), 0.0f);
+        EXPECT_EQ(p.at("fx_rev_on"), kReverbOff.count(n) ? 0.0f : 1.0f);
+    }
+}
+
+TEST(RoundFourFamilies, TexturesRunFreeRunningPerVoiceLfos) {
+    for (int n = 657; n <= 664; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        SCOPED_TRACE(n);
+        EXPECT_EQ(m.at("lfo1_retrig"), 0.0f);
+        EXPECT_EQ(m.at("lfo2_retrig"), 0.0f);
+        for (const char* key : {"lfo1_mono", "lfo2_mono", "lfo3_mono", "env2_a", "env3_a", "f1_env"}) {
+            EXPECT_EQ(m.count(key), 0u) << key;
+        }
+        EXPECT_EQ(m.at("mm1_src"), labelIndex("mm1_src", "LFO 1"));
+        int wheel = 0, pressure = 0;
+        for (int s = 1; s <= routeCount(m); ++s) {
+            wheel += m.at(slotKey(s, "src")) == labelIndex("mm1_src", "MOD WHEEL");
+            pressure += m.at(slotKey(s, "src")) == labelIndex("mm1_src", "AFTERTOUCH");
+        }
+        EXPECT_EQ(wheel, 1);
+        EXPECT_EQ(pressure, 1);
+    }
+}
 
 
 } // namespace
