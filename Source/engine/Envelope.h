@@ -60,61 +60,6 @@ struct Envelope {
         if (stage != 0) stage = 3;
     }
 
-    // Steps n samples and writes the level after each into out. The same
-    // arithmetic as step(), with the stage test hoisted out of the loops.
-    void run(float* out, int n) noexcept {
-        int i = 0;
-        float l = level;
-        while (i < n) {
-            if (stage == 1) {
-                const float c = attackCoef;
-                for (; i < n; ++i) {
-                    l += (1.32f - l) * c;
-                    if (l >= 1.0f) {
-                        l = 1.0f;
-                        out[i++] = l;
-                        stage = 2;
-                        break;
-                    }
-                    out[i] = l;
-                }
-            } else if (stage == 2) {
-                const float c = decayCoef;
-                const float s = sustainLevel;
-                for (; i < n; ++i) {
-                    l += (s - l) * c;
-                    out[i] = l;
-                }
-            } else if (stage == 3) {
-                const float c = releaseCoef;
-                for (; i < n; ++i) {
-                    l += (0.0f - l) * c;
-                    if (l < 0.0001f) {
-                        l = 0.0f;
-                        out[i++] = l;
-                        stage = 0;
-                        break;
-                    }
-                    out[i] = l;
-                }
-            } else {
-                for (; i < n; ++i) out[i] = l;
-            }
-        }
-        level = l;
-    }
-
-    // Steps n samples without keeping the intermediate levels.
-    void advance(int n) noexcept {
-        if (stage == 0) return;
-        float scratch[64];
-        while (n > 0) {
-            const int b = n < 64 ? n : 64;
-            run(scratch, b);
-            n -= b;
-        }
-    }
-
     float step() noexcept {
         switch (stage) {
         case 1:

@@ -4,11 +4,19 @@
 #include <atomic>
 #include <cmath>
 
+#include "FastMath.h"
 #include "Wavetables.h"
 
 namespace tarnwick {
 
 namespace {
+
+using fastmath::F4;
+using fastmath::load4;
+using fastmath::loadu4;
+using fastmath::splat;
+using fastmath::store4;
+using fastmath::storeu4;
 
 constexpr double kRoot2 = 1.4142135623730951;
 
@@ -23,6 +31,58 @@ inline float keyToHz(double key) noexcept {
 }
 
 std::atomic<unsigned> g_ageCounter{0};
+
+// Renders an oscillator over a block into left, right and its mono sum:
+// through its block path when it has one (the same samples as one render
+// per sample starting from zero), else sample by sample.
+template <typename O>
+inline void oscillatorBlock(O& o, float* left, float* right, float* mono, int n) noexcept {
+    if constexpr (requires { o.renderBlock(left, right, mono, n); }) {
+        o.renderBlock(left, right, mono, n);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            left[i] = 0.0f;
+            right[i] = 0.0f;
+            mono[i] = o.render(left[i], right[i]);
+        }
+    }
+}
+
+// An envelope's stage as one step towards a target,
+// level += (target - level) * coef, with the stage changes of Envelope::step.
+// Idle envelopes stay where they are.
+struct EnvStep {
+    float level, target, coef;
+    int stage;
+
+    static EnvStep of(const Envelope& e) noexcept {
+        switch (e.stage) {
+        case 1: return {e.level, 1.32f, e.attackCoef, 1};
+        case 2: return {e.level, e.sustainLevel, e.decayCoef, 2};
+        case 3: return {e.level, 0.0f, e.releaseCoef, 3};
+        default: return {e.level, e.level, 0.0f, e.stage};
+        }
+    }
+    inline void step(const Envelope& e) noexcept {
+        float l = level + (target - level) * coef;
+        if (stage == 1 && l >= 1.0f) {
+            l = 1.0f;
+            stage = 2;
+            target = e.sustainLevel;
+            coef = e.decayCoef;
+        } else if (stage == 3 && l < 0.0001f) {
+            l = 0.0f;
+            stage = 0;
+            target = 0.0f;
+            coef = 0.0f;
+        }
+        level = l;
+    }
+    void store(Envelope& e) const noexcept {
+        e.level = level;
+        e.stage = stage;
+    }
+};
 
 // Runs a filter over a block: through its block path when it has one (the
 // same samples as one tickStereo per sample), else sample by sample.
@@ -168,7 +228,8 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
 
     float m[kNumDestinations] = {};
     ModMatrix::accumulate(g, src, m, false);
-    for (int i = 0; i < kNumDestinations; ++i) m[i] += globalMod[i];
+    for (int i = 0; i < 28; i += 4) storeu4(m + i, loadu4(m + i) + loadu4(globalMod + i));
+    for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
 
     drift.update(n, g.analog);
 
@@ -244,19 +305,11 @@ void Voice::renderAdd(float* left, float* right, int n) noexcept {
 // by part (oscillators, sources, filters, then envelopes and gain); the
 // result is the same as stepping all parts sample by sample.
 void Voice::renderBlock(float* left, float* right, int n) noexcept {
-    float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
-    float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
+    alignas(16) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
+    alignas(16) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
-    for (int i = 0; i < n; ++i) {
-        aL[i] = 0.0f;
-        aR[i] = 0.0f;
-        aMono[i] = oscA.render(aL[i], aR[i]);
-    }
-    for (int i = 0; i < n; ++i) {
-        bL[i] = 0.0f;
-        bR[i] = 0.0f;
-        bMono[i] = oscB.render(bL[i], bR[i]);
-    }
+    oscillatorBlock(oscA, aL, aR, aMono, n);
+    oscillatorBlock(oscB, bL, bR, bMono, n);
     if (ringLevel != 0.0f) {
         for (int i = 0; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
     } else {
@@ -299,17 +352,36 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
         }
     }
 
-    float outL[kMaxBlock], outR[kMaxBlock];
+    alignas(16) float outL[kMaxBlock], outR[kMaxBlock];
+    const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
     if (routing == 1 || routing == 2) {
-        float uL[kMaxBlock], uR[kMaxBlock], vL[kMaxBlock], vR[kMaxBlock];
+        alignas(16) float uL[kMaxBlock], uR[kMaxBlock], vL[kMaxBlock], vR[kMaxBlock];
         if (routing == 1) {
-            for (int i = 0; i < n; ++i) {
+            const F4 k = splat(0.7071f);
+            for (int i = 0; i < n4; i += 4) {
+                const F4 sm = k * load4(mono + i);
+                const F4 l = load4(aL + i) + load4(bL + i) + sm;
+                const F4 r = load4(aR + i) + load4(bR + i) + sm;
+                store4(uL + i, l);
+                store4(vL + i, l);
+                store4(uR + i, r);
+                store4(vR + i, r);
+            }
+            for (int i = n4; i < n; ++i) {
                 const float sm = 0.7071f * mono[i];
                 uL[i] = vL[i] = aL[i] + bL[i] + sm;
                 uR[i] = vR[i] = aR[i] + bR[i] + sm;
             }
         } else {
-            for (int i = 0; i < n; ++i) {
+            const F4 k = splat(0.5f);
+            for (int i = 0; i < n4; i += 4) {
+                const F4 sm = k * load4(mono + i);
+                store4(uL + i, load4(aL + i) + sm);
+                store4(uR + i, load4(aR + i) + sm);
+                store4(vL + i, load4(bL + i) + sm);
+                store4(vR + i, load4(bR + i) + sm);
+            }
+            for (int i = n4; i < n; ++i) {
                 const float sm = 0.5f * mono[i];
                 uL[i] = aL[i] + sm;
                 uR[i] = aR[i] + sm;
@@ -320,12 +392,23 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
         if (filter1On) filterBlock(filter1, uL, uR, n);
         if (filter2On) filterBlock(filter2, vL, vR, n);
         const float mix = filterMix;
-        for (int i = 0; i < n; ++i) {
+        const F4 two = splat(2.0f), dry = splat(1.0f - mix), wet = splat(mix);
+        for (int i = 0; i < n4; i += 4) {
+            store4(outL + i, two * (dry * load4(uL + i) + wet * load4(vL + i)));
+            store4(outR + i, two * (dry * load4(uR + i) + wet * load4(vR + i)));
+        }
+        for (int i = n4; i < n; ++i) {
             outL[i] = 2.0f * ((1.0f - mix) * uL[i] + mix * vL[i]);
             outR[i] = 2.0f * ((1.0f - mix) * uR[i] + mix * vR[i]);
         }
     } else {
-        for (int i = 0; i < n; ++i) {
+        const F4 k = splat(0.7071f);
+        for (int i = 0; i < n4; i += 4) {
+            const F4 sm = k * load4(mono + i);
+            store4(outL + i, load4(aL + i) + load4(bL + i) + sm);
+            store4(outR + i, load4(aR + i) + load4(bR + i) + sm);
+        }
+        for (int i = n4; i < n; ++i) {
             const float sm = 0.7071f * mono[i];
             outL[i] = aL[i] + bL[i] + sm;
             outR[i] = aR[i] + bR[i] + sm;
@@ -334,14 +417,30 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
         if (filter2On) filterBlock(filter2, outL, outR, n);
     }
 
-    // Envelopes, restart fade and output gain.
-    float gain[kMaxBlock];
-    envs[0].run(gain, n);
-    envs[1].advance(n);
-    envs[2].advance(n);
+    // The three envelopes, stepped together: every stage is the same step
+    // towards a target, so their recursions run side by side.
+    alignas(16) float gain[kMaxBlock];
+    {
+        EnvStep e0 = EnvStep::of(envs[0]);
+        EnvStep e1 = EnvStep::of(envs[1]);
+        EnvStep e2 = EnvStep::of(envs[2]);
+        for (int i = 0; i < n; ++i) {
+            e0.step(envs[0]);
+            e1.step(envs[1]);
+            e2.step(envs[2]);
+            gain[i] = e0.level;
+        }
+        e0.store(envs[0]);
+        e1.store(envs[1]);
+        e2.store(envs[2]);
+    }
+
+    // Restart fade and amplitude.
     const float target = pending ? 0.0f : 1.0f;
     if (fadeGain == target) {
-        for (int i = 0; i < n; ++i) gain[i] = gain[i] * ampGain * fadeGain;
+        const F4 amp = splat(ampGain), fade = splat(fadeGain);
+        for (int i = 0; i < n4; i += 4) store4(gain + i, load4(gain + i) * amp * fade);
+        for (int i = n4; i < n; ++i) gain[i] = gain[i] * ampGain * fadeGain;
     } else {
         for (int i = 0; i < n; ++i) {
             if (fadeGain < target)
@@ -351,11 +450,16 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
             gain[i] = gain[i] * ampGain * fadeGain;
         }
     }
-    const float pl = panLeft;
-    const float pr = panRight;
-    for (int i = 0; i < n; ++i) {
-        left[i] += outL[i] * gain[i] * pl * 0.5f;
-        right[i] += outR[i] * gain[i] * pr * 0.5f;
+
+    const F4 pl = splat(panLeft), pr = splat(panRight), half = splat(0.5f);
+    for (int i = 0; i < n4; i += 4) {
+        const F4 g = load4(gain + i);
+        storeu4(left + i, loadu4(left + i) + load4(outL + i) * g * pl * half);
+        storeu4(right + i, loadu4(right + i) + load4(outR + i) * g * pr * half);
+    }
+    for (int i = n4; i < n; ++i) {
+        left[i] += outL[i] * gain[i] * panLeft * 0.5f;
+        right[i] += outR[i] * gain[i] * panRight * 0.5f;
     }
 }
 
