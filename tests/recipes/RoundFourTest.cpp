@@ -4,12 +4,17 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../../Source/engine/Driver.h"
+#include "../../Source/engine/FXRack.h"
+#include "../../Source/engine/Headless.h"
 #include "../../Source/engine/Schema.h"
+#include "../../Source/engine/Synth.h"
 #include "../../Source/recipes/Rounds.h"
 
 namespace halvorin {
@@ -1687,6 +1692,50 @@ TEST(RoundFourFamilies, TexturesRunFreeRunningPerVoiceLfos) {
         }
         EXPECT_EQ(wheel, 1);
         EXPECT_EQ(pressure, 1);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every recipe through the engine and the effects rack: a short chord.
+
+TEST(RoundFourRender, EveryRecipeSoundsFiniteAndWithinTheLimiter) {
+    constexpr double kHostRate = 48000.0;
+    constexpr int kHostSamples = 2400;  // 50 ms
+    const auto& table = roundFourRecipes();
+    auto synth = std::make_unique<tarnwick::Synth>();
+    tarnwick::headless::Driver driver(*synth);
+    tarnwick::FXRack rack;
+    driver.prepare(kHostRate);
+    rack.prepare(2.0 * kHostRate);
+    float left[2 * tarnwick::headless::Driver::kChunk];
+    float right[2 * tarnwick::headless::Driver::kChunk];
+    for (const Recipe& r : table) {
+        SCOPED_TRACE(r.name);
+        tarnwick::Globals g;
+        tarnwick::FXRack::Params fx;
+        tarnwick::headless::apply(r.params, g, fx, 120.0);
+        driver.changeSound(g, fx, r.params.at("pb_range"));
+        rack.reset();
+        for (int note : {48, 55, 64})
+            driver.noteOn(note, 100);
+        float peak = 0.0f;
+        bool finite = true;
+        // Skank Organ is muted for the first half of every quarter note (a quarter of a second at 120 bpm).
+        const int length = std::string(r.name) == "Skank Organ" ? 7 * kHostSamples : kHostSamples;
+        for (int done = 0; done < length; done += tarnwick::headless::Driver::kChunk) {
+            driver.renderChunk(left, right, tarnwick::headless::Driver::kChunk);
+            rack.set(driver.effectParams());
+            rack.process(left, right, 2 * tarnwick::headless::Driver::kChunk);
+            for (int i = 0; i < 2 * tarnwick::headless::Driver::kChunk; ++i) {
+                finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+                peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+            }
+        }
+        driver.panic();
+        EXPECT_TRUE(finite);
+        EXPECT_FALSE(rack.wasReset);
+        EXPECT_GT(peak, 1e-4f);
+        EXPECT_LE(peak, 0.95f + 1e-5f);
     }
 }
 
