@@ -1,5 +1,5 @@
 #include "Rounds.h"
-#include "Templates.h"
+#include "RecipeTables.h"
 
 // Round one: 100 sounds written as a template plus overrides and up to three
 // modulation routes; macros, note ending and gate keep the recipe defaults.
@@ -504,6 +504,14 @@ std::vector<Recipe> build() {
 }
 
 } // namespace
+
+std::vector<TableRow> roundOneTable() {
+    std::vector<TableRow> rows;
+    for (const Row& r : kRows)
+        rows.push_back({r.name, r.sound, r.genres, r.description, r.kind, kOverrides + r.firstOverride, r.overrideCount,
+                        kRoutes + r.firstRoute, r.routeCount, nullptr});
+    return rows;
+}
 
 const std::vector<Recipe>& roundOneRecipes() {
     static const std::vector<Recipe> table = build();

@@ -1,5 +1,5 @@
 #include "Rounds.h"
-#include "Templates.h"
+#include "RecipeTables.h"
 
 // Round seven: 37 sounds written directly over the schema defaults, with no
 // template and no route numbering; modulation slots are set key by key.
@@ -198,6 +198,14 @@ std::vector<Recipe> build() {
 }
 
 } // namespace
+
+std::vector<TableRow> roundSevenTable() {
+    std::vector<TableRow> rows;
+    for (const Row& r : kRows)
+        rows.push_back({r.name, r.sound, r.genres, r.description, Kind::Classic, kOverrides + r.firstOverride,
+                        r.overrideCount, nullptr, 0, r.macros});
+    return rows;
+}
 
 const std::vector<Recipe>& roundSevenRecipes() {
     static const std::vector<Recipe> table = build();

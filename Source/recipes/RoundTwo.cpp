@@ -1,5 +1,5 @@
 #include "Rounds.h"
-#include "Templates.h"
+#include "RecipeTables.h"
 
 #include <string>
 
@@ -393,6 +393,14 @@ std::vector<Recipe> build() {
     return out;
 }
 } // namespace
+
+std::vector<TableRow> roundTwoTable() {
+    std::vector<TableRow> rows;
+    for (const Row& r : kRows)
+        rows.push_back({r.name, r.sound, r.genres, r.description, r.kind, kOverrides + r.firstOverride, r.overrideCount,
+                        kRoutes + r.firstRoute, r.routeCount, r.macros});
+    return rows;
+}
 
 const std::vector<Recipe>& roundTwoRecipes() {
     static const std::vector<Recipe> table = build();
