@@ -36,7 +36,7 @@ constexpr PresetValue kE000[] = {
 
 // Choir of Light
 constexpr PresetValue kE001[] = {
-    {"master_gain", -13.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2200.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 0.0f},
     {"f2_cutoff", 2400.0f}, {"env1_a", 0.9f}, {"env1_d", 1.6f}, {"env1_s", 0.86f}, {"env1_r", 2.5f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.62f}, {"fx_rev_mix", 0.29f},
@@ -52,7 +52,7 @@ constexpr PresetValue kE001[] = {
 
 // Pearl Tide
 constexpr PresetValue kE002[] = {
-    {"master_gain", -13.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 1.2f}, {"env1_d", 2.0f}, {"env1_s", 0.87f}, {"env1_r", 2.3f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f}, {"fx_rev_mix", 0.27f},
@@ -68,24 +68,24 @@ constexpr PresetValue kE002[] = {
 
 // Burnished Air
 constexpr PresetValue kE003[] = {
-    {"master_gain", -13.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.03f},
-    {"f1_type", 0.0f}, {"f1_cutoff", 2300.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f},
-    {"f2_type", 3.0f}, {"f2_cutoff", 65.0f}, {"env1_a", 0.7f}, {"env1_d", 1.6f}, {"env1_s", 0.84f},
-    {"env1_r", 2.8f}, {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.67f},
-    {"fx_rev_mix", 0.22f}, {"fx_rev_damp", 0.5f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f},
-    {"fx_mod_rate", 0.16f}, {"fx_mod_depth", 0.34f}, {"fx_mod_mix", 0.22f}, {"a_engine", 0.0f},
-    {"a_morph", 0.3f}, {"a_level", 0.7f}, {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.76f},
-    {"a_octave", 0.0f}, {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 2.0f}, {"b_morph", 0.35f},
-    {"b_level", 0.3f}, {"b_unison", 3.0f}, {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f},
-    {"b_ratio", 1.0f}, {"b_fine", 5.0f}, {"f1_env", 0.21f}, {"env2_d", 2.3f}, {"env2_s", 0.65f},
-    {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f}, {"mm1_dst", 5.0f}, {"mm1_amt", 0.15f}, {"mm2_src", 5.0f},
-    {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f},
-    {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.12f},
+    {"master_gain", -4.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.03f}, {"f1_type", 0.0f},
+    {"f1_cutoff", 2300.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"f2_cutoff", 65.0f}, {"env1_a", 0.7f}, {"env1_d", 1.6f}, {"env1_s", 0.84f}, {"env1_r", 2.8f},
+    {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.67f}, {"fx_rev_mix", 0.22f},
+    {"fx_rev_damp", 0.5f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f},
+    {"fx_mod_depth", 0.34f}, {"fx_mod_mix", 0.22f}, {"a_engine", 0.0f}, {"a_morph", 0.3f}, {"a_level", 0.7f},
+    {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.76f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
+    {"a_fine", 0.0f}, {"b_engine", 2.0f}, {"b_morph", 0.35f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
+    {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
+    {"f1_env", 0.21f}, {"env2_d", 2.3f}, {"env2_s", 0.65f}, {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f},
+    {"mm1_dst", 5.0f}, {"mm1_amt", 0.15f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3000.0f},
+    {"fx_dly_mix", 0.12f},
 };
 
 // Distant Lanterns
 constexpr PresetValue kE004[] = {
-    {"master_gain", -14.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -7.6f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.12f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.8f}, {"env1_d", 2.1f}, {"env1_s", 0.84f}, {"env1_r", 2.6f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.66f}, {"fx_rev_mix", 0.22f},
@@ -101,13 +101,13 @@ constexpr PresetValue kE004[] = {
 
 // Ocean Glass
 constexpr PresetValue kE005[] = {
-    {"master_gain", -14.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.12f}, {"f2_on", 1.0f}, {"f2_type", 0.0f},
     {"f2_cutoff", 1800.0f}, {"env1_a", 1.2f}, {"env1_d", 1.8f}, {"env1_s", 0.87f}, {"env1_r", 2.0f},
     {"env1_vel", 0.15f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.7f}, {"fx_rev_mix", 0.26f},
     {"fx_rev_damp", 0.51f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.25f},
     {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.27f}, {"a_engine", 1.0f}, {"a_morph", 0.2f}, {"a_level", 0.7f},
-    {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
+    {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.15f}, {"b_level", 0.28f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 3.0f}, {"b_fine", 3.0f},
     {"filter_routing", 2.0f}, {"filter_mix", 0.5f}, {"f2_key", 0.4f}, {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f},
@@ -117,23 +117,23 @@ constexpr PresetValue kE005[] = {
 
 // Paper Halo
 constexpr PresetValue kE006[] = {
-    {"master_gain", -13.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.04f},
-    {"f1_type", 0.0f}, {"f1_cutoff", 1600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.13f}, {"f2_on", 1.0f},
-    {"f2_type", 3.0f}, {"f2_cutoff", 65.0f}, {"env1_a", 1.0f}, {"env1_d", 2.0f}, {"env1_s", 0.84f},
-    {"env1_r", 2.5f}, {"env1_vel", 0.2f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.71f},
-    {"fx_rev_mix", 0.24f}, {"fx_rev_damp", 0.55f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f},
-    {"fx_mod_rate", 0.23f}, {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.21f}, {"a_engine", 8.0f},
-    {"a_morph", 0.18f}, {"a_level", 0.7f}, {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_width", 0.8f},
-    {"a_octave", 0.0f}, {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f},
-    {"b_level", 0.3f}, {"b_unison", 3.0f}, {"b_detune", 9.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f},
-    {"b_ratio", 1.0f}, {"b_fine", 4.0f}, {"noise_color", 0.35f}, {"lfo1_rate", 0.18f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 4.0f}, {"mm1_amt", 0.04f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f}, {"fx_sat_drive", 0.12f}, {"fx_sat_mix", 0.2f},
+    {"master_gain", -6.1f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.04f}, {"f1_type", 0.0f},
+    {"f1_cutoff", 1600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.13f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
+    {"f2_cutoff", 65.0f}, {"env1_a", 1.0f}, {"env1_d", 2.0f}, {"env1_s", 0.84f}, {"env1_r", 2.5f},
+    {"env1_vel", 0.2f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.71f}, {"fx_rev_mix", 0.24f},
+    {"fx_rev_damp", 0.55f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.23f},
+    {"fx_mod_depth", 0.42f}, {"fx_mod_mix", 0.21f}, {"a_engine", 8.0f}, {"a_morph", 0.18f}, {"a_level", 0.7f},
+    {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_width", 0.8f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
+    {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
+    {"b_detune", 9.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 4.0f},
+    {"noise_color", 0.35f}, {"lfo1_rate", 0.18f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.04f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f},
+    {"fx_sat_drive", 0.12f}, {"fx_sat_mix", 0.2f},
 };
 
 // Stillwater
 constexpr PresetValue kE007[] = {
-    {"master_gain", -14.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -5.3f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.14f}, {"f2_on", 1.0f}, {"f2_type", 4.0f},
     {"f2_cutoff", 1200.0f}, {"env1_a", 0.6f}, {"env1_d", 1.7f}, {"env1_s", 0.86f}, {"env1_r", 2.6f},
     {"env1_vel", 0.15f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_mix", 0.25f},
@@ -149,7 +149,7 @@ constexpr PresetValue kE007[] = {
 
 // Orchid Room
 constexpr PresetValue kE008[] = {
-    {"master_gain", -15.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 1.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 1.0f},
     {"f1_cutoff", 1300.0f}, {"f1_key", 0.5f}, {"f1_res", 0.08f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 1.2f}, {"env1_d", 1.9f}, {"env1_s", 0.8f}, {"env1_r", 2.1f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.7f}, {"fx_rev_mix", 0.28f},
@@ -164,7 +164,7 @@ constexpr PresetValue kE008[] = {
 
 // Golden Thread
 constexpr PresetValue kE009[] = {
-    {"master_gain", -13.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.2f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 1.1f}, {"env1_d", 2.0f}, {"env1_s", 0.85f}, {"env1_r", 2.6f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.71f}, {"fx_rev_mix", 0.26f},
@@ -180,7 +180,7 @@ constexpr PresetValue kE009[] = {
 
 // Violet Cinema
 constexpr PresetValue kE010[] = {
-    {"master_gain", -15.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -4.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2400.0f}, {"f1_key", 0.5f}, {"f1_res", 0.15f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.8f}, {"env1_d", 2.0f}, {"env1_s", 0.85f}, {"env1_r", 2.7f},
     {"env1_vel", 0.15f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_mix", 0.25f},
@@ -196,7 +196,7 @@ constexpr PresetValue kE010[] = {
 
 // Moonlit Brass
 constexpr PresetValue kE011[] = {
-    {"master_gain", -12.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -6.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1500.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.5f}, {"env1_d", 1.7f}, {"env1_s", 0.86f}, {"env1_r", 2.6f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.72f}, {"fx_rev_mix", 0.27f},
@@ -212,13 +212,13 @@ constexpr PresetValue kE011[] = {
 
 // Linen Sky
 constexpr PresetValue kE012[] = {
-    {"master_gain", -15.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -6.6f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.15f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.6f}, {"env1_d", 2.0f}, {"env1_s", 0.81f}, {"env1_r", 2.1f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.25f},
     {"fx_rev_damp", 0.64f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f},
     {"fx_mod_depth", 0.4f}, {"fx_mod_mix", 0.24f}, {"a_engine", 8.0f}, {"a_morph", 0.1f}, {"a_level", 0.7f},
-    {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 3.0f},
+    {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 3.0f},
     {"a_fine", 0.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f}, {"b_level", 0.22f}, {"b_unison", 3.0f},
     {"b_detune", 6.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -4.0f},
     {"env2_a", 2.4f}, {"env2_d", 2.8f}, {"env2_s", 0.6f}, {"lfo1_rate", 0.1f}, {"mm1_src", 4.0f},
@@ -228,7 +228,7 @@ constexpr PresetValue kE012[] = {
 
 // Mercury Veil
 constexpr PresetValue kE013[] = {
-    {"master_gain", -12.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1500.0f}, {"f1_key", 0.5f}, {"f1_res", 0.15f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.6f}, {"env1_d", 1.6f}, {"env1_s", 0.85f}, {"env1_r", 2.5f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f}, {"fx_rev_mix", 0.3f},
@@ -244,7 +244,7 @@ constexpr PresetValue kE013[] = {
 
 // Satin Solo
 constexpr PresetValue kE014[] = {
-    {"master_gain", -9.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -4.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 4100.0f}, {"f1_key", 0.5f}, {"f1_res", 0.28f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.013f}, {"env1_d", 1.0f}, {"env1_s", 0.83f}, {"env1_r", 0.35f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.49f}, {"fx_rev_mix", 0.18f},
@@ -261,7 +261,7 @@ constexpr PresetValue kE014[] = {
 
 // Honeycomb
 constexpr PresetValue kE015[] = {
-    {"master_gain", -12.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -8.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 4400.0f}, {"f1_key", 0.5f}, {"f1_res", 0.21f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.011f}, {"env1_d", 1.0f}, {"env1_s", 0.9f}, {"env1_r", 0.25f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.55f}, {"fx_rev_mix", 0.17f},
@@ -278,7 +278,7 @@ constexpr PresetValue kE015[] = {
 
 // Opal Voice
 constexpr PresetValue kE016[] = {
-    {"master_gain", -10.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -3.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3000.0f}, {"f1_key", 0.5f}, {"f1_res", 0.12f}, {"f2_on", 1.0f}, {"f2_type", 2.0f},
     {"f2_cutoff", 1500.0f}, {"env1_a", 0.013f}, {"env1_d", 0.9f}, {"env1_s", 0.87f}, {"env1_r", 0.25f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.47f}, {"fx_rev_mix", 0.17f},
@@ -295,7 +295,7 @@ constexpr PresetValue kE016[] = {
 
 // Northern Lights
 constexpr PresetValue kE017[] = {
-    {"master_gain", -11.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -7.6f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 5000.0f}, {"f1_key", 0.5f}, {"f1_res", 0.18f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.01f}, {"env1_d", 0.7f}, {"env1_s", 0.82f}, {"env1_r", 0.3f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.52f}, {"fx_rev_mix", 0.18f},
@@ -312,7 +312,7 @@ constexpr PresetValue kE017[] = {
 
 // Felt Ribbon
 constexpr PresetValue kE018[] = {
-    {"master_gain", -10.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -4.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.14f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.02f}, {"env1_d", 1.0f}, {"env1_s", 0.9f}, {"env1_r", 0.35f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.45f}, {"fx_rev_mix", 0.14f},
@@ -329,7 +329,7 @@ constexpr PresetValue kE018[] = {
 
 // Prism Runner
 constexpr PresetValue kE019[] = {
-    {"master_gain", -10.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -13.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3400.0f}, {"f1_key", 0.5f}, {"f1_res", 0.19f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.013f}, {"env1_d", 0.8f}, {"env1_s", 0.87f}, {"env1_r", 0.35f},
     {"env1_vel", 0.25f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.47f}, {"fx_rev_mix", 0.16f},
@@ -345,13 +345,13 @@ constexpr PresetValue kE019[] = {
 
 // Worn Ivory
 constexpr PresetValue kE020[] = {
-    {"master_gain", -11.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -14.8f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 5000.0f}, {"f1_key", 0.5f}, {"f1_res", 0.12f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.002f}, {"env1_d", 2.3f}, {"env1_s", 0.25f}, {"env1_r", 0.45f},
     {"env1_vel", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.45f}, {"fx_rev_mix", 0.18f},
     {"fx_rev_damp", 0.56f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.33f},
     {"fx_mod_depth", 0.34f}, {"fx_mod_mix", 0.3f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_level", 0.72f},
-    {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
+    {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.25f}, {"b_level", 0.15f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 7.0f}, {"b_fine", 3.0f},
     {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"f1_env", 0.21f}, {"env2_a", 0.002f}, {"env2_d", 1.0f},
@@ -379,7 +379,7 @@ constexpr PresetValue kE021[] = {
 
 // Glass Chapel
 constexpr PresetValue kE022[] = {
-    {"master_gain", -9.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -9.1f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 4400.0f}, {"f1_key", 0.5f}, {"f1_res", 0.08f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.002f}, {"env1_d", 2.3f}, {"env1_s", 0.26f}, {"env1_r", 0.55f},
     {"env1_vel", 0.5f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.49f}, {"fx_rev_mix", 0.16f},
@@ -396,7 +396,7 @@ constexpr PresetValue kE022[] = {
 
 // Soft Focus
 constexpr PresetValue kE023[] = {
-    {"master_gain", -9.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -12.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3900.0f}, {"f1_key", 0.5f}, {"f1_res", 0.08f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.002f}, {"env1_d", 1.9f}, {"env1_s", 0.3f}, {"env1_r", 0.6f},
     {"env1_vel", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.46f}, {"fx_rev_mix", 0.2f},
@@ -413,7 +413,7 @@ constexpr PresetValue kE023[] = {
 
 // Reed Letters
 constexpr PresetValue kE024[] = {
-    {"master_gain", -10.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -12.9f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3700.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.002f}, {"env1_d", 2.2f}, {"env1_s", 0.45f}, {"env1_r", 0.55f},
     {"env1_vel", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.52f}, {"fx_rev_mix", 0.21f},
@@ -429,7 +429,7 @@ constexpr PresetValue kE024[] = {
 
 // Quiet Tines
 constexpr PresetValue kE025[] = {
-    {"master_gain", -9.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -10.4f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.002f}, {"env1_d", 3.2f}, {"env1_s", 0.24f}, {"env1_r", 0.55f},
     {"env1_vel", 0.45f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.54f}, {"fx_rev_mix", 0.2f},
@@ -446,7 +446,7 @@ constexpr PresetValue kE025[] = {
 
 // Rain on Glass
 constexpr PresetValue kE026[] = {
-    {"master_gain", -7.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -4.7f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2900.0f}, {"f1_key", 0.5f}, {"f1_res", 0.17f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.001f}, {"env1_d", 0.6f}, {"env1_s", 0.0f}, {"env1_r", 0.5f},
     {"env1_vel", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.46f}, {"fx_rev_mix", 0.19f},
@@ -481,7 +481,7 @@ constexpr PresetValue kE027[] = {
 
 // Cedar Spark
 constexpr PresetValue kE028[] = {
-    {"master_gain", -7.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.05f}, {"f1_type", 0.0f},
+    {"master_gain", -4.7f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.05f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.001f}, {"env1_d", 1.0f}, {"env1_s", 0.0f}, {"env1_r", 0.65f},
     {"env1_vel", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.44f}, {"fx_rev_mix", 0.18f},
@@ -498,7 +498,7 @@ constexpr PresetValue kE028[] = {
 
 // Lantern Harp
 constexpr PresetValue kE029[] = {
-    {"master_gain", -6.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -7.4f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3900.0f}, {"f1_key", 0.5f}, {"f1_res", 0.14f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.001f}, {"env1_d", 1.6f}, {"env1_s", 0.0f}, {"env1_r", 0.9f},
     {"env1_vel", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.52f}, {"fx_rev_mix", 0.16f},
@@ -515,7 +515,7 @@ constexpr PresetValue kE029[] = {
 
 // Plum Blossom
 constexpr PresetValue kE030[] = {
-    {"master_gain", -7.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -5.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3500.0f}, {"f1_key", 0.5f}, {"f1_res", 0.11f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.001f}, {"env1_d", 0.6f}, {"env1_s", 0.0f}, {"env1_r", 0.7f},
     {"env1_vel", 0.45f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.42f}, {"fx_rev_mix", 0.18f},
@@ -533,7 +533,7 @@ constexpr PresetValue kE030[] = {
 
 // Silver Ensemble
 constexpr PresetValue kE031[] = {
-    {"master_gain", -14.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -13.4f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3600.0f}, {"f1_key", 0.5f}, {"f1_res", 0.13f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.12f}, {"env1_d", 1.3f}, {"env1_s", 0.88f}, {"env1_r", 1.1f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.23f},
@@ -550,7 +550,7 @@ constexpr PresetValue kE031[] = {
 
 // Chamber Glow
 constexpr PresetValue kE032[] = {
-    {"master_gain", -12.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -5.7f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 2000.0f}, {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.1f}, {"env1_d", 1.4f}, {"env1_s", 0.92f}, {"env1_r", 1.3f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.45f}, {"fx_rev_mix", 0.25f},
@@ -566,7 +566,7 @@ constexpr PresetValue kE032[] = {
 
 // Golden Bow
 constexpr PresetValue kE033[] = {
-    {"master_gain", -13.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 4.0f},
+    {"master_gain", -9.5f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 4.0f},
     {"f1_cutoff", 1800.0f}, {"f1_key", 0.5f}, {"f1_res", 0.13f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
     {"f2_cutoff", 65.0f}, {"env1_a", 0.24f}, {"env1_d", 1.2f}, {"env1_s", 0.89f}, {"env1_r", 1.1f},
     {"env1_vel", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.67f}, {"fx_rev_mix", 0.28f},

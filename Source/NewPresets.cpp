@@ -28,7 +28,7 @@ constexpr PresetValue kN000[] = {
 
 // Slow Bloom
 constexpr PresetValue kN001[] = {
-    {"master_gain", -14.0f}, {"analog", 0.34f}, {"a_engine", 1.0f}, {"a_morph", 0.24f}, {"a_unison", 5.0f},
+    {"master_gain", -11.1f}, {"analog", 0.34f}, {"a_engine", 1.0f}, {"a_morph", 0.24f}, {"a_unison", 5.0f},
     {"a_detune", 13.0f}, {"a_width", 0.8f}, {"b_morph", 0.18f}, {"b_octave", 1.0f}, {"b_level", 0.28f},
     {"b_unison", 3.0f}, {"b_detune", 8.0f}, {"b_width", 0.6f}, {"f1_type", 0.0f}, {"f1_cutoff", 1500.0f},
     {"f1_key", 0.4f}, {"f1_res", 0.12f}, {"f1_env", 0.32f}, {"env1_a", 1.6f}, {"env1_d", 2.2f},
@@ -45,7 +45,7 @@ constexpr PresetValue kN001[] = {
 
 // Porcelain
 constexpr PresetValue kN002[] = {
-    {"master_gain", -13.0f}, {"analog", 0.22f}, {"a_engine", 8.0f}, {"a_morph", 0.26f}, {"a_ratio", 1.0f},
+    {"master_gain", -12.9f}, {"analog", 0.22f}, {"a_engine", 8.0f}, {"a_morph", 0.26f}, {"a_ratio", 1.0f},
     {"a_level", 0.7f}, {"a_retrig", 1.0f}, {"b_engine", 3.0f}, {"b_morph", 0.2f}, {"b_ratio", 1.0f},
     {"b_octave", 1.0f}, {"b_level", 0.2f}, {"b_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 3800.0f},
     {"f1_key", 0.5f}, {"f1_res", 0.1f}, {"f1_env", 0.22f}, {"f2_on", 1.0f}, {"f2_type", 3.0f},
@@ -61,7 +61,7 @@ constexpr PresetValue kN002[] = {
 
 // Amber Current
 constexpr PresetValue kN003[] = {
-    {"master_gain", -13.5f}, {"analog", 0.3f}, {"voice_mode", 2.0f}, {"glide", 0.085f}, {"a_morph", 0.4f},
+    {"master_gain", -11.1f}, {"analog", 0.3f}, {"voice_mode", 2.0f}, {"glide", 0.085f}, {"a_morph", 0.4f},
     {"a_unison", 3.0f}, {"a_detune", 9.0f}, {"a_width", 0.6f}, {"b_morph", 0.43f}, {"b_octave", -1.0f},
     {"b_level", 0.35f}, {"b_fine", 5.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 3200.0f}, {"f1_key", 0.35f},
     {"f1_res", 0.18f}, {"f1_env", 0.28f}, {"env1_a", 0.012f}, {"env1_d", 0.9f}, {"env1_s", 0.88f},
@@ -77,7 +77,7 @@ constexpr PresetValue kN003[] = {
 
 // Velvet Cinema
 constexpr PresetValue kN004[] = {
-    {"master_gain", -12.5f}, {"analog", 0.4f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 15.0f},
+    {"master_gain", -11.1f}, {"analog", 0.4f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 15.0f},
     {"a_width", 0.85f}, {"a_blend", 0.75f}, {"b_morph", 0.45f}, {"b_octave", 1.0f}, {"b_level", 0.3f},
     {"b_unison", 5.0f}, {"b_detune", 10.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 2600.0f}, {"f1_key", 0.4f},
     {"f1_res", 0.1f}, {"f1_env", 0.2f}, {"f2_on", 1.0f}, {"f2_type", 3.0f}, {"f2_cutoff", 110.0f},
@@ -93,7 +93,7 @@ constexpr PresetValue kN004[] = {
 
 // Glass Orchard
 constexpr PresetValue kN005[] = {
-    {"master_gain", -11.0f}, {"analog", 0.2f}, {"a_engine", 7.0f}, {"a_morph", 0.42f}, {"a_retrig", 1.0f},
+    {"master_gain", -11.1f}, {"analog", 0.2f}, {"a_engine", 7.0f}, {"a_morph", 0.42f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_morph", 0.22f}, {"b_level", 0.22f}, {"b_retrig", 1.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3000.0f}, {"f1_key", 0.5f}, {"f1_res", 0.14f}, {"env1_a", 0.001f}, {"env1_d", 0.9f},
     {"env1_s", 0.0f}, {"env1_r", 0.7f}, {"env1_vel", 0.45f}, {"env2_a", 0.001f}, {"env2_d", 0.35f},
@@ -108,7 +108,7 @@ constexpr PresetValue kN005[] = {
 
 // Blue Hour
 constexpr PresetValue kN006[] = {
-    {"master_gain", -15.0f}, {"analog", 0.38f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f},
+    {"master_gain", -11.1f}, {"analog", 0.38f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f},
     {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.75f}, {"b_engine", 0.0f}, {"b_morph", 0.29f},
     {"b_octave", -1.0f}, {"b_level", 0.3f}, {"b_unison", 3.0f}, {"b_detune", 9.0f}, {"b_width", 0.65f},
     {"f1_type", 0.0f}, {"f1_cutoff", 1300.0f}, {"f1_key", 0.4f}, {"f1_res", 0.15f}, {"f1_env", 0.16f},

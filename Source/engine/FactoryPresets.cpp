@@ -25,7 +25,7 @@ constexpr PresetValue kP001[] = {
 
 // Zennaway Therapy
 constexpr PresetValue kP002[] = {
-    {"master_gain", -14.1f}, {"voice_mode", 1.0f}, {"glide", 0.05f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"master_gain", -14.4f}, {"voice_mode", 1.0f}, {"glide", 0.05f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
     {"b_morph", 0.29f}, {"b_level", 0.5f}, {"sub_level", 0.45f}, {"f1_cutoff", 520.0f}, {"f1_res", 0.32f},
     {"f1_env", 0.42f}, {"env1_s", 0.9f}, {"env1_r", 0.16f}, {"env1_vel", 0.5f}, {"env2_d", 0.32f},
     {"env2_s", 0.18f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.4f},
@@ -34,7 +34,7 @@ constexpr PresetValue kP002[] = {
 
 // Acid Tang
 constexpr PresetValue kP003[] = {
-    {"master_gain", -12.9f}, {"voice_mode", 1.0f}, {"glide", 0.07f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"master_gain", -16.9f}, {"voice_mode", 1.0f}, {"glide", 0.07f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
     {"sub_level", 0.35f}, {"f1_type", 1.0f}, {"f1_cutoff", 380.0f}, {"f1_res", 0.72f}, {"f1_drive", 0.35f},
     {"f1_env", 0.6f}, {"env1_d", 0.65f}, {"env1_s", 0.85f}, {"env1_r", 0.14f}, {"env1_vel", 0.3f},
     {"env2_d", 0.24f}, {"env2_s", 0.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.2f},
@@ -45,7 +45,7 @@ constexpr PresetValue kP003[] = {
 
 // FM Knuckle
 constexpr PresetValue kP004[] = {
-    {"master_gain", -12.1f}, {"voice_mode", 1.0f}, {"a_engine", 8.0f}, {"a_morph", 0.38f}, {"a_ratio", 1.0f},
+    {"master_gain", -14.9f}, {"voice_mode", 1.0f}, {"a_engine", 8.0f}, {"a_morph", 0.38f}, {"a_ratio", 1.0f},
     {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"sub_level", 0.45f}, {"f1_cutoff", 2400.0f}, {"env1_d", 0.45f},
     {"env1_s", 0.55f}, {"env1_r", 0.18f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.18f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.4f}, {"fx_rev_on", 0.0f},
@@ -53,7 +53,7 @@ constexpr PresetValue kP004[] = {
 
 // Wobble Court
 constexpr PresetValue kP005[] = {
-    {"master_gain", -15.0f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.3f}, {"a_octave", -1.0f},
+    {"master_gain", -20.8f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.3f}, {"a_octave", -1.0f},
     {"a_retrig", 1.0f}, {"sub_level", 0.45f}, {"f1_cutoff", 420.0f}, {"f1_res", 0.38f}, {"f1_drive", 0.23f},
     {"env1_d", 0.65f}, {"env1_r", 0.08f}, {"env1_vel", 0.5f}, {"mm13_src", 13.0f}, {"mm13_dst", 16.0f},
     {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.4f},
@@ -63,7 +63,7 @@ constexpr PresetValue kP005[] = {
 
 // Growler
 constexpr PresetValue kP006[] = {
-    {"master_gain", -12.1f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.55f},
+    {"master_gain", -12.3f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.55f},
     {"a_octave", -1.0f}, {"sub_level", 0.35f}, {"f1_cutoff", 700.0f}, {"f1_res", 0.42f}, {"env1_d", 0.75f},
     {"env1_s", 0.7f}, {"env1_r", 0.17f}, {"env2_d", 0.44f}, {"env2_s", 0.18f}, {"mm13_src", 13.0f},
     {"mm13_dst", 16.0f}, {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
@@ -73,17 +73,16 @@ constexpr PresetValue kP006[] = {
 
 // Pluck Bass
 constexpr PresetValue kP007[] = {
-    {"master_gain", -14.6f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
-    {"a_retrig", 1.0f}, {"sub_level", 0.6f}, {"f1_cutoff", 450.0f}, {"f1_drive", 0.33f}, {"f1_env", 0.5f},
-    {"env1_d", 0.35f}, {"env1_s", 0.2f}, {"env1_r", 0.19f}, {"env1_vel", 0.2f}, {"env2_d", 0.18f},
-    {"env2_s", 0.0f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.33f},
-    {"fx_sat_mix", 0.7f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_comp_on", 1.0f},
-    {"fx_comp_amt", 0.4f}, {"fx_rev_on", 0.0f},
+    {"master_gain", 1.1f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f},
+    {"sub_level", 0.6f}, {"f1_cutoff", 450.0f}, {"f1_drive", 0.33f}, {"f1_env", 0.5f}, {"env1_d", 0.35f},
+    {"env1_s", 0.2f}, {"env1_r", 0.19f}, {"env1_vel", 0.2f}, {"env2_d", 0.18f}, {"env2_s", 0.0f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.33f}, {"fx_sat_mix", 0.7f},
+    {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.4f}, {"fx_rev_on", 0.0f},
 };
 
 // Tube Funk
 constexpr PresetValue kP008[] = {
-    {"master_gain", -13.0f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
+    {"master_gain", -17.8f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
     {"sub_level", 0.35f}, {"sub_wave", 2.0f}, {"f1_cutoff", 900.0f}, {"f1_env", 0.35f}, {"env1_r", 0.15f},
     {"env1_vel", 0.55f}, {"env2_d", 0.25f}, {"env2_s", 0.1f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
     {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.42f},
@@ -92,24 +91,24 @@ constexpr PresetValue kP008[] = {
 
 // Neuro Fold
 constexpr PresetValue kP009[] = {
-    {"master_gain", -13.5f}, {"voice_mode", 1.0f}, {"a_engine", 1.0f}, {"a_morph", 0.6f}, {"a_octave", -1.0f},
-    {"a_retrig", 1.0f}, {"sub_level", 0.55f}, {"f1_type", 0.0f}, {"f1_cutoff", 1100.0f}, {"f1_res", 0.3f},
-    {"env1_r", 0.15f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.55f},
+    {"master_gain", -19.3f}, {"voice_mode", 1.0f}, {"a_engine", 1.0f}, {"a_morph", 0.6f}, {"a_octave", -1.0f},
+    {"sub_level", 0.55f}, {"f1_type", 0.0f}, {"f1_cutoff", 1100.0f}, {"f1_res", 0.3f}, {"env1_r", 0.15f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.35f}, {"fx_sat_mix", 0.4f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.5f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.5f}, {"fx_rev_on", 0.0f},
 };
 
 // Low Rider
 constexpr PresetValue kP010[] = {
-    {"master_gain", -14.9f}, {"voice_mode", 2.0f}, {"glide", 0.09f}, {"a_morph", 0.14f}, {"a_octave", -1.0f},
+    {"master_gain", -21.1f}, {"voice_mode", 2.0f}, {"glide", 0.09f}, {"a_morph", 0.14f}, {"a_octave", -1.0f},
     {"sub_level", 0.6f}, {"f1_type", 0.0f}, {"f1_cutoff", 520.0f}, {"f1_drive", 0.24f}, {"env1_a", 0.004f},
-    {"env1_d", 0.65f}, {"env1_r", 0.14f}, {"env2_d", 0.27f}, {"env2_s", 0.05f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.45f}, {"fx_eq_on", 1.0f},
+    {"env1_d", 0.65f}, {"env1_r", 0.14f}, {"env1_vel", 0.6f}, {"env2_d", 0.27f}, {"env2_s", 0.05f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.43f}, {"fx_eq_on", 1.0f},
     {"fx_eq_low", 2.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.4f}, {"fx_rev_on", 0.0f},
 };
 
 // Dannefor Memory
 constexpr PresetValue kP011[] = {
-    {"master_gain", -14.1f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"master_gain", -21.3f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
     {"b_morph", 0.43f}, {"b_fine", 6.0f}, {"b_level", 0.55f}, {"sub_level", 0.65f}, {"f1_cutoff", 780.0f},
     {"f1_res", 0.26f}, {"f1_env", 0.4f}, {"env1_r", 0.15f}, {"env1_vel", 0.3f}, {"env2_d", 0.4f},
     {"env2_s", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.36f},
@@ -119,7 +118,7 @@ constexpr PresetValue kP011[] = {
 
 // Knock
 constexpr PresetValue kP012[] = {
-    {"master_gain", -14.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -7.5f}, {"voice_mode", 1.0f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f},
     {"sub_level", 0.6f}, {"f1_cutoff", 900.0f}, {"env1_d", 0.28f}, {"env1_s", 0.0f}, {"env1_r", 0.2f},
     {"env3_d", 0.06f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.3f},
     {"mm1_curve", 1.0f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.24f},
@@ -129,7 +128,7 @@ constexpr PresetValue kP012[] = {
 
 // Vexmoor Low
 constexpr PresetValue kP013[] = {
-    {"master_gain", -13.4f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
+    {"master_gain", -16.4f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
     {"sub_level", 0.7f}, {"f1_type", 0.0f}, {"f1_cutoff", 420.0f}, {"f1_res", 0.15f}, {"env1_d", 0.65f},
     {"env1_s", 0.65f}, {"env1_r", 0.16f}, {"env1_vel", 0.5f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
     {"mm13_amt", 0.45f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.26f},
@@ -139,9 +138,9 @@ constexpr PresetValue kP013[] = {
 
 // Dub Pressure
 constexpr PresetValue kP014[] = {
-    {"master_gain", -13.5f}, {"voice_mode", 1.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
+    {"master_gain", -13.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
     {"sub_level", 0.7f}, {"sub_oct", 0.0f}, {"f1_cutoff", 300.0f}, {"env1_s", 0.65f}, {"env1_r", 0.08f},
-    {"env1_vel", 0.5f}, {"env2_d", 0.33f}, {"env2_s", 0.05f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f},
+    {"env1_vel", 0.5f}, {"env2_d", 0.33f}, {"env2_s", 0.05f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.26f}, {"fx_sat_mix", 0.35f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f},
     {"fx_eq_high", 3.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.3f}, {"fx_dly_on", 1.0f},
     {"fx_dly_sync", 5.0f}, {"fx_dly_lp", 1800.0f}, {"fx_dly_mix", 0.16f}, {"fx_rev_on", 0.0f},
@@ -149,7 +148,7 @@ constexpr PresetValue kP014[] = {
 
 // Saw Authority
 constexpr PresetValue kP015[] = {
-    {"master_gain", -12.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"master_gain", -12.4f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
     {"a_unison", 3.0f}, {"a_detune", 10.0f}, {"b_morph", 0.29f}, {"b_octave", -1.0f}, {"b_level", 0.45f},
     {"sub_level", 0.55f}, {"f1_cutoff", 1400.0f}, {"f1_res", 0.12f}, {"env1_r", 0.14f}, {"env2_d", 0.31f},
     {"env2_s", 0.15f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.19f},
@@ -159,17 +158,17 @@ constexpr PresetValue kP015[] = {
 
 // Square One
 constexpr PresetValue kP016[] = {
-    {"master_gain", -14.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
+    {"master_gain", -21.9f}, {"voice_mode", 1.0f}, {"a_morph", 0.43f}, {"a_octave", -1.0f},
     {"sub_level", 0.5f}, {"sub_wave", 2.0f}, {"f1_type", 1.0f}, {"f1_cutoff", 800.0f}, {"f1_env", 0.39f},
     {"env1_r", 0.09f}, {"env1_vel", 0.5f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.7f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.7f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.5f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.35f},
     {"fx_rev_on", 0.0f},
 };
 
 // Filthgate
 constexpr PresetValue kP017[] = {
-    {"master_gain", -12.9f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.72f},
+    {"master_gain", -23.5f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.72f},
     {"a_octave", -1.0f}, {"sub_level", 0.3f}, {"f1_cutoff", 1300.0f}, {"f1_res", 0.35f}, {"env1_s", 0.75f},
     {"env1_r", 0.1f}, {"env1_vel", 0.55f}, {"mm13_src", 13.0f}, {"mm13_dst", 22.0f}, {"mm13_amt", 0.4f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 2.0f}, {"fx_sat_drive", 0.6f}, {"fx_eq_on", 1.0f},
@@ -178,7 +177,7 @@ constexpr PresetValue kP017[] = {
 
 // Vox Throat
 constexpr PresetValue kP018[] = {
-    {"master_gain", -12.6f}, {"voice_mode", 1.0f}, {"a_engine", 5.0f}, {"a_morph", 0.4f}, {"a_octave", -1.0f},
+    {"master_gain", -10.2f}, {"voice_mode", 1.0f}, {"a_engine", 5.0f}, {"a_morph", 0.4f}, {"a_octave", -1.0f},
     {"sub_level", 0.4f}, {"filter_routing", 1.0f}, {"f1_cutoff", 900.0f}, {"f2_on", 1.0f}, {"f2_type", 7.0f},
     {"f2_cutoff", 1200.0f}, {"env1_d", 0.4f}, {"env1_s", 0.75f}, {"env1_r", 0.16f}, {"env1_vel", 0.4f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.36f}, {"fx_sat_mix", 0.6f},
@@ -188,8 +187,8 @@ constexpr PresetValue kP018[] = {
 
 // Bell Bottom
 constexpr PresetValue kP019[] = {
-    {"master_gain", -12.4f}, {"voice_mode", 1.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 2.0f},
-    {"a_octave", -1.0f}, {"b_morph", 0.48f}, {"b_coarse", -12.0f}, {"b_level", 0.4f}, {"sub_level", 0.5f},
+    {"master_gain", -8.0f}, {"voice_mode", 1.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 2.0f},
+    {"a_octave", -1.0f}, {"b_morph", 0.49f}, {"b_coarse", -12.0f}, {"b_level", 0.4f}, {"sub_level", 0.5f},
     {"f1_cutoff", 2200.0f}, {"f1_res", 0.13f}, {"f1_drive", 0.4f}, {"env1_r", 0.1f}, {"env1_vel", 0.25f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.25f},
     {"fx_rev_on", 0.0f},
@@ -197,8 +196,8 @@ constexpr PresetValue kP019[] = {
 
 // Driven Zennaway
 constexpr PresetValue kP020[] = {
-    {"master_gain", -14.7f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
-    {"b_morph", 0.41f}, {"b_level", 0.55f}, {"sub_level", 0.65f}, {"f1_cutoff", 650.0f}, {"f1_res", 0.36f},
+    {"master_gain", -10.8f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"b_morph", 0.45f}, {"b_level", 0.5f}, {"sub_level", 0.65f}, {"f1_cutoff", 650.0f}, {"f1_res", 0.36f},
     {"f1_drive", 0.45f}, {"env1_d", 0.6f}, {"env1_s", 0.85f}, {"env1_r", 0.19f}, {"env1_vel", 0.25f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.62f}, {"fx_sat_mix", 0.4f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_eq_high", 1.0f}, {"fx_comp_on", 1.0f},
@@ -207,7 +206,7 @@ constexpr PresetValue kP020[] = {
 
 // Pump Royale
 constexpr PresetValue kP021[] = {
-    {"master_gain", -14.7f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
+    {"master_gain", -21.7f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_octave", -1.0f},
     {"a_unison", 3.0f}, {"a_detune", 14.0f}, {"sub_level", 0.65f}, {"f1_cutoff", 1600.0f}, {"env1_r", 0.13f},
     {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.21f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f},
     {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.6f}, {"fx_rev_on", 0.0f},
@@ -215,7 +214,7 @@ constexpr PresetValue kP021[] = {
 
 // Cinema Sub
 constexpr PresetValue kP022[] = {
-    {"master_gain", -13.5f}, {"voice_mode", 2.0f}, {"glide", 0.12f}, {"a_morph", 0.0f}, {"a_octave", -1.0f},
+    {"master_gain", -16.9f}, {"voice_mode", 2.0f}, {"glide", 0.12f}, {"a_morph", 0.0f}, {"a_octave", -1.0f},
     {"sub_level", 0.8f}, {"sub_oct", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 220.0f}, {"env1_d", 0.45f},
     {"env1_s", 0.85f}, {"env1_r", 0.6f}, {"env1_vel", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
     {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.32f},
@@ -225,7 +224,7 @@ constexpr PresetValue kP022[] = {
 
 // Click Machine
 constexpr PresetValue kP023[] = {
-    {"master_gain", -12.3f}, {"voice_mode", 1.0f}, {"a_engine", 4.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
+    {"master_gain", -7.8f}, {"voice_mode", 1.0f}, {"a_engine", 4.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
     {"a_retrig", 1.0f}, {"sub_level", 0.5f}, {"noise_level", 0.08f}, {"f1_cutoff", 1200.0f},
     {"env1_a", 0.004f}, {"env1_d", 0.22f}, {"env1_s", 0.35f}, {"env1_r", 0.14f}, {"env1_vel", 0.25f},
     {"env2_d", 0.24f}, {"env2_s", 0.14f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.4f},
@@ -235,7 +234,7 @@ constexpr PresetValue kP023[] = {
 
 // Supersaw Anthem
 constexpr PresetValue kP024[] = {
-    {"master_gain", -12.4f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 28.0f}, {"a_width", 0.9f},
+    {"master_gain", -16.4f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 28.0f}, {"a_width", 0.9f},
     {"a_blend", 0.88f}, {"b_morph", 0.29f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"f1_cutoff", 6500.0f},
     {"f1_res", 0.1f}, {"env1_a", 0.005f}, {"env1_s", 0.9f}, {"env1_r", 0.35f}, {"lfo2_shape", 1.0f},
     {"lfo2_rate", 5.3f}, {"lfo2_fade", 0.6f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.008f},
@@ -246,7 +245,7 @@ constexpr PresetValue kP024[] = {
 
 // Acid Alley
 constexpr PresetValue kP025[] = {
-    {"master_gain", -15.0f}, {"voice_mode", 1.0f}, {"glide", 0.06f}, {"a_morph", 0.29f}, {"a_unison", 3.0f},
+    {"master_gain", -7.1f}, {"voice_mode", 1.0f}, {"glide", 0.06f}, {"a_morph", 0.29f}, {"a_unison", 3.0f},
     {"a_detune", 17.0f}, {"a_width", 0.8f}, {"f1_cutoff", 900.0f}, {"f1_res", 0.68f}, {"f1_env", 0.55f},
     {"env1_r", 0.4f}, {"env2_d", 0.22f}, {"env2_s", 0.1f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
     {"mm13_amt", 0.35f}, {"mm14_src", 14.0f}, {"mm14_dst", 12.0f}, {"mm14_amt", 0.3f}, {"fx_dly_on", 1.0f},
@@ -256,7 +255,7 @@ constexpr PresetValue kP025[] = {
 
 // FM Scream
 constexpr PresetValue kP026[] = {
-    {"master_gain", -13.7f}, {"a_engine", 8.0f}, {"a_morph", 0.62f}, {"a_ratio", 2.0f}, {"a_unison", 3.0f},
+    {"master_gain", -17.2f}, {"a_engine", 8.0f}, {"a_morph", 0.62f}, {"a_ratio", 2.0f}, {"a_unison", 3.0f},
     {"a_detune", 21.0f}, {"f1_cutoff", 5200.0f}, {"env1_s", 0.9f}, {"env1_r", 0.25f}, {"lfo2_shape", 1.0f},
     {"lfo2_rate", 5.1f}, {"lfo2_fade", 0.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.016f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.45f}, {"fx_dly_on", 1.0f},
@@ -274,7 +273,7 @@ constexpr PresetValue kP027[] = {
 
 // Chip Hero
 constexpr PresetValue kP028[] = {
-    {"master_gain", -13.0f}, {"voice_mode", 1.0f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_unison", 3.0f},
+    {"master_gain", -4.6f}, {"voice_mode", 1.0f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_unison", 3.0f},
     {"a_detune", 11.0f}, {"a_width", 0.9f}, {"f1_on", 1.0f}, {"f1_cutoff", 9500.0f}, {"env1_a", 0.001f},
     {"env1_r", 0.08f}, {"lfo2_rate", 4.8f}, {"lfo2_fade", 0.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
     {"mm2_amt", 0.015f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.2f},
@@ -283,16 +282,16 @@ constexpr PresetValue kP028[] = {
 
 // Vox Talker
 constexpr PresetValue kP029[] = {
-    {"master_gain", -14.9f}, {"a_engine", 5.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 21.0f},
-    {"a_width", 0.9f}, {"b_level", 0.45f}, {"f1_cutoff", 4800.0f}, {"env1_r", 0.45f}, {"lfo2_rate", 5.8f},
+    {"master_gain", -7.7f}, {"a_engine", 5.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 21.0f},
+    {"a_width", 0.9f}, {"b_level", 0.4f}, {"f1_cutoff", 4800.0f}, {"env1_r", 0.45f}, {"lfo2_rate", 5.8f},
     {"lfo2_fade", 0.8f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.008f}, {"fx_dly_on", 1.0f},
     {"fx_dly_sync", 6.0f}, {"fx_dly_mix", 0.16f}, {"fx_rev_mix", 0.17f}, {"analog", 0.38f},
 };
 
 // Glass Whistle
 constexpr PresetValue kP030[] = {
-    {"master_gain", -14.1f}, {"voice_mode", 2.0f}, {"glide", 0.05f}, {"a_engine", 7.0f}, {"a_morph", 0.05f},
-    {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"b_morph", 0.31f}, {"b_level", 0.5f}, {"noise_level", 0.04f},
+    {"master_gain", -10.7f}, {"voice_mode", 2.0f}, {"glide", 0.05f}, {"a_engine", 7.0f}, {"a_morph", 0.05f},
+    {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"b_morph", 0.4f}, {"b_level", 0.45f}, {"noise_level", 0.04f},
     {"noise_color", 0.6f}, {"f1_cutoff", 7200.0f}, {"env1_a", 0.03f}, {"env1_s", 0.92f}, {"env1_r", 0.35f},
     {"lfo2_rate", 5.6f}, {"lfo2_fade", 0.6f}, {"mm1_src", 5.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.019f},
     {"mm2_src", 9.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.22f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f},
@@ -301,15 +300,15 @@ constexpr PresetValue kP030[] = {
 
 // Vexmoor Riot
 constexpr PresetValue kP031[] = {
-    {"master_gain", -12.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f},
-    {"a_detune", 16.0f}, {"a_width", 0.85f}, {"f1_cutoff", 3200.0f}, {"f1_res", 0.3f}, {"env1_r", 0.2f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.55f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 6.0f}, {"fx_dly_mix", 0.22f}, {"fx_rev_mix", 0.19f}, {"analog", 0.38f},
+    {"master_gain", -9.3f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 16.0f},
+    {"a_width", 0.85f}, {"f1_cutoff", 3200.0f}, {"f1_res", 0.3f}, {"env1_r", 0.2f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.55f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 6.0f},
+    {"fx_dly_mix", 0.22f}, {"fx_rev_mix", 0.19f}, {"analog", 0.38f},
 };
 
 // Soft Sine Song
 constexpr PresetValue kP032[] = {
-    {"master_gain", -14.8f}, {"voice_mode", 2.0f}, {"glide", 0.08f}, {"a_morph", 0.03f}, {"a_unison", 3.0f},
+    {"master_gain", -10.9f}, {"voice_mode", 2.0f}, {"glide", 0.08f}, {"a_morph", 0.03f}, {"a_unison", 3.0f},
     {"a_detune", 15.0f}, {"a_width", 0.95f}, {"b_morph", 0.14f}, {"b_octave", 1.0f}, {"b_level", 0.25f},
     {"f1_cutoff", 4200.0f}, {"env1_a", 0.02f}, {"env1_s", 0.9f}, {"env1_r", 0.45f}, {"lfo2_rate", 5.2f},
     {"lfo2_fade", 0.8f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.011f}, {"fx_sat_on", 1.0f},
@@ -320,7 +319,7 @@ constexpr PresetValue kP032[] = {
 
 // Drift King
 constexpr PresetValue kP033[] = {
-    {"master_gain", -13.4f}, {"a_morph", 0.29f}, {"a_unison", 2.0f}, {"a_detune", 9.0f}, {"a_width", 0.9f},
+    {"master_gain", -14.2f}, {"a_morph", 0.29f}, {"a_unison", 2.0f}, {"a_detune", 9.0f}, {"a_width", 0.9f},
     {"b_morph", 0.29f}, {"b_octave", 1.0f}, {"b_fine", -7.0f}, {"b_level", 0.5f}, {"f1_cutoff", 3800.0f},
     {"f1_res", 0.2f}, {"f1_env", 0.25f}, {"env1_s", 0.95f}, {"env1_r", 0.3f}, {"env2_a", 0.011f},
     {"env2_d", 0.5f}, {"env2_s", 0.35f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.18f},
@@ -330,7 +329,7 @@ constexpr PresetValue kP033[] = {
 
 // Power Fifth
 constexpr PresetValue kP034[] = {
-    {"master_gain", -12.3f}, {"a_morph", 0.29f}, {"b_morph", 0.29f}, {"b_coarse", 7.0f}, {"b_level", 0.6f},
+    {"master_gain", -17.3f}, {"a_morph", 0.29f}, {"b_morph", 0.29f}, {"b_coarse", 7.0f}, {"b_level", 0.6f},
     {"f1_cutoff", 3000.0f}, {"env1_r", 0.3f}, {"lfo2_rate", 5.6f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
     {"mm2_amt", 0.017f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.5f},
     {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.27f}, {"fx_rev_mix", 0.19f},
@@ -339,7 +338,7 @@ constexpr PresetValue kP034[] = {
 
 // Formant Funk
 constexpr PresetValue kP035[] = {
-    {"master_gain", -14.0f}, {"a_engine", 2.0f}, {"a_morph", 0.35f}, {"a_unison", 3.0f}, {"a_detune", 15.0f},
+    {"master_gain", -5.2f}, {"a_engine", 2.0f}, {"a_morph", 0.35f}, {"a_unison", 3.0f}, {"a_detune", 15.0f},
     {"a_width", 0.95f}, {"filter_routing", 1.0f}, {"f1_cutoff", 2600.0f}, {"f2_on", 1.0f}, {"f2_type", 2.0f},
     {"f2_cutoff", 1400.0f}, {"f2_res", 0.4f}, {"env1_s", 0.95f}, {"env1_r", 0.35f}, {"lfo2_rate", 5.3f},
     {"lfo2_fade", 0.5f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"mm13_src", 13.0f},
@@ -349,7 +348,7 @@ constexpr PresetValue kP035[] = {
 
 // Evolver Solo
 constexpr PresetValue kP036[] = {
-    {"master_gain", -14.0f}, {"voice_mode", 2.0f}, {"glide", 0.1f}, {"a_engine", 1.0f}, {"a_morph", 0.35f},
+    {"master_gain", -1.1f}, {"voice_mode", 2.0f}, {"glide", 0.1f}, {"a_engine", 1.0f}, {"a_morph", 0.35f},
     {"a_unison", 3.0f}, {"a_detune", 14.0f}, {"f1_cutoff", 5000.0f}, {"env1_r", 0.25f}, {"lfo1_fade", 1.2f},
     {"lfo2_rate", 5.1f}, {"lfo2_fade", 1.0f}, {"mm2_src", 4.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.25f},
     {"mm3_src", 5.0f}, {"mm3_dst", 1.0f}, {"mm3_amt", 0.008f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
@@ -358,8 +357,8 @@ constexpr PresetValue kP036[] = {
 
 // Crushed Velvet
 constexpr PresetValue kP037[] = {
-    {"master_gain", -12.1f}, {"a_morph", 0.5f}, {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.85f},
-    {"b_morph", 0.29f}, {"b_level", 0.35f}, {"f1_cutoff", 3200.0f}, {"f1_res", 0.15f}, {"env1_a", 0.008f},
+    {"master_gain", -13.6f}, {"a_morph", 0.5f}, {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.85f},
+    {"b_morph", 0.39f}, {"b_level", 0.35f}, {"f1_cutoff", 3200.0f}, {"f1_res", 0.15f}, {"env1_a", 0.008f},
     {"env1_s", 0.95f}, {"env1_r", 0.35f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f}, {"fx_sat_drive", 0.22f},
     {"fx_sat_mix", 0.3f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_mix", 0.3f},
     {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f}, {"fx_dly_fb", 0.38f}, {"fx_dly_mix", 0.29f},
@@ -368,8 +367,8 @@ constexpr PresetValue kP037[] = {
 
 // Ring Leader
 constexpr PresetValue kP038[] = {
-    {"master_gain", -14.5f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"a_width", 0.95f},
-    {"b_morph", 0.41f}, {"b_level", 0.45f}, {"ring_level", 0.45f}, {"f1_cutoff", 4000.0f}, {"env1_s", 0.8f},
+    {"master_gain", -12.7f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"a_width", 0.95f},
+    {"b_morph", 0.45f}, {"b_level", 0.45f}, {"ring_level", 0.45f}, {"f1_cutoff", 4000.0f}, {"env1_s", 0.8f},
     {"env1_r", 0.4f}, {"lfo2_rate", 5.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.013f},
     {"mm13_src", 13.0f}, {"mm13_dst", 15.0f}, {"mm13_amt", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_mix", 0.16f}, {"fx_rev_mix", 0.2f}, {"analog", 0.38f},
@@ -377,7 +376,7 @@ constexpr PresetValue kP038[] = {
 
 // Prophet Memory
 constexpr PresetValue kP039[] = {
-    {"master_gain", -15.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 13.0f}, {"a_width", 0.75f},
+    {"master_gain", -13.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 13.0f}, {"a_width", 0.75f},
     {"b_morph", 0.5f}, {"b_octave", 0.0f}, {"b_fine", 6.0f}, {"b_level", 0.55f}, {"f1_cutoff", 2800.0f},
     {"f1_res", 0.22f}, {"f1_env", 0.35f}, {"env1_a", 0.004f}, {"env1_s", 0.8f}, {"env1_r", 0.32f},
     {"env2_d", 0.6f}, {"env2_s", 0.4f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_mix", 0.3f},
@@ -387,8 +386,8 @@ constexpr PresetValue kP039[] = {
 
 // Laser Harpoon
 constexpr PresetValue kP040[] = {
-    {"master_gain", -14.7f}, {"voice_mode", 1.0f}, {"glide", 0.03f}, {"a_morph", 0.43f}, {"a_coarse", 12.0f},
-    {"a_unison", 5.0f}, {"b_morph", 0.26f}, {"b_level", 0.35f}, {"f1_cutoff", 6000.0f}, {"env1_r", 0.35f},
+    {"master_gain", -9.6f}, {"voice_mode", 1.0f}, {"glide", 0.03f}, {"a_morph", 0.43f}, {"a_coarse", 12.0f},
+    {"a_unison", 5.0f}, {"b_morph", 0.37f}, {"b_level", 0.35f}, {"f1_cutoff", 6000.0f}, {"env1_r", 0.35f},
     {"env3_d", 0.12f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.7f},
     {"mm1_curve", 1.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.17f},
     {"fx_rev_mix", 0.25f}, {"analog", 0.38f},
@@ -396,7 +395,7 @@ constexpr PresetValue kP040[] = {
 
 // Octave Runner
 constexpr PresetValue kP041[] = {
-    {"master_gain", -14.3f}, {"a_morph", 0.29f}, {"a_width", 0.95f}, {"b_morph", 0.43f}, {"b_octave", 1.0f},
+    {"master_gain", -13.3f}, {"a_morph", 0.29f}, {"a_width", 0.95f}, {"b_morph", 0.43f}, {"b_octave", 1.0f},
     {"b_level", 0.5f}, {"f1_cutoff", 4200.0f}, {"env1_r", 0.2f}, {"lfo2_rate", 5.6f}, {"lfo2_fade", 0.5f},
     {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f},
     {"mm3_amt", 0.32f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.17f},
@@ -405,7 +404,7 @@ constexpr PresetValue kP041[] = {
 
 // Neon Nights
 constexpr PresetValue kP042[] = {
-    {"master_gain", -13.4f}, {"a_morph", 0.36f}, {"a_unison", 5.0f}, {"a_detune", 18.0f}, {"a_width", 0.85f},
+    {"master_gain", -14.9f}, {"a_morph", 0.36f}, {"a_unison", 5.0f}, {"a_detune", 18.0f}, {"a_width", 0.85f},
     {"a_blend", 0.75f}, {"b_morph", 0.43f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"f1_cutoff", 5200.0f},
     {"f1_res", 0.12f}, {"env1_s", 0.95f}, {"env1_r", 0.4f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.2f},
     {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.018f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
@@ -416,7 +415,7 @@ constexpr PresetValue kP042[] = {
 
 // Grit Preacher
 constexpr PresetValue kP043[] = {
-    {"master_gain", -12.9f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.4f}, {"a_unison", 3.0f},
+    {"master_gain", -6.6f}, {"voice_mode", 1.0f}, {"a_engine", 6.0f}, {"a_morph", 0.4f}, {"a_unison", 3.0f},
     {"a_detune", 15.0f}, {"f1_cutoff", 2800.0f}, {"env1_s", 0.85f}, {"env1_r", 0.45f}, {"lfo2_rate", 5.1f},
     {"lfo2_fade", 0.6f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.019f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
@@ -425,8 +424,8 @@ constexpr PresetValue kP043[] = {
 
 // Harmonix Flute
 constexpr PresetValue kP044[] = {
-    {"master_gain", -14.2f}, {"voice_mode", 2.0f}, {"glide", 0.06f}, {"a_engine", 7.0f}, {"a_morph", 0.18f},
-    {"a_unison", 4.0f}, {"a_detune", 11.0f}, {"b_morph", 0.27f}, {"b_octave", -1.0f}, {"b_level", 0.25f},
+    {"master_gain", -11.6f}, {"voice_mode", 2.0f}, {"glide", 0.06f}, {"a_engine", 7.0f}, {"a_morph", 0.18f},
+    {"a_unison", 4.0f}, {"a_detune", 11.0f}, {"b_morph", 0.38f}, {"b_octave", -1.0f}, {"b_level", 0.25f},
     {"noise_level", 0.06f}, {"noise_color", 0.7f}, {"f1_cutoff", 5000.0f}, {"env1_a", 0.06f},
     {"env1_s", 0.9f}, {"env1_r", 0.3f}, {"lfo2_rate", 5.0f}, {"lfo2_fade", 0.7f}, {"mm2_src", 5.0f},
     {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
@@ -436,7 +435,7 @@ constexpr PresetValue kP044[] = {
 
 // Bend Sovereign
 constexpr PresetValue kP045[] = {
-    {"master_gain", -14.8f}, {"voice_mode", 2.0f}, {"glide", 0.15f}, {"a_morph", 0.43f}, {"a_unison", 4.0f},
+    {"master_gain", -10.7f}, {"voice_mode", 2.0f}, {"glide", 0.15f}, {"a_morph", 0.43f}, {"a_unison", 4.0f},
     {"a_detune", 14.0f}, {"a_width", 0.85f}, {"f1_cutoff", 3500.0f}, {"env1_s", 0.9f}, {"env1_r", 0.45f},
     {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.5f}, {"lfo2_fade", 0.5f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
     {"mm2_amt", 0.008f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.25f},
@@ -445,7 +444,7 @@ constexpr PresetValue kP045[] = {
 
 // Saturn V
 constexpr PresetValue kP046[] = {
-    {"master_gain", -15.0f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 22.0f}, {"a_width", 0.85f},
+    {"master_gain", -16.4f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 22.0f}, {"a_width", 0.85f},
     {"b_morph", 0.29f}, {"b_octave", -1.0f}, {"b_level", 0.5f}, {"f1_cutoff", 4200.0f}, {"f1_res", 0.18f},
     {"env1_s", 0.9f}, {"env1_r", 0.45f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.45f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.35f}, {"fx_dly_on", 1.0f},
@@ -454,7 +453,7 @@ constexpr PresetValue kP046[] = {
 
 // Last Encore
 constexpr PresetValue kP047[] = {
-    {"master_gain", -14.3f}, {"a_morph", 0.4f}, {"a_unison", 3.0f}, {"a_detune", 15.0f}, {"b_morph", 0.29f},
+    {"master_gain", -20.2f}, {"a_morph", 0.4f}, {"a_unison", 3.0f}, {"a_detune", 15.0f}, {"b_morph", 0.29f},
     {"b_octave", 0.0f}, {"b_fine", 5.0f}, {"b_level", 0.35f}, {"f1_cutoff", 3600.0f}, {"env1_a", 0.01f},
     {"env1_s", 0.85f}, {"env1_r", 0.5f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.3f}, {"lfo2_fade", 0.9f},
     {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.02f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
@@ -464,8 +463,8 @@ constexpr PresetValue kP047[] = {
 
 // Supersaw Cathedral
 constexpr PresetValue kP048[] = {
-    {"master_gain", -12.2f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 24.0f}, {"a_width", 0.85f},
-    {"a_blend", 0.85f}, {"b_engine", 7.0f}, {"b_morph", 0.13f}, {"b_octave", 0.0f}, {"b_level", 0.45f},
+    {"master_gain", -13.2f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 24.0f}, {"a_width", 0.85f},
+    {"a_blend", 0.85f}, {"b_engine", 7.0f}, {"b_morph", 0.3f}, {"b_octave", 0.0f}, {"b_level", 0.4f},
     {"b_unison", 4.0f}, {"b_detune", 16.0f}, {"b_width", 0.85f}, {"f1_cutoff", 3200.0f}, {"env1_a", 0.5f},
     {"env1_s", 0.79f}, {"env1_r", 2.2f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.12f}, {"mm1_src", 9.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
@@ -476,7 +475,7 @@ constexpr PresetValue kP048[] = {
 
 // Velvet Dreams
 constexpr PresetValue kP049[] = {
-    {"master_gain", -11.4f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.85f},
+    {"master_gain", -15.6f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.85f},
     {"b_morph", 0.43f}, {"b_octave", -1.0f}, {"b_level", 0.4f}, {"b_unison", 5.0f}, {"b_detune", 16.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 1800.0f}, {"f1_res", 0.12f}, {"env1_a", 0.8f}, {"env1_d", 1.8f},
     {"env1_s", 0.85f}, {"env1_r", 2.2f}, {"lfo1_rate", 0.14f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.11f},
@@ -489,7 +488,7 @@ constexpr PresetValue kP049[] = {
 
 // Midnight Haze
 constexpr PresetValue kP050[] = {
-    {"master_gain", -9.8f}, {"a_engine", 1.0f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 12.0f},
+    {"master_gain", -8.7f}, {"a_engine", 1.0f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 12.0f},
     {"a_width", 0.9f}, {"b_morph", 0.14f}, {"b_octave", 0.0f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
     {"b_detune", 14.0f}, {"b_width", 0.95f}, {"noise_level", 0.03f}, {"noise_color", 0.8f},
     {"f1_cutoff", 1400.0f}, {"env1_a", 1.1f}, {"env1_d", 2.3f}, {"env1_s", 0.89f}, {"env1_r", 2.6f},
@@ -503,7 +502,7 @@ constexpr PresetValue kP050[] = {
 
 // Celestial Drift
 constexpr PresetValue kP051[] = {
-    {"master_gain", -9.5f}, {"a_engine", 7.0f}, {"a_morph", 0.45f}, {"a_unison", 7.0f}, {"a_detune", 15.0f},
+    {"master_gain", -10.5f}, {"a_engine", 7.0f}, {"a_morph", 0.45f}, {"a_unison", 7.0f}, {"a_detune", 15.0f},
     {"a_width", 0.9f}, {"b_engine", 3.0f}, {"b_morph", 0.2f}, {"b_octave", 1.0f}, {"b_level", 0.35f},
     {"b_unison", 4.0f}, {"b_detune", 15.0f}, {"b_width", 0.9f}, {"f1_cutoff", 4200.0f}, {"env1_a", 1.4f},
     {"env1_d", 2.4f}, {"env1_s", 0.83f}, {"env1_r", 3.2f}, {"lfo1_rate", 0.4f}, {"lfo3_shape", 1.0f},
@@ -517,8 +516,8 @@ constexpr PresetValue kP051[] = {
 
 // Lo-Fi Nostalgia Pad
 constexpr PresetValue kP052[] = {
-    {"master_gain", -12.4f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.95f},
-    {"b_morph", 0.45f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
+    {"master_gain", -16.3f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.95f},
+    {"b_morph", 0.48f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
     {"b_width", 0.85f}, {"noise_level", 0.04f}, {"noise_color", 0.3f}, {"f1_cutoff", 1600.0f},
     {"env1_a", 0.45f}, {"env1_d", 2.5f}, {"env1_s", 0.76f}, {"env1_r", 1.6f}, {"lfo1_rate", 0.17f},
     {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.06f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f},
@@ -530,7 +529,7 @@ constexpr PresetValue kP052[] = {
 
 // First Light
 constexpr PresetValue kP053[] = {
-    {"master_gain", -9.3f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 13.0f},
+    {"master_gain", -12.3f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_unison", 7.0f}, {"a_detune", 13.0f},
     {"a_width", 0.85f}, {"b_morph", 0.14f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"b_unison", 4.0f},
     {"b_detune", 8.0f}, {"f1_cutoff", 2600.0f}, {"f1_env", 0.2f}, {"env1_a", 1.2f}, {"env1_d", 1.3f},
     {"env1_s", 0.87f}, {"env1_r", 2.4f}, {"env2_a", 2.2f}, {"env2_d", 3.0f}, {"env2_s", 0.6f},
@@ -544,13 +543,13 @@ constexpr PresetValue kP053[] = {
 
 // Choir Aether
 constexpr PresetValue kP054[] = {
-    {"master_gain", -11.2f}, {"a_engine", 5.0f}, {"a_morph", 0.35f}, {"a_unison", 5.0f}, {"a_detune", 15.0f},
-    {"a_width", 0.85f}, {"b_morph", 0.23f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 12.0f},
+    {"master_gain", -4.7f}, {"a_engine", 5.0f}, {"a_morph", 0.35f}, {"a_unison", 5.0f}, {"a_detune", 15.0f},
+    {"a_width", 0.85f}, {"b_morph", 0.35f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 12.0f},
     {"b_width", 0.85f}, {"f1_cutoff", 3000.0f}, {"env1_a", 0.9f}, {"env1_d", 1.9f}, {"env1_s", 0.85f},
     {"env1_r", 2.2f}, {"lfo1_rate", 0.13f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.06f}, {"mm1_src", 4.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
     {"mm13_src", 13.0f}, {"mm13_dst", 4.0f}, {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.18f}, {"fx_sat_mix", 0.5f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f},
+    {"fx_sat_drive", 0.18f}, {"fx_sat_mix", 0.5f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.61f},
     {"fx_rev_mix", 0.28f}, {"analog", 0.45f},
 };
 
@@ -567,7 +566,7 @@ constexpr PresetValue kP055[] = {
 
 // Glass Cathedral
 constexpr PresetValue kP056[] = {
-    {"master_gain", -12.7f}, {"a_engine", 3.0f}, {"a_morph", 0.35f}, {"a_octave", 1.0f}, {"a_unison", 7.0f},
+    {"master_gain", -14.4f}, {"a_engine", 3.0f}, {"a_morph", 0.35f}, {"a_octave", 1.0f}, {"a_unison", 7.0f},
     {"a_detune", 10.0f}, {"a_width", 0.95f}, {"b_morph", 0.14f}, {"b_octave", 1.0f}, {"b_level", 0.35f},
     {"b_unison", 5.0f}, {"b_detune", 15.0f}, {"b_width", 0.95f}, {"f1_cutoff", 5200.0f}, {"env1_a", 0.7f},
     {"env1_d", 1.3f}, {"env1_s", 0.78f}, {"env1_r", 3.0f}, {"lfo1_rate", 0.24f}, {"lfo3_shape", 0.0f},
@@ -581,8 +580,8 @@ constexpr PresetValue kP056[] = {
 
 // Dark Matter
 constexpr PresetValue kP057[] = {
-    {"master_gain", -10.2f}, {"a_engine", 6.0f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 17.0f},
-    {"a_width", 0.95f}, {"b_morph", 0.28f}, {"b_level", 0.3f}, {"b_width", 0.9f}, {"f1_cutoff", 700.0f},
+    {"master_gain", -7.5f}, {"a_engine", 6.0f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 17.0f},
+    {"a_width", 0.95f}, {"b_morph", 0.38f}, {"b_level", 0.3f}, {"b_width", 0.9f}, {"f1_cutoff", 700.0f},
     {"f1_res", 0.25f}, {"env1_a", 1.5f}, {"env1_r", 3.0f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.17f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.74f}, {"fx_rev_mix", 0.39f},
     {"analog", 0.45f},
@@ -590,8 +589,8 @@ constexpr PresetValue kP057[] = {
 
 // Shimmer Veil
 constexpr PresetValue kP058[] = {
-    {"master_gain", -9.1f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 19.0f}, {"a_width", 0.8f},
-    {"b_engine", 3.0f}, {"b_morph", 0.42f}, {"b_octave", 0.0f}, {"b_level", 0.45f}, {"b_unison", 3.0f},
+    {"master_gain", -11.2f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 19.0f}, {"a_width", 0.8f},
+    {"b_engine", 3.0f}, {"b_morph", 0.45f}, {"b_octave", 0.0f}, {"b_level", 0.4f}, {"b_unison", 3.0f},
     {"b_detune", 13.0f}, {"b_width", 0.85f}, {"f1_cutoff", 3800.0f}, {"env1_a", 1.2f}, {"env1_s", 0.79f},
     {"env1_r", 3.2f}, {"lfo3_shape", 0.0f}, {"lfo3_rate", 0.1f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.28f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f},
@@ -604,7 +603,7 @@ constexpr PresetValue kP058[] = {
 
 // PWM Horizon
 constexpr PresetValue kP059[] = {
-    {"master_gain", -12.3f}, {"a_morph", 0.57f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.9f},
+    {"master_gain", -12.7f}, {"a_morph", 0.57f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.9f},
     {"b_morph", 0.5f}, {"b_octave", 1.0f}, {"b_fine", -8.0f}, {"b_level", 0.4f}, {"b_unison", 3.0f},
     {"b_detune", 16.0f}, {"b_width", 0.8f}, {"f1_cutoff", 2400.0f}, {"f1_res", 0.12f}, {"env1_a", 0.6f},
     {"env1_d", 1.4f}, {"env1_s", 0.79f}, {"env1_r", 1.8f}, {"lfo1_rate", 0.35f}, {"lfo3_shape", 1.0f},
@@ -617,7 +616,7 @@ constexpr PresetValue kP059[] = {
 
 // Fifth Element
 constexpr PresetValue kP060[] = {
-    {"master_gain", -11.1f}, {"a_morph", 0.29f}, {"a_pan", -0.35f}, {"a_unison", 7.0f}, {"a_detune", 16.0f},
+    {"master_gain", -12.7f}, {"a_morph", 0.29f}, {"a_pan", -0.35f}, {"a_unison", 7.0f}, {"a_detune", 16.0f},
     {"a_width", 0.9f}, {"b_morph", 0.29f}, {"b_coarse", 7.0f}, {"b_level", 0.5f}, {"b_pan", 0.35f},
     {"b_unison", 4.0f}, {"b_detune", 10.0f}, {"b_width", 0.85f}, {"f1_cutoff", 2200.0f}, {"env1_a", 0.8f},
     {"env1_s", 0.81f}, {"env1_r", 2.0f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.08f}, {"mm1_src", 9.0f},
@@ -629,8 +628,8 @@ constexpr PresetValue kP060[] = {
 
 // Hollow Earth
 constexpr PresetValue kP061[] = {
-    {"master_gain", -9.8f}, {"a_engine", 2.0f}, {"a_morph", 0.6f}, {"a_unison", 7.0f}, {"a_detune", 12.0f},
-    {"a_width", 0.8f}, {"b_morph", 0.29f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 16.0f},
+    {"master_gain", -10.0f}, {"a_engine", 2.0f}, {"a_morph", 0.6f}, {"a_unison", 7.0f}, {"a_detune", 12.0f},
+    {"a_width", 0.8f}, {"b_morph", 0.39f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 16.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 1200.0f}, {"env1_a", 1.0f}, {"env1_s", 0.89f}, {"env1_r", 2.5f},
     {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.07f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f},
     {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 4.0f},
@@ -640,8 +639,8 @@ constexpr PresetValue kP061[] = {
 
 // Breath of Air
 constexpr PresetValue kP062[] = {
-    {"master_gain", -11.0f}, {"a_morph", 0.02f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
-    {"b_morph", 0.13f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 9.0f}, {"b_width", 0.75f},
+    {"master_gain", -16.1f}, {"a_morph", 0.02f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
+    {"b_morph", 0.31f}, {"b_level", 0.35f}, {"b_unison", 4.0f}, {"b_detune", 9.0f}, {"b_width", 0.75f},
     {"noise_level", 0.12f}, {"noise_color", 0.55f}, {"f1_cutoff", 3500.0f}, {"env1_a", 1.2f},
     {"env1_s", 0.82f}, {"env1_r", 2.4f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.12f}, {"mm1_src", 9.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
@@ -652,8 +651,8 @@ constexpr PresetValue kP062[] = {
 
 // Cloud Nine
 constexpr PresetValue kP063[] = {
-    {"master_gain", -10.8f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 20.0f}, {"a_width", 0.9f},
-    {"b_engine", 5.0f}, {"b_morph", 0.56f}, {"b_level", 0.5f}, {"b_unison", 3.0f}, {"b_detune", 15.0f},
+    {"master_gain", -11.8f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 20.0f}, {"a_width", 0.9f},
+    {"b_engine", 5.0f}, {"b_morph", 0.53f}, {"b_level", 0.45f}, {"b_unison", 3.0f}, {"b_detune", 15.0f},
     {"b_width", 0.9f}, {"f1_cutoff", 3000.0f}, {"env1_a", 0.9f}, {"env1_s", 0.76f}, {"env1_r", 2.8f},
     {"lfo1_rate", 0.26f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.09f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.1f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f},
@@ -664,8 +663,8 @@ constexpr PresetValue kP063[] = {
 
 // Submarine Pad
 constexpr PresetValue kP064[] = {
-    {"master_gain", -9.1f}, {"a_morph", 0.14f}, {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.95f},
-    {"b_morph", 0.35f}, {"b_octave", 1.0f}, {"b_level", 0.55f}, {"b_unison", 5.0f}, {"b_detune", 11.0f},
+    {"master_gain", -11.2f}, {"a_morph", 0.14f}, {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.95f},
+    {"b_morph", 0.42f}, {"b_octave", 1.0f}, {"b_level", 0.5f}, {"b_unison", 5.0f}, {"b_detune", 11.0f},
     {"b_width", 0.8f}, {"f1_cutoff", 600.0f}, {"f1_res", 0.3f}, {"env1_a", 1.0f}, {"env1_s", 0.82f},
     {"env1_r", 2.0f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.09f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.23f}, {"mm8_src", 6.0f}, {"mm8_dst", 10.0f}, {"mm8_amt", 0.14f}, {"mm13_src", 13.0f},
@@ -676,7 +675,7 @@ constexpr PresetValue kP064[] = {
 
 // Digital Rain
 constexpr PresetValue kP065[] = {
-    {"master_gain", -12.3f}, {"a_engine", 4.0f}, {"a_morph", 0.42f}, {"a_unison", 7.0f}, {"a_detune", 11.0f},
+    {"master_gain", -10.2f}, {"a_engine", 4.0f}, {"a_morph", 0.42f}, {"a_unison", 7.0f}, {"a_detune", 11.0f},
     {"a_width", 0.95f}, {"b_engine", 3.0f}, {"b_morph", 0.3f}, {"b_octave", 1.0f}, {"b_level", 0.3f},
     {"b_unison", 3.0f}, {"b_detune", 16.0f}, {"b_width", 0.9f}, {"f1_cutoff", 3400.0f}, {"f1_res", 0.18f},
     {"env1_a", 0.35f}, {"env1_d", 2.1f}, {"env1_s", 0.76f}, {"env1_r", 2.2f}, {"lfo1_rate", 0.18f},
@@ -690,7 +689,7 @@ constexpr PresetValue kP065[] = {
 
 // Organ Dusk
 constexpr PresetValue kP066[] = {
-    {"master_gain", -12.8f}, {"a_engine", 7.0f}, {"a_morph", 0.55f}, {"a_width", 0.8f}, {"b_engine", 7.0f},
+    {"master_gain", -12.4f}, {"a_engine", 7.0f}, {"a_morph", 0.55f}, {"a_width", 0.8f}, {"b_engine", 7.0f},
     {"b_morph", 0.3f}, {"b_coarse", 12.0f}, {"b_level", 0.4f}, {"b_unison", 5.0f}, {"b_detune", 14.0f},
     {"b_width", 0.95f}, {"f1_cutoff", 3000.0f}, {"env1_a", 0.25f}, {"env1_s", 0.85f}, {"env1_r", 1.2f},
     {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
@@ -702,7 +701,7 @@ constexpr PresetValue kP066[] = {
 
 // Tape Memory
 constexpr PresetValue kP067[] = {
-    {"master_gain", -9.4f}, {"a_morph", 0.26f}, {"a_unison", 7.0f}, {"a_detune", 15.0f}, {"a_width", 0.9f},
+    {"master_gain", -17.6f}, {"a_morph", 0.26f}, {"a_unison", 7.0f}, {"a_detune", 15.0f}, {"a_width", 0.9f},
     {"b_morph", 0.14f}, {"b_octave", 1.0f}, {"b_fine", -10.0f}, {"b_level", 0.35f}, {"b_unison", 3.0f},
     {"b_detune", 16.0f}, {"b_width", 0.7f}, {"noise_level", 0.03f}, {"noise_color", 0.4f},
     {"f1_cutoff", 1700.0f}, {"env1_a", 0.7f}, {"env1_d", 1.5f}, {"env1_s", 0.87f}, {"env1_r", 2.0f},
@@ -716,8 +715,8 @@ constexpr PresetValue kP067[] = {
 
 // Aurora Borealis
 constexpr PresetValue kP068[] = {
-    {"master_gain", -11.6f}, {"a_engine", 1.0f}, {"a_morph", 0.4f}, {"a_unison", 7.0f}, {"a_detune", 18.0f},
-    {"a_width", 0.85f}, {"b_engine", 7.0f}, {"b_morph", 0.1f}, {"b_level", 0.55f}, {"b_unison", 3.0f},
+    {"master_gain", -6.9f}, {"a_engine", 1.0f}, {"a_morph", 0.4f}, {"a_unison", 7.0f}, {"a_detune", 18.0f},
+    {"a_width", 0.85f}, {"b_engine", 7.0f}, {"b_morph", 0.29f}, {"b_level", 0.5f}, {"b_unison", 3.0f},
     {"b_detune", 14.0f}, {"b_width", 0.7f}, {"f1_cutoff", 3000.0f}, {"env1_a", 1.6f}, {"env1_d", 1.6f},
     {"env1_s", 0.8f}, {"env1_r", 3.5f}, {"lfo1_rate", 0.12f}, {"lfo1_fade", 3.0f}, {"lfo3_shape", 0.0f},
     {"lfo3_rate", 0.05f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.2f}, {"mm7_src", 6.0f},
@@ -728,8 +727,8 @@ constexpr PresetValue kP068[] = {
 
 // Solemn Vows
 constexpr PresetValue kP069[] = {
-    {"master_gain", -12.4f}, {"a_engine", 5.0f}, {"a_morph", 0.25f}, {"a_unison", 7.0f}, {"a_detune", 13.0f},
-    {"a_width", 0.9f}, {"b_engine", 7.0f}, {"b_morph", 0.1f}, {"b_octave", 1.0f}, {"b_level", 0.4f},
+    {"master_gain", -8.6f}, {"a_engine", 5.0f}, {"a_morph", 0.25f}, {"a_unison", 7.0f}, {"a_detune", 13.0f},
+    {"a_width", 0.9f}, {"b_engine", 7.0f}, {"b_morph", 0.29f}, {"b_octave", 1.0f}, {"b_level", 0.4f},
     {"b_unison", 5.0f}, {"b_detune", 8.0f}, {"b_width", 0.75f}, {"f1_cutoff", 2200.0f}, {"env1_a", 1.0f},
     {"env1_d", 2.3f}, {"env1_s", 0.8f}, {"env1_r", 2.5f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.07f},
     {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.22f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
@@ -740,8 +739,8 @@ constexpr PresetValue kP069[] = {
 
 // Stutter Field
 constexpr PresetValue kP070[] = {
-    {"master_gain", -10.9f}, {"a_morph", 0.43f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.75f},
-    {"b_morph", 0.51f}, {"b_octave", -1.0f}, {"b_level", 0.3f}, {"b_unison", 5.0f}, {"b_detune", 12.0f},
+    {"master_gain", -19.2f}, {"a_morph", 0.43f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.75f},
+    {"b_morph", 0.51f}, {"b_octave", -1.0f}, {"b_level", 0.25f}, {"b_unison", 5.0f}, {"b_detune", 12.0f},
     {"f1_cutoff", 2600.0f}, {"env1_a", 0.2f}, {"env1_s", 0.82f}, {"env1_r", 1.2f}, {"lfo1_shape", 4.0f},
     {"lfo1_rate", 0.35f}, {"lfo1_sync", 9.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 6.0f}, {"mm1_amt", 0.45f},
     {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
@@ -752,8 +751,8 @@ constexpr PresetValue kP070[] = {
 
 // Wide Open Plains
 constexpr PresetValue kP071[] = {
-    {"master_gain", -10.6f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 22.0f}, {"a_width", 1.0f},
-    {"b_morph", 0.25f}, {"b_octave", 0.0f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 8.0f},
+    {"master_gain", -11.1f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 22.0f}, {"a_width", 1.0f},
+    {"b_morph", 0.37f}, {"b_octave", 0.0f}, {"b_level", 0.3f}, {"b_unison", 5.0f}, {"b_detune", 8.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 2800.0f}, {"env1_a", 0.9f}, {"env1_s", 0.9f}, {"env1_r", 2.6f},
     {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.08f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f},
     {"mm2_src", 8.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.18f}, {"mm3_src", 11.0f}, {"mm3_dst", 14.0f},
@@ -765,7 +764,7 @@ constexpr PresetValue kP071[] = {
 
 // Monolith
 constexpr PresetValue kP072[] = {
-    {"master_gain", -9.6f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_unison", 7.0f}, {"a_detune", 17.0f},
+    {"master_gain", -13.1f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_unison", 7.0f}, {"a_detune", 17.0f},
     {"a_width", 0.95f}, {"b_morph", 0.29f}, {"b_octave", -1.0f}, {"b_level", 0.55f}, {"b_unison", 5.0f},
     {"b_detune", 14.0f}, {"b_width", 0.9f}, {"sub_level", 0.3f}, {"sub_oct", 0.0f}, {"f1_cutoff", 2000.0f},
     {"f1_res", 0.15f}, {"f1_env", 0.3f}, {"env1_a", 0.9f}, {"env1_d", 2.0f}, {"env1_s", 0.85f},
@@ -779,8 +778,8 @@ constexpr PresetValue kP072[] = {
 
 // Vowel Drift
 constexpr PresetValue kP073[] = {
-    {"master_gain", -9.7f}, {"a_engine", 2.0f}, {"a_morph", 0.4f}, {"a_unison", 4.0f}, {"a_detune", 18.0f},
-    {"a_width", 0.8f}, {"b_morph", 0.36f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"b_unison", 3.0f},
+    {"master_gain", -11.5f}, {"a_engine", 2.0f}, {"a_morph", 0.4f}, {"a_unison", 4.0f}, {"a_detune", 18.0f},
+    {"a_width", 0.8f}, {"b_morph", 0.43f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"b_unison", 3.0f},
     {"b_detune", 15.0f}, {"b_width", 0.8f}, {"filter_routing", 2.0f}, {"filter_mix", 0.5f},
     {"f1_cutoff", 1800.0f}, {"f2_on", 1.0f}, {"f2_type", 7.0f}, {"f2_cutoff", 900.0f}, {"f2_key", 0.5f},
     {"env1_a", 1.1f}, {"env1_d", 1.7f}, {"env1_s", 0.82f}, {"env1_r", 1.2f}, {"lfo1_rate", 0.15f},
@@ -792,8 +791,8 @@ constexpr PresetValue kP073[] = {
 
 // Frozen Lake
 constexpr PresetValue kP074[] = {
-    {"master_gain", -12.3f}, {"a_engine", 3.0f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 20.0f},
-    {"a_width", 0.8f}, {"b_engine", 7.0f}, {"b_morph", 0.54f}, {"b_octave", 1.0f}, {"b_level", 0.5f},
+    {"master_gain", -11.5f}, {"a_engine", 3.0f}, {"a_morph", 0.2f}, {"a_unison", 7.0f}, {"a_detune", 20.0f},
+    {"a_width", 0.8f}, {"b_engine", 7.0f}, {"b_morph", 0.52f}, {"b_octave", 1.0f}, {"b_level", 0.45f},
     {"b_width", 0.85f}, {"f1_cutoff", 5000.0f}, {"env1_a", 1.2f}, {"env1_s", 0.79f}, {"env1_r", 3.2f},
     {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.11f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.2f},
     {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
@@ -804,11 +803,11 @@ constexpr PresetValue kP074[] = {
 
 // Analog Sunset
 constexpr PresetValue kP075[] = {
-    {"master_gain", -9.0f}, {"a_morph", 0.3f}, {"a_fine", 6.0f}, {"a_unison", 7.0f}, {"a_detune", 16.0f},
+    {"master_gain", -16.9f}, {"a_morph", 0.3f}, {"a_fine", 6.0f}, {"a_unison", 7.0f}, {"a_detune", 16.0f},
     {"a_width", 0.88f}, {"b_morph", 0.5f}, {"b_octave", 0.0f}, {"b_fine", -7.0f}, {"b_level", 0.45f},
-    {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.7f}, {"sub_level", 0.2f}, {"f1_type", 0.0f},
-    {"f1_cutoff", 2100.0f}, {"f1_res", 0.16f}, {"f1_env", 0.22f}, {"env1_a", 0.7f}, {"env1_d", 2.2f},
-    {"env1_s", 0.83f}, {"env1_r", 2.2f}, {"env2_a", 1.2f}, {"env2_d", 2.2f}, {"env2_s", 0.55f},
+    {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.7f}, {"f1_type", 0.0f}, {"f1_cutoff", 2100.0f},
+    {"f1_res", 0.16f}, {"f1_env", 0.22f}, {"env1_a", 0.7f}, {"env1_d", 2.2f}, {"env1_s", 0.83f},
+    {"env1_r", 2.2f}, {"env2_a", 1.2f}, {"env2_d", 2.2f}, {"env2_s", 0.55f}, {"lfo1_shape", 0.0f},
     {"lfo1_rate", 0.36f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.08f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.2f}, {"mm2_src", 9.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.29f}, {"mm2_curve", 1.0f},
     {"mm3_src", 8.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
@@ -821,8 +820,8 @@ constexpr PresetValue kP075[] = {
 
 // Ghost Harmonics
 constexpr PresetValue kP076[] = {
-    {"master_gain", -13.0f}, {"a_engine", 7.0f}, {"a_morph", 0.8f}, {"a_fine", 6.0f}, {"a_unison", 3.0f},
-    {"a_detune", 12.0f}, {"a_width", 0.8f}, {"b_morph", 0.21f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
+    {"master_gain", -8.2f}, {"a_engine", 7.0f}, {"a_morph", 0.8f}, {"a_fine", 6.0f}, {"a_unison", 3.0f},
+    {"a_detune", 12.0f}, {"a_width", 0.8f}, {"b_morph", 0.35f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
     {"b_detune", 11.0f}, {"b_width", 0.7f}, {"f1_cutoff", 4500.0f}, {"env1_a", 1.3f}, {"env1_d", 1.6f},
     {"env1_s", 0.86f}, {"env1_r", 3.0f}, {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.15f}, {"mm13_src", 13.0f}, {"mm13_dst", 4.0f}, {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f},
@@ -832,7 +831,7 @@ constexpr PresetValue kP076[] = {
 
 // FM Kalimba
 constexpr PresetValue kP077[] = {
-    {"master_gain", -11.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -5.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 5200.0f}, {"f1_env", 0.3f}, {"f1_key", 0.45f}, {"env1_d", 0.6f}, {"env1_s", 0.0f},
     {"env1_r", 0.5f}, {"env1_vel", 0.5f}, {"env2_d", 0.25f}, {"env2_s", 0.0f}, {"env2_vel", 0.35f},
     {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.2f},
@@ -840,7 +839,7 @@ constexpr PresetValue kP077[] = {
 
 // Ice Pick
 constexpr PresetValue kP078[] = {
-    {"master_gain", -9.5f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -1.9f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 8000.0f}, {"f1_env", 0.35f}, {"env1_d", 0.25f}, {"env1_s", 0.0f}, {"env1_vel", 0.3f},
     {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.29f}, {"fx_rev_type", 1.0f},
     {"fx_rev_mix", 0.27f},
@@ -848,7 +847,7 @@ constexpr PresetValue kP078[] = {
 
 // Dance Floor Pluck
 constexpr PresetValue kP079[] = {
-    {"master_gain", -8.7f}, {"a_retrig", 1.0f}, {"f1_cutoff", 5000.0f}, {"f1_key", 0.55f}, {"env1_d", 0.8f},
+    {"master_gain", -5.3f}, {"a_retrig", 1.0f}, {"f1_cutoff", 5000.0f}, {"f1_key", 0.55f}, {"env1_d", 0.8f},
     {"env1_s", 0.0f}, {"env1_r", 0.6f}, {"env1_vel", 0.25f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_fb", 0.41f}, {"fx_dly_mix", 0.16f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.41f},
     {"fx_rev_mix", 0.28f},
@@ -856,7 +855,7 @@ constexpr PresetValue kP079[] = {
 
 // Koto Garden
 constexpr PresetValue kP080[] = {
-    {"master_gain", -11.1f}, {"a_engine", 7.0f}, {"a_morph", 0.62f}, {"a_retrig", 1.0f},
+    {"master_gain", -5.6f}, {"a_engine", 7.0f}, {"a_morph", 0.62f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 3600.0f}, {"f1_env", 0.45f}, {"env1_d", 0.9f}, {"env1_s", 0.0f}, {"env1_r", 0.6f},
     {"env1_vel", 0.5f}, {"env2_d", 0.3f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f}, {"fx_dly_on", 1.0f},
     {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.29f}, {"fx_dly_mix", 0.22f}, {"fx_rev_type", 1.0f},
@@ -873,14 +872,14 @@ constexpr PresetValue kP081[] = {
 
 // Chiptune Chirp
 constexpr PresetValue kP082[] = {
-    {"master_gain", -8.3f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 2700.0f},
+    {"master_gain", 1.6f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 2700.0f},
     {"f1_env", 0.48f}, {"f1_key", 0.5f}, {"env1_d", 0.2f}, {"env1_s", 0.0f}, {"env1_r", 0.25f},
     {"env2_d", 0.36f}, {"env2_s", 0.0f}, {"env2_vel", 0.4f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.18f},
 };
 
 // Nylon Dream
 constexpr PresetValue kP083[] = {
-    {"master_gain", -11.5f}, {"a_morph", 0.16f}, {"a_retrig", 1.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f},
+    {"master_gain", -6.5f}, {"a_morph", 0.16f}, {"a_retrig", 1.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f},
     {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 2600.0f}, {"f1_env", 0.35f}, {"env1_d", 1.1f},
     {"env1_s", 0.0f}, {"env1_r", 0.5f}, {"env1_vel", 0.6f}, {"env2_a", 0.005f}, {"env2_d", 0.35f},
     {"env2_s", 0.0f}, {"env2_vel", 0.35f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.34f},
@@ -889,14 +888,14 @@ constexpr PresetValue kP083[] = {
 
 // Gamelan Drop
 constexpr PresetValue kP084[] = {
-    {"master_gain", -11.4f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 2.76f}, {"a_octave", 1.0f},
+    {"master_gain", -2.3f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 2.76f}, {"a_octave", 1.0f},
     {"a_retrig", 1.0f}, {"f1_cutoff", 4200.0f}, {"f1_key", 0.6f}, {"env1_d", 1.2f}, {"env1_s", 0.0f},
     {"env1_r", 0.3f}, {"env1_vel", 0.6f}, {"fx_rev_type", 1.0f}, {"fx_rev_damp", 0.3f}, {"fx_rev_mix", 0.23f},
 };
 
 // Rubber Band
 constexpr PresetValue kP085[] = {
-    {"master_gain", -11.1f}, {"a_retrig", 1.0f}, {"f1_cutoff", 4000.0f}, {"env1_d", 1.2f}, {"env1_s", 0.0f},
+    {"master_gain", -6.7f}, {"a_retrig", 1.0f}, {"f1_cutoff", 4000.0f}, {"env1_d", 1.2f}, {"env1_s", 0.0f},
     {"env1_vel", 0.35f}, {"env2_a", 0.019f}, {"env2_d", 0.36f}, {"env2_s", 0.0f}, {"env2_vel", 0.45f},
     {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.17f}, {"fx_rev_type", 1.0f},
     {"fx_rev_mix", 0.24f},
@@ -904,7 +903,7 @@ constexpr PresetValue kP085[] = {
 
 // Music Box Waltz
 constexpr PresetValue kP086[] = {
-    {"master_gain", -11.0f}, {"a_engine", 3.0f}, {"a_morph", 0.45f}, {"a_octave", 1.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -6.6f}, {"a_engine", 3.0f}, {"a_morph", 0.45f}, {"a_octave", 1.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 7000.0f}, {"f1_env", 0.5f}, {"f1_key", 0.4f}, {"env1_d", 1.4f}, {"env1_s", 0.0f},
     {"env1_r", 0.9f}, {"env1_vel", 0.45f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.5f},
     {"fx_rev_mix", 0.26f},
@@ -912,15 +911,15 @@ constexpr PresetValue kP086[] = {
 
 // Bottle Cap
 constexpr PresetValue kP087[] = {
-    {"master_gain", -10.8f}, {"a_engine", 8.0f}, {"a_ratio", 3.5f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 2800.0f}, {"f1_env", 0.35f}, {"f1_key", 0.6f}, {"env1_d", 0.35f}, {"env1_s", 0.0f},
-    {"env1_r", 0.2f}, {"env1_vel", 0.25f}, {"env2_d", 0.34f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f},
-    {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.28f},
+    {"master_gain", -3.1f}, {"a_engine", 8.0f}, {"a_ratio", 3.5f}, {"a_retrig", 1.0f}, {"f1_cutoff", 2800.0f},
+    {"f1_env", 0.35f}, {"f1_key", 0.6f}, {"env1_d", 0.35f}, {"env1_s", 0.0f}, {"env1_r", 0.2f},
+    {"env1_vel", 0.25f}, {"env2_d", 0.34f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f}, {"fx_rev_type", 1.0f},
+    {"fx_rev_mix", 0.28f},
 };
 
 // Harp of Gold
 constexpr PresetValue kP088[] = {
-    {"master_gain", -10.9f}, {"a_engine", 7.0f}, {"a_morph", 0.35f}, {"a_retrig", 1.0f},
+    {"master_gain", -7.9f}, {"a_engine", 7.0f}, {"a_morph", 0.35f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 4400.0f}, {"f1_env", 0.3f}, {"f1_key", 0.5f}, {"env1_a", 0.001f}, {"env1_d", 1.6f},
     {"env1_s", 0.0f}, {"env1_r", 1.2f}, {"env1_vel", 0.4f}, {"env2_a", 0.016f}, {"env2_d", 0.4f},
     {"env2_s", 0.0f}, {"env2_vel", 0.45f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.65f},
@@ -929,22 +928,22 @@ constexpr PresetValue kP088[] = {
 
 // Pizzicato Pop
 constexpr PresetValue kP089[] = {
-    {"master_gain", -10.5f}, {"a_engine", 8.0f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 2900.0f}, {"f1_key", 0.6f}, {"env1_d", 1.05f}, {"env1_s", 0.0f}, {"env1_r", 0.25f},
-    {"env1_vel", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f}, {"fx_dly_mix", 0.29f},
-    {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.22f},
+    {"master_gain", -7.0f}, {"a_engine", 8.0f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 2900.0f},
+    {"f1_key", 0.6f}, {"env1_d", 1.05f}, {"env1_s", 0.0f}, {"env1_r", 0.25f}, {"env1_vel", 0.6f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f}, {"fx_dly_mix", 0.29f}, {"fx_rev_type", 1.0f},
+    {"fx_rev_mix", 0.22f},
 };
 
 // Toybox
 constexpr PresetValue kP090[] = {
-    {"master_gain", -9.2f}, {"a_engine", 8.0f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 4700.0f},
+    {"master_gain", -3.8f}, {"a_engine", 8.0f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 4700.0f},
     {"f1_env", 0.47f}, {"f1_key", 0.4f}, {"env1_s", 0.0f}, {"env1_r", 0.3f}, {"env1_vel", 0.35f},
     {"env2_d", 0.19f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.27f},
 };
 
 // Grit Stab
 constexpr PresetValue kP091[] = {
-    {"master_gain", -11.3f}, {"a_retrig", 1.0f}, {"sub_level", 0.25f}, {"f1_cutoff", 3000.0f},
+    {"master_gain", -6.4f}, {"a_retrig", 1.0f}, {"sub_level", 0.25f}, {"f1_cutoff", 3000.0f},
     {"f1_env", 0.4f}, {"f1_key", 0.35f}, {"env1_d", 0.9f}, {"env1_s", 0.0f}, {"env1_r", 0.55f},
     {"env1_vel", 0.25f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.27f},
     {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.21f},
@@ -960,14 +959,14 @@ constexpr PresetValue kP092[] = {
 
 // Steel Tongue
 constexpr PresetValue kP093[] = {
-    {"master_gain", -10.2f}, {"a_engine", 8.0f}, {"a_morph", 0.25f}, {"a_ratio", 2.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -8.6f}, {"a_engine", 8.0f}, {"a_morph", 0.25f}, {"a_ratio", 2.0f}, {"a_retrig", 1.0f},
     {"f1_on", 0.0f}, {"f1_env", 0.4f}, {"f1_key", 0.4f}, {"env1_d", 1.5f}, {"env1_s", 0.0f}, {"env1_r", 0.6f},
     {"env1_vel", 0.6f}, {"fx_rev_on", 1.0f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.15f},
 };
 
 // Raindrop Etude
 constexpr PresetValue kP094[] = {
-    {"master_gain", -9.7f}, {"a_engine", 3.0f}, {"a_morph", 0.25f}, {"a_retrig", 1.0f}, {"b_engine", 8.0f},
+    {"master_gain", -4.1f}, {"a_engine", 3.0f}, {"a_morph", 0.25f}, {"a_retrig", 1.0f}, {"b_engine", 8.0f},
     {"b_morph", 0.25f}, {"b_ratio", 2.0f}, {"b_level", 0.3f}, {"f1_cutoff", 5200.0f}, {"env1_d", 0.8f},
     {"env1_s", 0.0f}, {"env1_r", 0.7f}, {"env1_vel", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_fb", 0.45f}, {"fx_dly_mix", 0.22f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.24f},
@@ -975,8 +974,8 @@ constexpr PresetValue kP094[] = {
 
 // Velmaine Mk1
 constexpr PresetValue kP095[] = {
-    {"master_gain", -9.2f}, {"a_engine", 8.0f}, {"a_morph", 0.28f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
-    {"b_morph", 0.28f}, {"b_level", 0.25f}, {"f1_cutoff", 4200.0f}, {"env1_d", 2.6f}, {"env1_s", 0.25f},
+    {"master_gain", -16.2f}, {"a_engine", 8.0f}, {"a_morph", 0.28f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"b_morph", 0.05f}, {"b_level", 0.15f}, {"f1_cutoff", 4200.0f}, {"env1_d", 2.6f}, {"env1_s", 0.25f},
     {"env1_r", 0.45f}, {"env1_vel", 0.55f}, {"env3_d", 0.2f}, {"env3_s", 0.0f}, {"lfo2_rate", 4.6f},
     {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.35f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f},
     {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.22f},
@@ -987,7 +986,7 @@ constexpr PresetValue kP095[] = {
 
 // DX Bell EP
 constexpr PresetValue kP096[] = {
-    {"master_gain", -10.5f}, {"a_engine", 8.0f}, {"a_morph", 0.34f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -15.1f}, {"a_engine", 8.0f}, {"a_morph", 0.34f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_morph", 0.2f}, {"b_ratio", 14.0f}, {"b_level", 0.3f}, {"f1_cutoff", 7500.0f},
     {"env1_a", 0.004f}, {"env1_d", 2.4f}, {"env1_s", 0.2f}, {"env1_r", 0.5f}, {"env1_vel", 0.5f},
     {"env3_d", 0.35f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f},
@@ -998,8 +997,8 @@ constexpr PresetValue kP096[] = {
 
 // Dusty Tamsel
 constexpr PresetValue kP097[] = {
-    {"master_gain", -11.4f}, {"a_engine", 8.0f}, {"a_morph", 0.24f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
-    {"b_morph", 0.12f}, {"b_level", 0.5f}, {"noise_level", 0.02f}, {"noise_color", 0.2f},
+    {"master_gain", -18.1f}, {"a_engine", 8.0f}, {"a_morph", 0.24f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"b_morph", 0.0f}, {"b_level", 0.25f}, {"noise_level", 0.02f}, {"noise_color", 0.2f},
     {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"env1_a", 0.002f}, {"env1_d", 2.2f}, {"env1_s", 0.3f},
     {"env1_r", 0.4f}, {"env1_vel", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.4f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.34f}, {"fx_mod_depth", 0.6f},
@@ -1009,18 +1008,22 @@ constexpr PresetValue kP097[] = {
 
 // DX Heaven
 constexpr PresetValue kP098[] = {
-    {"master_gain", -12.6f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -16.7f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_morph", 0.18f}, {"b_ratio", 2.0f}, {"b_fine", 4.0f}, {"b_level", 0.35f},
-    {"f1_cutoff", 6500.0f}, {"env1_a", 0.002f}, {"env1_d", 3.0f}, {"env1_s", 0.35f}, {"env1_r", 0.7f},
-    {"env1_vel", 0.45f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.4f},
+    {"b_unison", 4.0f}, {"b_detune", 11.0f}, {"f1_cutoff", 6500.0f}, {"f1_drive", 0.33f}, {"f1_key", 0.45f},
+    {"env1_a", 0.002f}, {"env1_d", 3.0f}, {"env1_s", 0.35f}, {"env1_r", 0.7f}, {"env1_vel", 0.45f},
+    {"env2_d", 0.6f}, {"env2_s", 0.4f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
+    {"mm1_amt", 0.4f}, {"mm2_src", 7.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.3f}, {"mm3_src", 9.0f},
+    {"mm3_dst", 10.0f}, {"mm3_amt", 0.23f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.45f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.25f}, {"fx_sat_mix", 0.3f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.31f}, {"fx_mod_mix", 0.35f},
-    {"fx_eq_on", 1.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.26f}, {"analog", 0.4f},
+    {"fx_eq_on", 1.0f}, {"fx_eq_high", 3.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f},
+    {"fx_dly_mix", 0.19f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.26f}, {"analog", 0.4f},
 };
 
 // Velvet EP
 constexpr PresetValue kP099[] = {
-    {"master_gain", -11.2f}, {"a_engine", 8.0f}, {"a_morph", 0.22f}, {"a_ratio", 1.0f}, {"b_engine", 8.0f},
+    {"master_gain", -15.1f}, {"a_engine", 8.0f}, {"a_morph", 0.22f}, {"a_ratio", 1.0f}, {"b_engine", 8.0f},
     {"b_morph", 0.14f}, {"b_ratio", 1.0f}, {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 3200.0f},
     {"f1_key", 0.45f}, {"env1_a", 0.003f}, {"env1_d", 2.8f}, {"env1_s", 0.3f}, {"env1_r", 0.5f},
     {"env1_vel", 0.5f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f},
@@ -1031,7 +1034,7 @@ constexpr PresetValue kP099[] = {
 
 // Drawbar Service
 constexpr PresetValue kP100[] = {
-    {"master_gain", -11.9f}, {"a_engine", 7.0f}, {"a_morph", 0.45f}, {"f1_on", 0.0f}, {"f1_key", 0.45f},
+    {"master_gain", -16.2f}, {"a_engine", 7.0f}, {"a_morph", 0.45f}, {"f1_on", 0.0f}, {"f1_key", 0.45f},
     {"env1_a", 0.004f}, {"env1_d", 1.8f}, {"env1_s", 1.0f}, {"env1_r", 0.08f}, {"env1_vel", 0.65f},
     {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.23f}, {"fx_sat_mix", 0.35f}, {"fx_mod_on", 1.0f},
     {"fx_mod_type", 3.0f}, {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f}, {"fx_rev_mix", 0.23f},
@@ -1040,7 +1043,7 @@ constexpr PresetValue kP100[] = {
 
 // Rock Organ
 constexpr PresetValue kP101[] = {
-    {"master_gain", -12.4f}, {"a_engine", 7.0f}, {"a_morph", 0.6f}, {"a_retrig", 1.0f},
+    {"master_gain", -19.5f}, {"a_engine", 7.0f}, {"a_morph", 0.6f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 5600.0f}, {"f1_key", 0.45f}, {"env1_a", 0.004f}, {"env1_d", 2.3f}, {"env1_s", 1.0f},
     {"env1_r", 0.06f}, {"env1_vel", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.5f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.17f}, {"fx_mod_depth", 0.65f},
@@ -1050,7 +1053,7 @@ constexpr PresetValue kP101[] = {
 
 // Funky Clav
 constexpr PresetValue kP102[] = {
-    {"master_gain", -11.3f}, {"a_morph", 0.71f}, {"a_retrig", 1.0f}, {"b_morph", 0.23f}, {"b_level", 0.25f},
+    {"master_gain", -10.0f}, {"a_morph", 0.71f}, {"a_retrig", 1.0f}, {"b_morph", 0.04f}, {"b_level", 0.15f},
     {"b_retrig", 1.0f}, {"f1_cutoff", 2200.0f}, {"f1_env", 0.45f}, {"env1_d", 0.5f}, {"env1_s", 0.2f},
     {"env1_r", 0.3f}, {"env1_vel", 0.5f}, {"env2_d", 0.2f}, {"env2_s", 0.1f}, {"env2_vel", 0.4f},
     {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
@@ -1060,8 +1063,8 @@ constexpr PresetValue kP102[] = {
 
 // Tine Time
 constexpr PresetValue kP103[] = {
-    {"master_gain", -10.2f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"b_engine", 8.0f},
-    {"b_morph", 0.41f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 2700.0f},
+    {"master_gain", -15.4f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"b_engine", 8.0f},
+    {"b_morph", 0.09f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 2700.0f},
     {"f1_key", 0.4f}, {"env1_d", 2.2f}, {"env1_s", 0.25f}, {"env1_r", 0.35f}, {"env1_vel", 0.55f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.6f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_mix", 0.35f}, {"fx_rev_mix", 0.17f},
@@ -1070,7 +1073,7 @@ constexpr PresetValue kP103[] = {
 
 // Harpsi Court
 constexpr PresetValue kP104[] = {
-    {"master_gain", -10.3f}, {"a_morph", 0.86f}, {"a_retrig", 1.0f}, {"f1_cutoff", 6000.0f}, {"env1_d", 1.2f},
+    {"master_gain", -8.7f}, {"a_morph", 0.86f}, {"a_retrig", 1.0f}, {"f1_cutoff", 6000.0f}, {"env1_d", 1.2f},
     {"env1_s", 0.0f}, {"env1_r", 0.55f}, {"env1_vel", 0.65f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.36f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.4f},
     {"fx_mod_depth", 0.4f}, {"fx_mod_mix", 0.3f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", 2.0f},
@@ -1080,23 +1083,19 @@ constexpr PresetValue kP104[] = {
 // Glass Keys
 constexpr PresetValue kP105[] = {
     {"master_gain", -12.1f}, {"a_engine", 3.0f}, {"a_morph", 0.3f}, {"a_retrig", 1.0f}, {"b_engine", 8.0f},
-    {"b_morph", 0.2f}, {"b_ratio", 1.0f}, {"b_level", 0.35f}, {"b_unison", 4.0f}, {"b_detune", 16.0f},
-    {"f1_cutoff", 6800.0f}, {"f1_drive", 0.23f}, {"env1_a", 0.004f}, {"env1_d", 2.0f}, {"env1_s", 0.3f},
-    {"env1_r", 0.6f}, {"env1_vel", 0.4f}, {"env2_d", 0.55f}, {"env2_s", 0.4f}, {"env2_vel", 0.55f},
-    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.22f}, {"mm2_src", 9.0f}, {"mm2_dst", 10.0f},
-    {"mm2_amt", 0.19f}, {"mm3_src", 9.0f}, {"mm3_dst", 1.0f}, {"mm3_amt", 0.015f}, {"mm13_src", 13.0f},
-    {"mm13_dst", 10.0f}, {"mm13_amt", 0.35f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"b_morph", 0.2f}, {"b_ratio", 1.0f}, {"b_level", 0.35f}, {"f1_cutoff", 6800.0f}, {"env1_a", 0.004f},
+    {"env1_d", 2.0f}, {"env1_s", 0.3f}, {"env1_r", 0.6f}, {"env1_vel", 0.4f}, {"mm1_src", 7.0f},
+    {"mm1_dst", 10.0f}, {"mm1_amt", 0.22f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
     {"fx_mod_rate", 0.37f}, {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", -3.0f},
-    {"fx_eq_midf", 1550.0f}, {"fx_eq_high", 3.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
-    {"fx_dly_mix", 0.17f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.62f}, {"fx_rev_mix", 0.28f},
-    {"analog", 0.4f},
+    {"fx_eq_midf", 1550.0f}, {"fx_eq_high", 3.0f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.62f},
+    {"fx_rev_mix", 0.28f}, {"analog", 0.4f},
 };
 
 // Lo-Fi Nostalgia
 constexpr PresetValue kP106[] = {
-    {"master_gain", -9.4f}, {"a_engine", 8.0f}, {"a_morph", 0.2f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
-    {"b_morph", 0.47f}, {"b_level", 0.55f}, {"noise_level", 0.03f}, {"noise_color", 0.25f},
+    {"master_gain", -16.9f}, {"a_engine", 8.0f}, {"a_morph", 0.2f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"b_morph", 0.11f}, {"b_level", 0.3f}, {"noise_level", 0.03f}, {"noise_color", 0.25f},
     {"f1_cutoff", 2200.0f}, {"env1_a", 0.002f}, {"env1_d", 2.0f}, {"env1_s", 0.35f}, {"env1_r", 0.45f},
     {"env1_vel", 0.45f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.27f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.45f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f},
@@ -1106,8 +1105,8 @@ constexpr PresetValue kP106[] = {
 
 // House Piano Stab
 constexpr PresetValue kP107[] = {
-    {"master_gain", -11.5f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 1.0f}, {"b_morph", 0.55f},
-    {"b_level", 0.3f}, {"f1_cutoff", 4800.0f}, {"f1_key", 0.4f}, {"env1_d", 0.7f}, {"env1_s", 0.0f},
+    {"master_gain", -7.1f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"b_morph", 0.14f}, {"b_level", 0.3f}, {"f1_cutoff", 4800.0f}, {"env1_d", 0.7f}, {"env1_s", 0.0f},
     {"env1_r", 0.65f}, {"env1_vel", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.42f}, {"fx_sat_mix", 0.3f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
     {"fx_mod_rate", 0.25f}, {"fx_mod_depth", 0.55f}, {"fx_mod_mix", 0.45f}, {"fx_eq_on", 1.0f},
@@ -1116,8 +1115,8 @@ constexpr PresetValue kP107[] = {
 
 // Celesta Night
 constexpr PresetValue kP108[] = {
-    {"master_gain", -12.1f}, {"a_engine", 3.0f}, {"a_morph", 0.2f}, {"a_octave", 1.0f}, {"a_retrig", 1.0f},
-    {"b_morph", 0.55f}, {"b_level", 0.5f}, {"b_retrig", 1.0f}, {"f1_cutoff", 7500.0f}, {"env1_d", 1.6f},
+    {"master_gain", -10.4f}, {"a_engine", 3.0f}, {"a_morph", 0.2f}, {"a_octave", 1.0f}, {"a_retrig", 1.0f},
+    {"b_morph", 0.14f}, {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 7500.0f}, {"env1_d", 1.6f},
     {"env1_s", 0.0f}, {"env1_r", 0.8f}, {"env1_vel", 0.65f}, {"env3_d", 0.4f}, {"env3_s", 0.0f},
     {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.37f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
@@ -1127,8 +1126,8 @@ constexpr PresetValue kP108[] = {
 
 // Tamsel Grit
 constexpr PresetValue kP109[] = {
-    {"master_gain", -12.7f}, {"a_engine", 8.0f}, {"a_morph", 0.36f}, {"a_ratio", 1.0f}, {"b_morph", 0.16f},
-    {"b_level", 0.4f}, {"f1_cutoff", 2100.0f}, {"f1_key", 0.5f}, {"env1_a", 0.003f}, {"env1_d", 2.0f},
+    {"master_gain", -15.9f}, {"a_engine", 8.0f}, {"a_morph", 0.36f}, {"a_ratio", 1.0f}, {"b_morph", 0.02f},
+    {"b_level", 0.2f}, {"f1_cutoff", 2100.0f}, {"f1_key", 0.5f}, {"env1_a", 0.003f}, {"env1_d", 2.0f},
     {"env1_s", 0.3f}, {"env1_r", 0.55f}, {"env1_vel", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.55f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
     {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f}, {"fx_rev_mix", 0.15f}, {"analog", 0.4f},
@@ -1136,7 +1135,7 @@ constexpr PresetValue kP109[] = {
 
 // Square Comp Keys
 constexpr PresetValue kP110[] = {
-    {"master_gain", -11.9f}, {"a_morph", 0.43f}, {"a_retrig", 1.0f}, {"b_morph", 0.27f}, {"b_level", 0.4f},
+    {"master_gain", -18.0f}, {"a_morph", 0.43f}, {"a_retrig", 1.0f}, {"b_morph", 0.05f}, {"b_level", 0.2f},
     {"f1_cutoff", 1800.0f}, {"f1_key", 0.35f}, {"env1_a", 0.004f}, {"env1_d", 0.6f}, {"env1_s", 0.3f},
     {"env1_r", 0.5f}, {"env1_vel", 0.45f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.37f}, {"fx_sat_mix", 0.8f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
@@ -1147,7 +1146,7 @@ constexpr PresetValue kP110[] = {
 
 // Pipe Dream
 constexpr PresetValue kP111[] = {
-    {"master_gain", -12.4f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_retrig", 1.0f}, {"f1_on", 0.0f},
+    {"master_gain", -17.0f}, {"a_engine", 7.0f}, {"a_morph", 0.3f}, {"a_retrig", 1.0f}, {"f1_on", 0.0f},
     {"f1_key", 0.55f}, {"env1_a", 0.05f}, {"env1_d", 1.3f}, {"env1_s", 1.0f}, {"env1_r", 0.4f},
     {"env1_vel", 0.65f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.3f},
     {"fx_sat_mix", 0.8f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.4f},
@@ -1157,7 +1156,7 @@ constexpr PresetValue kP111[] = {
 
 // Vibraphone Blue
 constexpr PresetValue kP112[] = {
-    {"master_gain", -10.5f}, {"a_engine", 8.0f}, {"a_morph", 0.18f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -11.5f}, {"a_engine", 8.0f}, {"a_morph", 0.18f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 3300.0f}, {"env1_d", 2.5f}, {"env1_s", 0.0f}, {"env1_r", 0.55f}, {"env1_vel", 0.6f},
     {"lfo2_rate", 5.2f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f}, {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.65f}, {"fx_mod_on", 1.0f},
@@ -1167,7 +1166,7 @@ constexpr PresetValue kP112[] = {
 
 // Accordion Street
 constexpr PresetValue kP113[] = {
-    {"master_gain", -10.8f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_retrig", 1.0f}, {"b_morph", 0.59f},
+    {"master_gain", -12.9f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_retrig", 1.0f}, {"b_morph", 0.15f},
     {"b_fine", 8.0f}, {"b_level", 0.4f}, {"b_retrig", 1.0f}, {"f1_cutoff", 5600.0f}, {"env1_a", 0.03f},
     {"env1_d", 3.0f}, {"env1_s", 1.0f}, {"env1_r", 0.5f}, {"env1_vel", 0.45f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.41f}, {"fx_sat_mix", 0.3f}, {"fx_mod_on", 1.0f},
@@ -1177,7 +1176,7 @@ constexpr PresetValue kP113[] = {
 
 // Tubular Gold
 constexpr PresetValue kP114[] = {
-    {"master_gain", -9.0f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 2.76f}, {"a_octave", 1.0f},
+    {"master_gain", -12.7f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 2.76f}, {"a_octave", 1.0f},
     {"a_retrig", 1.0f}, {"f1_on", 0.0f}, {"env1_d", 2.2f}, {"env1_s", 0.0f}, {"env1_r", 2.1f},
     {"env3_a", 0.0005f}, {"env3_d", 0.3f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.7f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.7f},
@@ -1186,7 +1185,7 @@ constexpr PresetValue kP114[] = {
 
 // Crystal Cavern
 constexpr PresetValue kP115[] = {
-    {"master_gain", -11.5f}, {"a_engine", 8.0f}, {"a_morph", 0.35f}, {"a_ratio", 3.5f}, {"a_retrig", 1.0f},
+    {"master_gain", -12.4f}, {"a_engine", 8.0f}, {"a_morph", 0.35f}, {"a_ratio", 3.5f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 6000.0f}, {"env1_d", 2.7f}, {"env1_s", 0.0f}, {"env1_r", 1.8f}, {"env3_d", 0.3f},
     {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.65f}, {"mm1_curve", 1.0f},
     {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.26f}, {"fx_rev_type", 2.0f},
@@ -1195,7 +1194,7 @@ constexpr PresetValue kP115[] = {
 
 // Big Ben Calling
 constexpr PresetValue kP116[] = {
-    {"master_gain", -12.0f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 2.4f}, {"a_octave", 1.0f},
+    {"master_gain", -13.1f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 2.4f}, {"a_octave", 1.0f},
     {"a_retrig", 1.0f}, {"f1_on", 0.0f}, {"env1_d", 2.5f}, {"env1_s", 0.0f}, {"env1_r", 2.6f},
     {"env3_a", 0.0005f}, {"env3_d", 1.15f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.5f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.82f},
@@ -1204,8 +1203,8 @@ constexpr PresetValue kP116[] = {
 
 // Gamelan Temple
 constexpr PresetValue kP117[] = {
-    {"master_gain", -9.8f}, {"a_engine", 8.0f}, {"a_morph", 0.4f}, {"a_ratio", 2.7f}, {"a_octave", 1.0f},
-    {"a_retrig", 1.0f}, {"b_morph", 0.12f}, {"b_coarse", 7.0f}, {"b_level", 0.4f}, {"f1_on", 0.0f},
+    {"master_gain", -5.3f}, {"a_engine", 8.0f}, {"a_morph", 0.4f}, {"a_ratio", 2.7f}, {"a_octave", 1.0f},
+    {"a_retrig", 1.0f}, {"b_morph", 0.0f}, {"b_coarse", 7.0f}, {"b_level", 0.2f}, {"f1_on", 0.0f},
     {"env1_s", 0.0f}, {"env1_r", 1.7f}, {"env3_d", 0.5f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.6f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.83f},
     {"fx_rev_mix", 0.27f},
@@ -1213,7 +1212,7 @@ constexpr PresetValue kP117[] = {
 
 // Glassblower
 constexpr PresetValue kP118[] = {
-    {"master_gain", -10.7f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 4.2f}, {"a_octave", 1.0f},
+    {"master_gain", -11.9f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 4.2f}, {"a_octave", 1.0f},
     {"a_retrig", 1.0f}, {"f1_cutoff", 9000.0f}, {"env1_d", 3.3f}, {"env1_s", 0.0f}, {"env1_r", 2.4f},
     {"env3_a", 0.001f}, {"env3_d", 0.4f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
     {"mm1_amt", 0.7f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f},
@@ -1222,8 +1221,8 @@ constexpr PresetValue kP118[] = {
 
 // FM Cathedral
 constexpr PresetValue kP119[] = {
-    {"master_gain", -9.2f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.41f}, {"a_retrig", 1.0f},
-    {"b_engine", 8.0f}, {"b_morph", 0.34f}, {"b_ratio", 3.0f}, {"b_level", 0.3f}, {"f1_cutoff", 6600.0f},
+    {"master_gain", -5.6f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.41f}, {"a_retrig", 1.0f},
+    {"b_engine", 8.0f}, {"b_morph", 0.07f}, {"b_ratio", 3.0f}, {"b_level", 0.3f}, {"f1_cutoff", 6600.0f},
     {"env1_s", 0.0f}, {"env1_r", 2.3f}, {"env3_d", 0.3f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.6f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.82f},
     {"fx_rev_mix", 0.27f},
@@ -1231,8 +1230,8 @@ constexpr PresetValue kP119[] = {
 
 // Night Chimes
 constexpr PresetValue kP120[] = {
-    {"master_gain", -9.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_retrig", 1.0f},
-    {"b_engine", 8.0f}, {"b_morph", 0.56f}, {"b_ratio", 5.0f}, {"b_level", 0.3f}, {"f1_cutoff", 4000.0f},
+    {"master_gain", -14.1f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_retrig", 1.0f},
+    {"b_engine", 8.0f}, {"b_morph", 0.14f}, {"b_ratio", 5.0f}, {"b_level", 0.3f}, {"f1_cutoff", 4000.0f},
     {"env1_d", 4.4f}, {"env1_s", 0.0f}, {"env1_r", 3.2f}, {"env3_d", 0.35f}, {"env3_s", 0.0f},
     {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.45f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f},
     {"fx_rev_size", 0.71f}, {"fx_rev_mix", 0.26f},
@@ -1240,7 +1239,7 @@ constexpr PresetValue kP120[] = {
 
 // Bronze Age
 constexpr PresetValue kP121[] = {
-    {"master_gain", -9.0f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 1.73f}, {"a_retrig", 1.0f},
+    {"master_gain", -6.1f}, {"a_engine", 8.0f}, {"a_morph", 0.5f}, {"a_ratio", 1.73f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_ratio", 2.5f}, {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"ring_level", 0.4f},
     {"f1_cutoff", 8800.0f}, {"env1_s", 0.0f}, {"env1_r", 2.0f}, {"env3_d", 0.35f}, {"env3_s", 0.0f},
     {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.5f}, {"mm1_curve", 1.0f}, {"fx_rev_size", 0.74f},
@@ -1249,8 +1248,8 @@ constexpr PresetValue kP121[] = {
 
 // Star Dust
 constexpr PresetValue kP122[] = {
-    {"master_gain", -10.6f}, {"a_engine", 8.0f}, {"a_morph", 0.25f}, {"a_ratio", 5.0f}, {"a_retrig", 1.0f},
-    {"b_engine", 8.0f}, {"b_morph", 0.57f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_unison", 4.0f},
+    {"master_gain", -4.5f}, {"a_engine", 8.0f}, {"a_morph", 0.25f}, {"a_ratio", 5.0f}, {"a_retrig", 1.0f},
+    {"b_engine", 8.0f}, {"b_morph", 0.14f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_unison", 4.0f},
     {"b_detune", 11.0f}, {"f1_cutoff", 7300.0f}, {"env1_s", 0.0f}, {"env1_r", 3.5f}, {"env3_d", 0.65f},
     {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.45f}, {"mm1_curve", 1.0f},
     {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
@@ -1259,7 +1258,7 @@ constexpr PresetValue kP122[] = {
 
 // Cowbell County
 constexpr PresetValue kP123[] = {
-    {"master_gain", -10.5f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 1.48f}, {"a_retrig", 1.0f},
+    {"master_gain", -11.3f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 1.48f}, {"a_retrig", 1.0f},
     {"ring_level", 0.35f}, {"f1_cutoff", 4700.0f}, {"env1_d", 2.6f}, {"env1_s", 0.0f}, {"env1_r", 3.4f},
     {"env1_vel", 0.5f}, {"env3_a", 0.001f}, {"env3_d", 0.5f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.65f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.72f},
@@ -1268,8 +1267,8 @@ constexpr PresetValue kP123[] = {
 
 // Prayer Bowl
 constexpr PresetValue kP124[] = {
-    {"master_gain", -10.4f}, {"a_engine", 8.0f}, {"a_morph", 0.22f}, {"a_ratio", 2.24f}, {"a_retrig", 1.0f},
-    {"b_engine", 8.0f}, {"b_morph", 0.37f}, {"b_ratio", 1.5f}, {"b_level", 0.3f}, {"f1_on", 0.0f},
+    {"master_gain", -5.9f}, {"a_engine", 8.0f}, {"a_morph", 0.22f}, {"a_ratio", 2.24f}, {"a_retrig", 1.0f},
+    {"b_engine", 8.0f}, {"b_morph", 0.08f}, {"b_ratio", 1.5f}, {"b_level", 0.3f}, {"f1_on", 0.0f},
     {"env1_s", 0.0f}, {"env1_r", 1.8f}, {"env3_d", 0.45f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.65f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.76f},
     {"fx_rev_mix", 0.28f},
@@ -1277,7 +1276,7 @@ constexpr PresetValue kP124[] = {
 
 // Carillon Run
 constexpr PresetValue kP125[] = {
-    {"master_gain", -9.0f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 2.0f}, {"a_octave", 1.0f},
+    {"master_gain", -13.5f}, {"a_engine", 8.0f}, {"a_morph", 0.45f}, {"a_ratio", 2.0f}, {"a_octave", 1.0f},
     {"a_retrig", 1.0f}, {"f1_cutoff", 6900.0f}, {"env1_d", 4.9f}, {"env1_s", 0.0f}, {"env1_r", 2.5f},
     {"env1_vel", 0.5f}, {"env3_a", 0.001f}, {"env3_d", 0.55f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.45f}, {"mm1_curve", 1.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.8f},
@@ -1286,17 +1285,17 @@ constexpr PresetValue kP125[] = {
 
 // Trance Engine
 constexpr PresetValue kP126[] = {
-    {"master_gain", -14.0f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 20.0f}, {"a_blend", 0.8f},
-    {"a_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 2300.0f}, {"env1_d", 0.2f}, {"env1_s", 0.6f},
-    {"env1_r", 0.28f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 10.0f}, {"mm1_amt", 0.2f}, {"arp_on", 1.0f}, {"arp_mode", 2.0f}, {"arp_rate", 4.0f},
-    {"arp_oct", 2.0f}, {"arp_gate", 0.4f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.33f},
-    {"fx_dly_mix", 0.2f},
+    {"master_gain", -8.0f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 20.0f}, {"a_blend", 0.8f},
+    {"a_retrig", 1.0f}, {"sub_level", 0.2f}, {"f1_type", 0.0f}, {"f1_cutoff", 2300.0f}, {"env1_d", 0.2f},
+    {"env1_s", 0.6f}, {"env1_r", 0.28f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.2f}, {"arp_on", 1.0f}, {"arp_mode", 2.0f},
+    {"arp_rate", 4.0f}, {"arp_oct", 2.0f}, {"arp_gate", 0.4f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_dly_fb", 0.33f}, {"fx_dly_mix", 0.2f},
 };
 
 // Acid Conveyor
 constexpr PresetValue kP127[] = {
-    {"master_gain", -13.5f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 9.0f},
+    {"master_gain", -5.4f}, {"voice_mode", 1.0f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 9.0f},
     {"a_retrig", 1.0f}, {"sub_level", 0.2f}, {"f1_cutoff", 600.0f}, {"f1_res", 0.7f}, {"f1_env", 0.55f},
     {"env1_r", 0.14f}, {"env2_d", 0.2f}, {"env2_s", 0.0f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 5.0f},
     {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f}, {"mm14_src", 14.0f},
@@ -1307,7 +1306,7 @@ constexpr PresetValue kP127[] = {
 
 // Chip Cascade
 constexpr PresetValue kP128[] = {
-    {"master_gain", -11.9f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_coarse", 12.0f}, {"a_unison", 3.0f},
+    {"master_gain", -7.5f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_coarse", 12.0f}, {"a_unison", 3.0f},
     {"a_detune", 12.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 1250.0f}, {"env1_r", 0.29f},
     {"lfo1_shape", 1.0f}, {"lfo1_sync", 5.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.25f}, {"arp_on", 1.0f}, {"arp_mode", 0.0f}, {"arp_rate", 6.0f}, {"arp_oct", 3.0f},
@@ -1316,8 +1315,8 @@ constexpr PresetValue kP128[] = {
 
 // Dream Sequence
 constexpr PresetValue kP129[] = {
-    {"master_gain", -12.8f}, {"a_engine", 7.0f}, {"a_morph", 0.4f}, {"b_engine", 3.0f}, {"b_morph", 0.21f},
-    {"b_level", 0.4f}, {"f1_cutoff", 2500.0f}, {"f1_res", 0.53f}, {"env1_d", 0.23f}, {"env1_r", 0.25f},
+    {"master_gain", -18.0f}, {"a_engine", 7.0f}, {"a_morph", 0.4f}, {"b_engine", 3.0f}, {"b_morph", 0.35f},
+    {"b_level", 0.35f}, {"f1_cutoff", 2500.0f}, {"f1_res", 0.53f}, {"env1_d", 0.23f}, {"env1_r", 0.25f},
     {"lfo1_shape", 4.0f}, {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.3f}, {"arp_on", 1.0f}, {"arp_mode", 2.0f}, {"arp_rate", 2.0f}, {"arp_oct", 2.0f},
     {"arp_gate", 0.45f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.4f}, {"fx_dly_on", 1.0f},
@@ -1326,7 +1325,7 @@ constexpr PresetValue kP129[] = {
 
 // Sample Hold Me
 constexpr PresetValue kP130[] = {
-    {"master_gain", -11.3f}, {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
+    {"master_gain", -10.7f}, {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1400.0f}, {"f1_res", 0.5f}, {"env1_d", 0.39f}, {"env1_s", 0.45f}, {"env1_r", 0.19f},
     {"lfo1_shape", 5.0f}, {"lfo1_rate", 0.8f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f},
@@ -1335,7 +1334,7 @@ constexpr PresetValue kP130[] = {
 
 // Trance Gate Choir
 constexpr PresetValue kP131[] = {
-    {"master_gain", -10.4f}, {"a_engine", 5.0f}, {"a_morph", 0.35f}, {"a_retrig", 1.0f},
+    {"master_gain", -2.2f}, {"a_engine", 5.0f}, {"a_morph", 0.35f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 1300.0f}, {"env1_r", 0.24f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f},
     {"mm1_src", 4.0f}, {"mm1_dst", 6.0f}, {"mm1_amt", 0.45f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
     {"fx_dly_fb", 0.4f}, {"fx_dly_mix", 0.27f}, {"fx_rev_mix", 0.13f},
@@ -1343,7 +1342,7 @@ constexpr PresetValue kP131[] = {
 
 // Sidechain Dreams
 constexpr PresetValue kP132[] = {
-    {"master_gain", -10.5f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 16.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -3.9f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 16.0f}, {"a_retrig", 1.0f},
     {"sub_level", 0.3f}, {"f1_cutoff", 850.0f}, {"env1_d", 0.16f}, {"env1_s", 0.5f}, {"env1_r", 0.25f},
     {"lfo1_shape", 2.0f}, {"lfo1_sync", 5.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 6.0f},
     {"mm1_amt", 0.35f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.35f}, {"fx_rev_mix", 0.1f},
@@ -1351,17 +1350,17 @@ constexpr PresetValue kP132[] = {
 
 // Wobble Walk
 constexpr PresetValue kP133[] = {
-    {"master_gain", -11.9f}, {"a_engine", 6.0f}, {"a_morph", 0.4f}, {"a_width", 0.8f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 1300.0f}, {"env1_s", 0.6f}, {"env1_r", 0.27f}, {"env1_vel", 0.35f}, {"lfo1_shape", 5.0f},
-    {"lfo1_sync", 7.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f}, {"mm13_src", 13.0f},
-    {"mm13_dst", 16.0f}, {"mm13_amt", 0.4f}, {"arp_on", 1.0f}, {"arp_mode", 4.0f}, {"arp_rate", 2.0f},
-    {"arp_oct", 1.0f}, {"arp_gate", 0.4f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.32f},
+    {"master_gain", -2.7f}, {"a_engine", 6.0f}, {"a_morph", 0.4f}, {"a_width", 0.8f}, {"a_retrig", 1.0f},
+    {"f1_cutoff", 1300.0f}, {"env1_s", 0.6f}, {"env1_r", 0.27f}, {"lfo1_shape", 5.0f}, {"lfo1_sync", 7.0f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f}, {"mm13_src", 13.0f}, {"mm13_dst", 16.0f},
+    {"mm13_amt", 0.4f}, {"arp_on", 1.0f}, {"arp_mode", 4.0f}, {"arp_rate", 2.0f}, {"arp_oct", 1.0f},
+    {"arp_gate", 0.4f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.32f},
     {"fx_dly_mix", 0.15f}, {"fx_rev_mix", 0.19f},
 };
 
 // Ratchet Works
 constexpr PresetValue kP134[] = {
-    {"master_gain", -11.3f}, {"a_morph", 0.43f}, {"a_unison", 3.0f}, {"a_detune", 15.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -7.1f}, {"a_morph", 0.43f}, {"a_unison", 3.0f}, {"a_detune", 15.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 1150.0f}, {"env1_d", 0.26f}, {"env1_s", 0.25f}, {"env1_r", 0.27f}, {"lfo1_shape", 5.0f},
     {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f},
     {"arp_on", 1.0f}, {"arp_mode", 0.0f}, {"arp_rate", 6.0f}, {"arp_oct", 1.0f}, {"arp_gate", 0.35f},
@@ -1371,7 +1370,7 @@ constexpr PresetValue kP134[] = {
 
 // Morph Cycler
 constexpr PresetValue kP135[] = {
-    {"master_gain", -10.9f}, {"a_engine", 1.0f}, {"a_morph", 0.3f}, {"a_octave", -1.0f}, {"a_unison", 3.0f},
+    {"master_gain", -7.1f}, {"a_engine", 1.0f}, {"a_morph", 0.3f}, {"a_octave", -1.0f}, {"a_unison", 3.0f},
     {"a_detune", 10.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 800.0f}, {"f1_res", 0.21f}, {"f1_drive", 0.32f},
     {"env1_r", 0.2f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 4.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.2f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", -1.0f}, {"fx_eq_midf", 1850.0f},
@@ -1380,7 +1379,7 @@ constexpr PresetValue kP135[] = {
 
 // Random Access
 constexpr PresetValue kP136[] = {
-    {"master_gain", -11.8f}, {"a_engine", 4.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 13.0f},
+    {"master_gain", -7.2f}, {"a_engine", 4.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 13.0f},
     {"a_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 850.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.25f},
     {"env1_r", 0.16f}, {"lfo1_shape", 1.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.4f}, {"arp_on", 1.0f}, {"arp_mode", 3.0f}, {"arp_rate", 4.0f},
@@ -1390,7 +1389,7 @@ constexpr PresetValue kP136[] = {
 
 // Night Drive
 constexpr PresetValue kP137[] = {
-    {"master_gain", -13.5f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 12.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -6.2f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 12.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 1500.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.6f}, {"env1_r", 0.25f}, {"lfo1_shape", 1.0f},
     {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f},
     {"mm14_src", 14.0f}, {"mm14_dst", 20.0f}, {"mm14_amt", 0.3f}, {"arp_on", 1.0f}, {"arp_mode", 0.0f},
@@ -1400,7 +1399,7 @@ constexpr PresetValue kP137[] = {
 
 // Pulse Width Runner
 constexpr PresetValue kP138[] = {
-    {"master_gain", -12.2f}, {"a_morph", 0.6f}, {"a_unison", 4.0f}, {"a_detune", 16.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -9.8f}, {"a_morph", 0.6f}, {"a_unison", 4.0f}, {"a_detune", 16.0f}, {"a_retrig", 1.0f},
     {"f1_type", 1.0f}, {"f1_cutoff", 1700.0f}, {"env1_s", 0.35f}, {"env1_r", 0.11f}, {"lfo1_shape", 5.0f},
     {"lfo1_rate", 0.3f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.2f}, {"arp_on", 1.0f}, {"arp_mode", 1.0f}, {"arp_rate", 4.0f}, {"arp_oct", 2.0f},
@@ -1410,8 +1409,8 @@ constexpr PresetValue kP138[] = {
 
 // Vox Looper
 constexpr PresetValue kP139[] = {
-    {"master_gain", -12.3f}, {"a_engine", 5.0f}, {"a_morph", 0.4f}, {"a_unison", 5.0f}, {"a_detune", 16.0f},
-    {"a_retrig", 1.0f}, {"b_morph", 0.36f}, {"b_level", 0.3f}, {"f1_cutoff", 2250.0f}, {"env1_s", 0.45f},
+    {"master_gain", -3.2f}, {"a_engine", 5.0f}, {"a_morph", 0.4f}, {"a_unison", 5.0f}, {"a_detune", 16.0f},
+    {"a_retrig", 1.0f}, {"b_morph", 0.42f}, {"b_level", 0.3f}, {"f1_cutoff", 2250.0f}, {"env1_s", 0.45f},
     {"env1_r", 0.1f}, {"lfo1_shape", 1.0f}, {"lfo1_sync", 5.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f}, {"arp_on", 1.0f}, {"arp_mode", 4.0f}, {"arp_rate", 3.0f},
     {"arp_oct", 1.0f}, {"arp_gate", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_mix", 0.3f},
@@ -1420,7 +1419,7 @@ constexpr PresetValue kP139[] = {
 
 // Bell Carousel
 constexpr PresetValue kP140[] = {
-    {"master_gain", -11.2f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_unison", 4.0f},
+    {"master_gain", -4.8f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_unison", 4.0f},
     {"a_detune", 13.0f}, {"a_retrig", 1.0f}, {"f1_cutoff", 1550.0f}, {"env1_s", 0.45f}, {"env1_r", 0.12f},
     {"lfo1_shape", 1.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.35f}, {"arp_on", 1.0f}, {"arp_mode", 2.0f}, {"arp_rate", 2.0f}, {"arp_oct", 2.0f},
@@ -1430,7 +1429,7 @@ constexpr PresetValue kP140[] = {
 
 // Slow Pan Galaxy
 constexpr PresetValue kP141[] = {
-    {"master_gain", -11.3f}, {"a_engine", 7.0f}, {"a_morph", 0.4f}, {"a_unison", 3.0f}, {"a_detune", 11.0f},
+    {"master_gain", -2.6f}, {"a_engine", 7.0f}, {"a_morph", 0.4f}, {"a_unison", 3.0f}, {"a_detune", 11.0f},
     {"f1_cutoff", 1950.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.25f}, {"env1_r", 0.13f}, {"lfo1_shape", 5.0f},
     {"lfo1_rate", 0.1f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 14.0f},
     {"mm1_amt", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.24f},
@@ -1439,7 +1438,7 @@ constexpr PresetValue kP141[] = {
 
 // Deep Space Drone
 constexpr PresetValue kP142[] = {
-    {"master_gain", -10.2f}, {"a_morph", 0.14f}, {"a_level", 0.65f}, {"a_unison", 3.0f}, {"a_detune", 10.0f},
+    {"master_gain", -5.9f}, {"a_morph", 0.14f}, {"a_level", 0.65f}, {"a_unison", 3.0f}, {"a_detune", 10.0f},
     {"a_width", 0.85f}, {"b_engine", 1.0f}, {"b_morph", 0.32f}, {"b_level", 0.25f}, {"b_unison", 5.0f},
     {"b_detune", 14.0f}, {"f1_cutoff", 900.0f}, {"env1_a", 1.0f}, {"env1_s", 1.0f}, {"env1_r", 3.1f},
     {"env2_d", 2.0f}, {"env2_s", 0.4f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.1f}, {"lfo3_shape", 6.0f},
@@ -1452,8 +1451,8 @@ constexpr PresetValue kP142[] = {
 
 // Solar Ascension
 constexpr PresetValue kP143[] = {
-    {"master_gain", -9.4f}, {"a_engine", 7.0f}, {"a_morph", 0.6f}, {"a_level", 0.6f}, {"a_unison", 4.0f},
-    {"a_detune", 15.0f}, {"a_width", 0.85f}, {"b_engine", 3.0f}, {"b_morph", 0.45f}, {"b_level", 0.55f},
+    {"master_gain", -4.2f}, {"a_engine", 7.0f}, {"a_morph", 0.6f}, {"a_level", 0.6f}, {"a_unison", 4.0f},
+    {"a_detune", 15.0f}, {"a_width", 0.85f}, {"b_engine", 3.0f}, {"b_morph", 0.45f}, {"b_level", 0.5f},
     {"f1_type", 0.0f}, {"f1_cutoff", 2250.0f}, {"env1_a", 1.7f}, {"env1_s", 1.0f}, {"env1_r", 5.3f},
     {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.12f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.12f},
     {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"mm8_src", 6.0f},
@@ -1463,19 +1462,19 @@ constexpr PresetValue kP143[] = {
 
 // Abyss Gate
 constexpr PresetValue kP144[] = {
-    {"master_gain", -7.8f}, {"a_morph", 0.25f}, {"a_octave", -1.0f}, {"a_level", 0.7f}, {"a_unison", 3.0f},
+    {"master_gain", 0.0f}, {"a_morph", 0.25f}, {"a_octave", -1.0f}, {"a_level", 0.7f}, {"a_unison", 3.0f},
     {"a_detune", 15.0f}, {"a_width", 0.85f}, {"b_morph", 0.36f}, {"b_coarse", -5.0f}, {"b_level", 0.25f},
-    {"noise_level", 0.17f}, {"noise_color", 0.3f}, {"f1_type", 0.0f}, {"f1_cutoff", 800.0f}, {"env1_a", 1.6f},
-    {"env1_s", 1.0f}, {"env1_r", 3.2f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.14f}, {"lfo3_shape", 6.0f},
-    {"lfo3_rate", 0.09f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.3f},
-    {"mm8_src", 6.0f}, {"mm8_dst", 30.0f}, {"mm8_amt", 0.28f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.88f},
+    {"noise_level", 0.17f}, {"noise_color", 0.3f}, {"f1_cutoff", 800.0f}, {"env1_a", 1.6f}, {"env1_s", 1.0f},
+    {"env1_r", 3.2f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.14f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.09f},
+    {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.3f}, {"mm8_src", 6.0f},
+    {"mm8_dst", 30.0f}, {"mm8_amt", 0.28f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.88f},
     {"fx_rev_mix", 0.38f}, {"analog", 0.45f},
 };
 
 // Winter Wind
 constexpr PresetValue kP145[] = {
-    {"master_gain", -7.0f}, {"a_morph", 0.33f}, {"a_octave", -1.0f}, {"a_level", 0.15f}, {"a_unison", 5.0f},
-    {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.2f}, {"b_level", 0.55f}, {"b_unison", 3.0f},
+    {"master_gain", 3.5f}, {"a_morph", 0.33f}, {"a_octave", -1.0f}, {"a_level", 0.15f}, {"a_unison", 5.0f},
+    {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.2f}, {"b_level", 0.5f}, {"b_unison", 3.0f},
     {"b_detune", 11.0f}, {"noise_level", 0.5f}, {"noise_color", 0.7f}, {"f1_type", 2.0f},
     {"f1_cutoff", 1600.0f}, {"f1_res", 0.5f}, {"env1_a", 1.9f}, {"env1_s", 1.0f}, {"env1_r", 4.1f},
     {"lfo1_shape", 6.0f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.12f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f},
@@ -1485,7 +1484,7 @@ constexpr PresetValue kP145[] = {
 
 // Cave Painting
 constexpr PresetValue kP146[] = {
-    {"master_gain", -10.1f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_octave", -1.0f}, {"a_level", 0.7f},
+    {"master_gain", 3.5f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_octave", -1.0f}, {"a_level", 0.7f},
     {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.32f}, {"b_level", 0.4f},
     {"noise_level", 0.13f}, {"f1_type", 2.0f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.4f}, {"env1_s", 1.0f},
     {"env1_r", 3.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.19f},
@@ -1507,8 +1506,8 @@ constexpr PresetValue kP147[] = {
 
 // Scanner Sweep
 constexpr PresetValue kP148[] = {
-    {"master_gain", -11.7f}, {"a_engine", 1.0f}, {"a_morph", 0.5f}, {"a_octave", 1.0f}, {"a_level", 0.75f},
-    {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.75f}, {"b_morph", 0.31f}, {"b_level", 0.55f},
+    {"master_gain", -1.9f}, {"a_engine", 1.0f}, {"a_morph", 0.5f}, {"a_octave", 1.0f}, {"a_level", 0.75f},
+    {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.75f}, {"b_morph", 0.31f}, {"b_level", 0.5f},
     {"f1_cutoff", 1600.0f}, {"f1_res", 0.45f}, {"env1_a", 2.1f}, {"env1_s", 1.0f}, {"env1_r", 3.5f},
     {"lfo1_shape", 6.0f}, {"lfo1_sync", 1.0f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.2f}, {"lfo3_mono", 1.0f},
     {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.2f}, {"mm8_src", 6.0f}, {"mm8_dst", 10.0f},
@@ -1518,7 +1517,7 @@ constexpr PresetValue kP148[] = {
 
 // Ghost Choir
 constexpr PresetValue kP149[] = {
-    {"master_gain", -7.8f}, {"a_engine", 5.0f}, {"a_morph", 0.55f}, {"a_level", 0.6f}, {"a_unison", 5.0f},
+    {"master_gain", 3.5f}, {"a_engine", 5.0f}, {"a_morph", 0.55f}, {"a_level", 0.6f}, {"a_unison", 5.0f},
     {"a_detune", 9.0f}, {"a_width", 0.85f}, {"b_engine", 2.0f}, {"b_morph", 0.33f}, {"b_level", 0.35f},
     {"b_unison", 3.0f}, {"b_detune", 16.0f}, {"f1_cutoff", 1500.0f}, {"env1_a", 1.7f}, {"env1_s", 1.0f},
     {"env1_r", 5.5f}, {"lfo1_shape", 6.0f}, {"lfo1_mono", 1.0f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.12f},
@@ -1529,7 +1528,7 @@ constexpr PresetValue kP149[] = {
 
 // Insect Kingdom
 constexpr PresetValue kP150[] = {
-    {"master_gain", -7.4f}, {"a_engine", 4.0f}, {"a_morph", 0.7f}, {"a_octave", 0.0f}, {"a_level", 0.75f},
+    {"master_gain", -1.1f}, {"a_engine", 4.0f}, {"a_morph", 0.7f}, {"a_octave", 0.0f}, {"a_level", 0.75f},
     {"a_unison", 3.0f}, {"a_detune", 14.0f}, {"a_width", 0.75f}, {"b_engine", 4.0f}, {"b_morph", 0.54f},
     {"b_level", 0.3f}, {"noise_level", 0.22f}, {"ring_level", 0.4f}, {"f1_type", 0.0f},
     {"f1_cutoff", 1150.0f}, {"env1_a", 1.9f}, {"env1_d", 3.5f}, {"env1_s", 1.0f}, {"env1_r", 4.1f},
@@ -1541,7 +1540,7 @@ constexpr PresetValue kP150[] = {
 
 // Riser 16 Bars
 constexpr PresetValue kP151[] = {
-    {"master_gain", -9.8f}, {"a_octave", 0.0f}, {"a_level", 0.65f}, {"a_unison", 4.0f}, {"a_detune", 8.0f},
+    {"master_gain", 3.5f}, {"a_octave", 0.0f}, {"a_level", 0.65f}, {"a_unison", 4.0f}, {"a_detune", 8.0f},
     {"a_width", 0.8f}, {"b_morph", 0.23f}, {"b_level", 0.25f}, {"noise_level", 0.3f}, {"noise_color", 0.6f},
     {"f1_type", 2.0f}, {"f1_cutoff", 600.0f}, {"env1_a", 8.0f}, {"env1_d", 3.0f}, {"env1_s", 1.0f},
     {"env1_r", 4.1f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.2f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
@@ -1551,8 +1550,8 @@ constexpr PresetValue kP151[] = {
 
 // Fallout Shelter
 constexpr PresetValue kP152[] = {
-    {"master_gain", -8.8f}, {"a_engine", 6.0f}, {"a_morph", 0.3f}, {"a_level", 0.75f}, {"a_unison", 5.0f},
-    {"a_detune", 16.0f}, {"a_width", 0.75f}, {"b_morph", 0.23f}, {"b_level", 0.5f}, {"noise_level", 0.19f},
+    {"master_gain", 2.4f}, {"a_engine", 6.0f}, {"a_morph", 0.3f}, {"a_level", 0.75f}, {"a_unison", 5.0f},
+    {"a_detune", 16.0f}, {"a_width", 0.75f}, {"b_morph", 0.23f}, {"b_level", 0.45f}, {"noise_level", 0.19f},
     {"noise_color", 0.45f}, {"f1_cutoff", 1000.0f}, {"env1_a", 2.5f}, {"env1_s", 1.0f}, {"env1_r", 5.1f},
     {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.18f}, {"lfo1_sync", 2.0f}, {"lfo3_shape", 6.0f},
     {"lfo3_rate", 0.1f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.3f},
@@ -1562,7 +1561,7 @@ constexpr PresetValue kP152[] = {
 
 // Metal Garden
 constexpr PresetValue kP153[] = {
-    {"master_gain", -7.7f}, {"a_engine", 3.0f}, {"a_morph", 0.7f}, {"a_octave", -1.0f}, {"a_level", 0.6f},
+    {"master_gain", -1.7f}, {"a_engine", 3.0f}, {"a_morph", 0.7f}, {"a_octave", -1.0f}, {"a_level", 0.6f},
     {"a_width", 0.75f}, {"b_engine", 6.0f}, {"b_morph", 0.51f}, {"b_octave", 0.0f}, {"b_level", 0.4f},
     {"noise_level", 0.22f}, {"ring_level", 0.35f}, {"f1_type", 0.0f}, {"f1_cutoff", 1400.0f},
     {"env1_a", 2.5f}, {"env1_s", 1.0f}, {"env1_r", 4.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.13f},
@@ -1573,7 +1572,7 @@ constexpr PresetValue kP153[] = {
 
 // Heat Haze
 constexpr PresetValue kP154[] = {
-    {"master_gain", -7.5f}, {"a_morph", 0.3f}, {"a_octave", 0.0f}, {"a_level", 0.7f}, {"a_unison", 3.0f},
+    {"master_gain", -0.4f}, {"a_morph", 0.3f}, {"a_octave", 0.0f}, {"a_level", 0.7f}, {"a_unison", 3.0f},
     {"a_detune", 14.0f}, {"a_width", 0.9f}, {"b_morph", 0.12f}, {"b_level", 0.3f}, {"b_unison", 5.0f},
     {"b_detune", 14.0f}, {"noise_level", 0.21f}, {"noise_color", 0.45f}, {"f1_cutoff", 1500.0f},
     {"env1_a", 2.2f}, {"env1_s", 1.0f}, {"env1_r", 4.6f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.18f},
@@ -1584,8 +1583,8 @@ constexpr PresetValue kP154[] = {
 
 // Sub Rumbler
 constexpr PresetValue kP155[] = {
-    {"master_gain", -11.1f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_level", 0.8f}, {"a_unison", 5.0f},
-    {"a_detune", 14.0f}, {"a_width", 0.95f}, {"b_morph", 0.47f}, {"b_level", 0.4f}, {"sub_level", 0.7f},
+    {"master_gain", -12.7f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_level", 0.8f}, {"a_unison", 5.0f},
+    {"a_detune", 14.0f}, {"a_width", 0.95f}, {"b_morph", 0.47f}, {"b_level", 0.35f}, {"sub_level", 0.7f},
     {"sub_oct", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 300.0f}, {"env1_a", 1.1f}, {"env1_d", 2.4f},
     {"env1_s", 1.0f}, {"env1_r", 5.5f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f},
     {"lfo3_rate", 0.07f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f},
@@ -1596,7 +1595,7 @@ constexpr PresetValue kP155[] = {
 
 // Solina Dream
 constexpr PresetValue kP156[] = {
-    {"master_gain", -12.4f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 7.0f}, {"a_level", 0.65f},
+    {"master_gain", -15.1f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 7.0f}, {"a_level", 0.65f},
     {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.85f}, {"b_morph", 0.43f}, {"b_octave", 1.0f},
     {"b_level", 0.4f}, {"b_unison", 3.0f}, {"b_detune", 10.0f}, {"b_width", 0.75f}, {"sub_level", 0.25f},
     {"f1_type", 1.0f}, {"f1_cutoff", 3400.0f}, {"f1_res", 0.1f}, {"env1_a", 0.3f}, {"env1_d", 1.2f},
@@ -1629,8 +1628,8 @@ constexpr PresetValue kP157[] = {
 
 // Marcato Attack
 constexpr PresetValue kP158[] = {
-    {"master_gain", -11.0f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 7.0f}, {"a_unison", 7.0f},
-    {"a_detune", 17.0f}, {"a_width", 0.75f}, {"b_morph", 0.22f}, {"b_octave", 1.0f}, {"b_level", 0.25f},
+    {"master_gain", -9.4f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 7.0f}, {"a_unison", 7.0f},
+    {"a_detune", 17.0f}, {"a_width", 0.75f}, {"b_morph", 0.35f}, {"b_octave", 1.0f}, {"b_level", 0.25f},
     {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.9f}, {"f1_cutoff", 2300.0f}, {"f1_env", 0.35f},
     {"env1_a", 0.02f}, {"env1_d", 0.4f}, {"env1_s", 0.7f}, {"env1_r", 1.4f}, {"env1_vel", 0.6f},
     {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm2_src", 8.0f},
@@ -1642,8 +1641,8 @@ constexpr PresetValue kP158[] = {
 
 // Brass Mk2
 constexpr PresetValue kP159[] = {
-    {"master_gain", -10.7f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 8.0f}, {"a_level", 0.6f},
-    {"a_unison", 3.0f}, {"a_detune", 11.0f}, {"a_width", 0.8f}, {"b_morph", 0.51f}, {"b_octave", 1.0f},
+    {"master_gain", -12.3f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 8.0f}, {"a_level", 0.6f},
+    {"a_unison", 3.0f}, {"a_detune", 11.0f}, {"a_width", 0.8f}, {"b_morph", 0.5f}, {"b_octave", 1.0f},
     {"b_level", 0.5f}, {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.9f}, {"sub_level", 0.3f},
     {"f1_type", 0.0f}, {"f1_cutoff", 1500.0f}, {"f1_drive", 0.24f}, {"f1_env", 0.45f}, {"f1_key", 0.55f},
     {"env1_a", 0.03f}, {"env1_d", 1.0f}, {"env1_s", 0.7f}, {"env1_r", 0.5f}, {"env1_vel", 0.55f},
@@ -1660,26 +1659,26 @@ constexpr PresetValue kP159[] = {
 
 // Funk Daps
 constexpr PresetValue kP160[] = {
-    {"master_gain", -10.8f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 5.0f}, {"a_unison", 5.0f},
-    {"a_detune", 15.0f}, {"a_width", 0.9f}, {"b_morph", 0.59f}, {"b_octave", -1.0f}, {"b_level", 0.35f},
-    {"b_unison", 5.0f}, {"b_detune", 11.0f}, {"b_width", 0.8f}, {"f1_cutoff", 1200.0f}, {"f1_env", 0.55f},
-    {"env1_a", 0.06f}, {"env1_d", 0.3f}, {"env1_s", 0.5f}, {"env1_r", 0.4f}, {"env1_vel", 0.25f},
-    {"env2_a", 0.12f}, {"env2_d", 0.2f}, {"env2_s", 0.2f}, {"env2_vel", 0.55f}, {"lfo1_shape", 1.0f},
-    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.27f}, {"fx_sat_mix", 0.75f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_rate", 0.36f}, {"fx_mod_depth", 0.65f}, {"fx_mod_mix", 0.5f}, {"fx_eq_on", 1.0f},
-    {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1850.0f}, {"fx_eq_high", 2.5f}, {"fx_rev_type", 1.0f},
+    {"master_gain", -8.4f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 5.0f}, {"a_unison", 5.0f},
+    {"a_detune", 15.0f}, {"a_width", 0.9f}, {"b_morph", 0.54f}, {"b_octave", -1.0f}, {"b_level", 0.35f},
+    {"b_unison", 5.0f}, {"b_detune", 11.0f}, {"b_width", 0.8f}, {"f1_type", 0.0f}, {"f1_cutoff", 1200.0f},
+    {"f1_env", 0.55f}, {"env1_a", 0.06f}, {"env1_d", 0.3f}, {"env1_s", 0.5f}, {"env1_r", 0.4f},
+    {"env1_vel", 0.25f}, {"env2_a", 0.12f}, {"env2_d", 0.2f}, {"env2_s", 0.2f}, {"env2_vel", 0.55f},
+    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.27f}, {"fx_sat_mix", 0.75f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.36f}, {"fx_mod_depth", 0.65f}, {"fx_mod_mix", 0.5f},
+    {"fx_eq_on", 1.0f}, {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1850.0f}, {"fx_rev_type", 1.0f},
     {"fx_rev_size", 0.41f}, {"fx_rev_mix", 0.17f}, {"analog", 0.4f},
 };
 
 // FM Blare
 constexpr PresetValue kP161[] = {
-    {"master_gain", -10.0f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.0f}, {"a_unison", 3.0f},
-    {"a_detune", 10.0f}, {"a_width", 0.9f}, {"b_morph", 0.45f}, {"b_octave", 1.0f}, {"b_coarse", 12.0f},
+    {"master_gain", -13.0f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.0f}, {"a_unison", 3.0f},
+    {"a_detune", 10.0f}, {"a_width", 0.9f}, {"b_morph", 0.48f}, {"b_octave", 1.0f}, {"b_coarse", 12.0f},
     {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 16.0f}, {"f1_cutoff", 1650.0f}, {"f1_env", 0.42f},
     {"env1_a", 0.04f}, {"env1_d", 0.85f}, {"env1_s", 0.8f}, {"env1_r", 0.4f}, {"env1_vel", 0.4f},
-    {"env2_a", 0.05f}, {"env2_d", 0.75f}, {"env2_s", 0.35f}, {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 4.0f}, {"mm1_amt", 0.2f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f},
+    {"env2_a", 0.05f}, {"env2_d", 0.75f}, {"env2_s", 0.35f}, {"env2_vel", 0.4f}, {"mm1_src", 8.0f},
+    {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.7f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.44f}, {"fx_mod_depth", 0.35f},
     {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_midf", 550.0f}, {"fx_rev_type", 2.0f},
@@ -1688,7 +1687,7 @@ constexpr PresetValue kP161[] = {
 
 // Solina Sunrise
 constexpr PresetValue kP162[] = {
-    {"master_gain", -13.0f}, {"a_morph", 0.36f}, {"a_unison", 7.0f}, {"a_detune", 20.0f}, {"a_width", 0.95f},
+    {"master_gain", -12.0f}, {"a_morph", 0.36f}, {"a_unison", 7.0f}, {"a_detune", 20.0f}, {"a_width", 0.95f},
     {"b_morph", 0.43f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 11.0f},
     {"b_width", 0.7f}, {"f1_cutoff", 4200.0f}, {"env1_a", 0.45f}, {"env1_s", 0.92f}, {"env1_r", 1.2f},
     {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.17f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
@@ -1699,8 +1698,8 @@ constexpr PresetValue kP162[] = {
 
 // Chamber Dusk
 constexpr PresetValue kP163[] = {
-    {"master_gain", -11.1f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 11.0f}, {"a_width", 0.95f},
-    {"b_morph", 0.6f}, {"b_octave", -1.0f}, {"b_level", 0.3f}, {"b_unison", 5.0f}, {"b_detune", 8.0f},
+    {"master_gain", -12.1f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 11.0f}, {"a_width", 0.95f},
+    {"b_morph", 0.55f}, {"b_octave", -1.0f}, {"b_level", 0.25f}, {"b_unison", 5.0f}, {"b_detune", 8.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 2000.0f}, {"f1_res", 0.12f}, {"env1_a", 0.25f}, {"env1_s", 0.86f},
     {"env1_r", 0.9f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.36f}, {"fx_sat_mix", 0.6f}, {"fx_mod_on", 1.0f},
@@ -1710,7 +1709,7 @@ constexpr PresetValue kP163[] = {
 
 // Octave Section
 constexpr PresetValue kP164[] = {
-    {"master_gain", -11.5f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
+    {"master_gain", -13.5f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
     {"b_morph", 0.29f}, {"b_octave", 1.0f}, {"b_level", 0.5f}, {"b_unison", 3.0f}, {"b_detune", 11.0f},
     {"f1_cutoff", 3500.0f}, {"env1_a", 0.36f}, {"env1_s", 0.89f}, {"env1_r", 0.9f}, {"fx_sat_on", 1.0f},
     {"fx_sat_drive", 0.31f}, {"fx_sat_mix", 0.6f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
@@ -1720,7 +1719,7 @@ constexpr PresetValue kP164[] = {
 
 // Tape Strings
 constexpr PresetValue kP165[] = {
-    {"master_gain", -10.8f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 16.0f}, {"a_width", 0.9f},
+    {"master_gain", -14.2f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 16.0f}, {"a_width", 0.9f},
     {"b_morph", 0.43f}, {"b_octave", 1.0f}, {"b_level", 0.3f}, {"b_unison", 3.0f}, {"b_detune", 15.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 2400.0f}, {"env1_a", 0.4f}, {"env1_d", 0.9f}, {"env1_s", 0.93f},
     {"env1_r", 1.1f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.16f}, {"fx_sat_on", 1.0f},
@@ -1731,8 +1730,8 @@ constexpr PresetValue kP165[] = {
 
 // Pizzicato Section
 constexpr PresetValue kP166[] = {
-    {"master_gain", -12.6f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.85f},
-    {"b_morph", 0.19f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 9.0f},
+    {"master_gain", -3.3f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.85f},
+    {"b_morph", 0.34f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 9.0f},
     {"f1_cutoff", 3600.0f}, {"env1_a", 0.002f}, {"env1_d", 0.35f}, {"env1_s", 0.0f}, {"env1_r", 0.3f},
     {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
     {"fx_mod_rate", 0.44f}, {"fx_mod_mix", 0.45f}, {"fx_rev_size", 0.45f}, {"fx_rev_mix", 0.26f},
@@ -1741,8 +1740,8 @@ constexpr PresetValue kP166[] = {
 
 // String Machine 78
 constexpr PresetValue kP167[] = {
-    {"master_gain", -10.0f}, {"a_morph", 0.43f}, {"a_fine", 5.0f}, {"a_unison", 7.0f}, {"a_detune", 22.0f},
-    {"a_width", 0.75f}, {"b_morph", 0.56f}, {"b_octave", 1.0f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
+    {"master_gain", -17.8f}, {"a_morph", 0.43f}, {"a_fine", 5.0f}, {"a_unison", 7.0f}, {"a_detune", 22.0f},
+    {"a_width", 0.75f}, {"b_morph", 0.53f}, {"b_octave", 1.0f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
     {"b_detune", 15.0f}, {"b_width", 0.85f}, {"f1_cutoff", 3000.0f}, {"env1_a", 0.2f}, {"env1_d", 1.4f},
     {"env1_s", 0.85f}, {"env1_r", 0.8f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.3f}, {"fx_sat_mix", 0.6f},
@@ -1753,7 +1752,7 @@ constexpr PresetValue kP167[] = {
 
 // Brass Section
 constexpr PresetValue kP168[] = {
-    {"master_gain", -10.0f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 14.0f}, {"a_width", 0.8f},
+    {"master_gain", -14.6f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 14.0f}, {"a_width", 0.8f},
     {"b_morph", 0.43f}, {"b_fine", -6.0f}, {"b_level", 0.45f}, {"b_unison", 5.0f}, {"b_detune", 14.0f},
     {"f1_cutoff", 1300.0f}, {"f1_res", 0.14f}, {"f1_env", 0.5f}, {"env1_a", 0.06f}, {"env1_s", 0.85f},
     {"env1_r", 0.4f}, {"env1_vel", 0.45f}, {"env2_a", 0.09f}, {"env2_d", 0.7f}, {"env2_s", 0.45f},
@@ -1764,8 +1763,8 @@ constexpr PresetValue kP168[] = {
 
 // Sforzando Hit
 constexpr PresetValue kP169[] = {
-    {"master_gain", -10.8f}, {"a_morph", 0.29f}, {"a_fine", 8.0f}, {"a_unison", 4.0f}, {"a_detune", 10.0f},
-    {"a_width", 0.85f}, {"b_morph", 0.4f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 9.0f},
+    {"master_gain", -13.8f}, {"a_morph", 0.29f}, {"a_fine", 8.0f}, {"a_unison", 4.0f}, {"a_detune", 10.0f},
+    {"a_width", 0.85f}, {"b_morph", 0.45f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 9.0f},
     {"f1_cutoff", 1250.0f}, {"f1_env", 0.6f}, {"env1_a", 0.01f}, {"env1_d", 0.5f}, {"env1_s", 0.55f},
     {"env1_r", 0.55f}, {"env1_vel", 0.2f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.24f},
     {"fx_rev_damp", 0.45f}, {"fx_rev_mix", 0.28f}, {"analog", 0.4f},
@@ -1773,8 +1772,8 @@ constexpr PresetValue kP169[] = {
 
 // Solo Horn Call
 constexpr PresetValue kP170[] = {
-    {"master_gain", -12.9f}, {"voice_mode", 2.0f}, {"glide", 0.07f}, {"a_morph", 0.32f}, {"a_unison", 3.0f},
-    {"a_detune", 12.0f}, {"b_morph", 0.16f}, {"b_level", 0.4f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
+    {"master_gain", -6.7f}, {"voice_mode", 2.0f}, {"glide", 0.07f}, {"a_morph", 0.32f}, {"a_unison", 3.0f},
+    {"a_detune", 12.0f}, {"b_morph", 0.32f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
     {"f1_cutoff", 1400.0f}, {"f1_env", 0.45f}, {"env1_a", 0.03f}, {"env1_s", 0.9f}, {"env1_r", 0.6f},
     {"env2_a", 0.06f}, {"env2_d", 0.3f}, {"env2_s", 0.5f}, {"lfo2_rate", 5.0f}, {"lfo2_fade", 0.6f},
     {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.02f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.27f},
@@ -1783,8 +1782,8 @@ constexpr PresetValue kP170[] = {
 
 // Fanfare Stack
 constexpr PresetValue kP171[] = {
-    {"master_gain", -13.8f}, {"a_morph", 0.29f}, {"a_fine", 3.0f}, {"a_unison", 3.0f}, {"a_detune", 13.0f},
-    {"b_morph", 0.41f}, {"b_coarse", 7.0f}, {"b_level", 0.5f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.49f},
+    {"master_gain", -16.9f}, {"a_morph", 0.29f}, {"a_fine", 3.0f}, {"a_unison", 3.0f}, {"a_detune", 13.0f},
+    {"b_morph", 0.45f}, {"b_coarse", 7.0f}, {"b_level", 0.5f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.49f},
     {"env1_a", 0.09f}, {"env1_s", 0.75f}, {"env1_r", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
     {"mm13_amt", 0.55f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.6f},
     {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.2f}, {"analog", 0.4f},
@@ -1792,7 +1791,7 @@ constexpr PresetValue kP171[] = {
 
 // Soft Flugel
 constexpr PresetValue kP172[] = {
-    {"master_gain", -11.7f}, {"a_morph", 0.16f}, {"a_unison", 3.0f}, {"a_detune", 11.0f}, {"b_morph", 0.29f},
+    {"master_gain", -12.8f}, {"a_morph", 0.16f}, {"a_unison", 3.0f}, {"a_detune", 11.0f}, {"b_morph", 0.29f},
     {"b_fine", 4.0f}, {"b_level", 0.3f}, {"b_unison", 4.0f}, {"b_detune", 14.0f}, {"f1_cutoff", 1100.0f},
     {"f1_res", 0.1f}, {"f1_env", 0.3f}, {"env1_a", 0.09f}, {"env1_s", 0.88f}, {"env1_r", 0.45f},
     {"env1_vel", 0.45f}, {"env2_a", 0.12f}, {"env2_d", 0.8f}, {"env2_s", 0.5f}, {"lfo1_shape", 0.0f},
@@ -1803,7 +1802,7 @@ constexpr PresetValue kP172[] = {
 // Marcato Power
 constexpr PresetValue kP173[] = {
     {"master_gain", -13.8f}, {"a_morph", 0.29f}, {"a_fine", 5.0f}, {"a_unison", 5.0f}, {"a_detune", 13.0f},
-    {"b_morph", 0.1f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 14.0f}, {"f1_cutoff", 1550.0f},
+    {"b_morph", 0.29f}, {"b_level", 0.35f}, {"b_unison", 5.0f}, {"b_detune", 14.0f}, {"f1_cutoff", 1550.0f},
     {"f1_env", 0.5f}, {"env1_a", 0.015f}, {"env1_s", 0.7f}, {"env1_r", 0.4f}, {"env1_vel", 0.45f},
     {"env2_a", 0.1f}, {"env2_d", 0.75f}, {"env2_s", 0.55f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.24f},
     {"fx_rev_size", 0.55f}, {"fx_rev_mix", 0.18f}, {"analog", 0.4f},
@@ -1811,8 +1810,8 @@ constexpr PresetValue kP173[] = {
 
 // Choir Of One
 constexpr PresetValue kP174[] = {
-    {"master_gain", -9.1f}, {"a_engine", 5.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 11.0f},
-    {"b_engine", 7.0f}, {"b_morph", 0.56f}, {"b_level", 0.25f}, {"f1_cutoff", 2500.0f}, {"env1_a", 0.3f},
+    {"master_gain", -10.2f}, {"a_engine", 5.0f}, {"a_morph", 0.3f}, {"a_unison", 4.0f}, {"a_detune", 11.0f},
+    {"b_engine", 7.0f}, {"b_morph", 0.28f}, {"b_level", 0.2f}, {"f1_cutoff", 2500.0f}, {"env1_a", 0.3f},
     {"env1_s", 0.87f}, {"env1_r", 0.7f}, {"mm1_src", 9.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.27f},
     {"mm2_src", 8.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.19f},
     {"fx_rev_size", 0.42f}, {"fx_rev_mix", 0.18f}, {"analog", 0.45f},
@@ -1820,7 +1819,7 @@ constexpr PresetValue kP174[] = {
 
 // Oohs and Aahs
 constexpr PresetValue kP175[] = {
-    {"master_gain", -11.3f}, {"a_engine", 2.0f}, {"a_morph", 0.45f}, {"b_morph", 0.58f}, {"b_level", 0.4f},
+    {"master_gain", -6.8f}, {"a_engine", 2.0f}, {"a_morph", 0.45f}, {"b_morph", 0.3f}, {"b_level", 0.25f},
     {"b_width", 0.95f}, {"f1_cutoff", 2400.0f}, {"env1_a", 0.27f}, {"env1_s", 0.91f}, {"env1_r", 0.8f},
     {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.21f}, {"mm2_curve", 1.0f}, {"mm13_src", 13.0f},
     {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f},
@@ -1829,7 +1828,7 @@ constexpr PresetValue kP175[] = {
 
 // Robot Diction
 constexpr PresetValue kP176[] = {
-    {"master_gain", -11.3f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"b_morph", 0.25f}, {"b_level", 0.3f},
+    {"master_gain", -8.5f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"b_morph", 0.16f}, {"b_level", 0.2f},
     {"b_width", 0.95f}, {"f1_cutoff", 2200.0f}, {"env1_a", 0.16f}, {"env1_s", 0.83f}, {"env1_r", 0.9f},
     {"mm1_src", 9.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.26f}, {"mm2_src", 8.0f}, {"mm2_dst", 10.0f},
     {"mm2_amt", 0.15f}, {"mm2_curve", 1.0f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.26f},
@@ -1838,8 +1837,8 @@ constexpr PresetValue kP176[] = {
 
 // Whisper Network
 constexpr PresetValue kP177[] = {
-    {"master_gain", -10.4f}, {"a_engine", 5.0f}, {"a_morph", 0.6f}, {"a_level", 0.65f}, {"a_width", 0.9f},
-    {"b_morph", 0.54f}, {"b_level", 0.4f}, {"noise_level", 0.15f}, {"noise_color", 0.5f},
+    {"master_gain", -9.7f}, {"a_engine", 5.0f}, {"a_morph", 0.6f}, {"a_level", 0.65f}, {"a_width", 0.9f},
+    {"b_morph", 0.28f}, {"b_level", 0.3f}, {"noise_level", 0.15f}, {"noise_color", 0.5f},
     {"f1_cutoff", 2000.0f}, {"env1_a", 0.22f}, {"env1_d", 1.1f}, {"env1_s", 0.87f}, {"env1_r", 1.3f},
     {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.32f}, {"mm2_curve", 1.0f}, {"fx_sat_on", 1.0f},
     {"fx_sat_drive", 0.28f}, {"fx_rev_size", 0.56f}, {"fx_rev_mix", 0.28f}, {"analog", 0.45f},
@@ -1847,7 +1846,7 @@ constexpr PresetValue kP177[] = {
 
 // Boy Soprano
 constexpr PresetValue kP178[] = {
-    {"master_gain", -12.1f}, {"a_engine", 2.0f}, {"a_morph", 0.7f}, {"b_morph", 0.13f}, {"b_level", 0.5f},
+    {"master_gain", -9.3f}, {"a_engine", 2.0f}, {"a_morph", 0.7f}, {"b_morph", 0.11f}, {"b_level", 0.35f},
     {"b_unison", 3.0f}, {"b_detune", 10.0f}, {"f1_cutoff", 2300.0f}, {"env1_a", 0.35f}, {"env1_s", 0.84f},
     {"env1_r", 1.0f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.3f}, {"lfo2_fade", 1.0f}, {"mm2_src", 5.0f},
     {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.19f},
@@ -1865,8 +1864,8 @@ constexpr PresetValue kP179[] = {
 
 // Throat Singer
 constexpr PresetValue kP180[] = {
-    {"master_gain", -13.0f}, {"voice_mode", 2.0f}, {"a_engine", 5.0f}, {"a_morph", 0.15f}, {"b_morph", 0.25f},
-    {"b_level", 0.3f}, {"f1_cutoff", 3300.0f}, {"env1_a", 0.15f}, {"env1_s", 0.83f}, {"env1_r", 0.6f},
+    {"master_gain", -6.4f}, {"voice_mode", 2.0f}, {"a_engine", 5.0f}, {"a_morph", 0.15f}, {"b_morph", 0.16f},
+    {"b_level", 0.2f}, {"f1_cutoff", 3300.0f}, {"env1_a", 0.15f}, {"env1_s", 0.83f}, {"env1_r", 0.6f},
     {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.8f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f},
     {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.27f}, {"mm2_curve", 1.0f}, {"mm13_src", 13.0f},
     {"mm13_dst", 4.0f}, {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.32f},
@@ -1876,7 +1875,7 @@ constexpr PresetValue kP180[] = {
 
 // Halo Voices
 constexpr PresetValue kP181[] = {
-    {"master_gain", -9.5f}, {"a_morph", 0.14f}, {"a_level", 0.6f}, {"b_engine", 5.0f}, {"b_morph", 0.5f},
+    {"master_gain", -15.7f}, {"a_morph", 0.14f}, {"a_level", 0.6f}, {"b_engine", 5.0f}, {"b_morph", 0.5f},
     {"b_octave", -1.0f}, {"b_level", 0.4f}, {"f1_cutoff", 1800.0f}, {"env1_a", 0.21f}, {"env1_s", 0.88f},
     {"env1_r", 0.7f}, {"mm1_src", 9.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.34f}, {"mm2_src", 8.0f},
     {"mm2_dst", 10.0f}, {"mm2_amt", 0.18f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
@@ -1885,7 +1884,7 @@ constexpr PresetValue kP181[] = {
 
 // Kick Solid
 constexpr PresetValue kP182[] = {
-    {"master_gain", -3.2f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
+    {"master_gain", -10.6f}, {"a_morph", 0.0f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 3300.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.35f}, {"env1_s", 0.0f}, {"env1_r", 0.43f},
     {"env3_d", 0.045f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.45f},
     {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 4.0f}, {"fx_eq_high", 2.5f}, {"fx_comp_on", 1.0f},
@@ -1894,7 +1893,7 @@ constexpr PresetValue kP182[] = {
 
 // Kick Boom 909
 constexpr PresetValue kP183[] = {
-    {"master_gain", -4.7f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"f1_on", 0.0f}, {"f1_type", 0.0f},
+    {"master_gain", -10.9f}, {"a_morph", 0.0f}, {"a_retrig", 1.0f}, {"f1_on", 0.0f}, {"f1_type", 0.0f},
     {"env1_a", 0.0005f}, {"env1_d", 0.6f}, {"env1_s", 0.0f}, {"env1_vel", 0.3f}, {"env3_d", 0.06f},
     {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.5f}, {"mm1_curve", 1.0f},
     {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_eq_high", 1.5f}, {"fx_comp_on", 1.0f},
@@ -1903,7 +1902,7 @@ constexpr PresetValue kP183[] = {
 
 // Snare Synthetic
 constexpr PresetValue kP184[] = {
-    {"master_gain", -6.5f}, {"a_morph", 0.14f}, {"a_octave", 0.0f}, {"a_level", 0.65f}, {"a_retrig", 1.0f},
+    {"master_gain", -3.6f}, {"a_morph", 0.14f}, {"a_octave", 0.0f}, {"a_level", 0.65f}, {"a_retrig", 1.0f},
     {"noise_level", 0.6f}, {"noise_color", 0.3f}, {"f1_type", 0.0f}, {"f1_cutoff", 800.0f},
     {"env1_a", 0.0005f}, {"env1_d", 0.22f}, {"env1_s", 0.0f}, {"env3_d", 0.03f}, {"env3_s", 0.0f},
     {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.25f}, {"mm1_curve", 1.0f}, {"mm2_src", 7.0f},
@@ -1922,14 +1921,14 @@ constexpr PresetValue kP185[] = {
 
 // Hat Open Air
 constexpr PresetValue kP186[] = {
-    {"master_gain", -5.3f}, {"a_level", 0.05f}, {"a_retrig", 1.0f}, {"noise_level", 0.7f},
+    {"master_gain", 3.5f}, {"a_level", 0.05f}, {"a_retrig", 1.0f}, {"noise_level", 0.7f},
     {"f1_cutoff", 7000.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.4f}, {"env1_s", 0.0f}, {"env1_r", 0.05f},
     {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.5f},
 };
 
 // Disco Tom
 constexpr PresetValue kP187[] = {
-    {"master_gain", -6.2f}, {"a_morph", 0.05f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
+    {"master_gain", -9.6f}, {"a_morph", 0.05f}, {"a_octave", -1.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 5800.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.4f}, {"env1_s", 0.0f}, {"env1_r", 0.12f},
     {"env1_vel", 0.55f}, {"env3_d", 0.15f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f},
     {"mm1_amt", 0.35f}, {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 4.0f}, {"fx_eq_high", 2.5f},
@@ -1938,7 +1937,7 @@ constexpr PresetValue kP187[] = {
 
 // Zap Gun
 constexpr PresetValue kP188[] = {
-    {"master_gain", -7.0f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
+    {"master_gain", -4.7f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f},
     {"f1_cutoff", 5000.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.25f}, {"env1_s", 0.0f}, {"env1_r", 0.08f},
     {"env1_vel", 0.55f}, {"env3_d", 0.1f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f},
     {"mm1_amt", 0.9f}, {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_eq_high", 2.5f},
@@ -1947,7 +1946,7 @@ constexpr PresetValue kP188[] = {
 
 // Blip Perc
 constexpr PresetValue kP189[] = {
-    {"master_gain", -7.9f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 2.0f}, {"a_octave", 0.0f},
+    {"master_gain", -1.5f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 2.0f}, {"a_octave", 0.0f},
     {"a_retrig", 1.0f}, {"f1_cutoff", 1500.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.12f}, {"env1_s", 0.0f},
     {"env1_r", 0.22f}, {"env3_d", 0.04f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 1.0f},
     {"mm1_amt", 0.5f}, {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_high", 2.5f}, {"fx_comp_on", 1.0f},
@@ -1956,7 +1955,7 @@ constexpr PresetValue kP189[] = {
 
 // Metal Tick
 constexpr PresetValue kP190[] = {
-    {"master_gain", -6.6f}, {"a_engine", 8.0f}, {"a_morph", 0.7f}, {"a_ratio", 3.5f}, {"a_level", 0.65f},
+    {"master_gain", 2.0f}, {"a_engine", 8.0f}, {"a_morph", 0.7f}, {"a_ratio", 3.5f}, {"a_level", 0.65f},
     {"a_retrig", 1.0f}, {"ring_level", 0.5f}, {"f1_cutoff", 4500.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.08f},
     {"env1_s", 0.0f}, {"env1_r", 0.32f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.6f},
     {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f}, {"fx_eq_high", 3.0f}, {"fx_comp_on", 1.0f},
