@@ -238,6 +238,24 @@ TEST(RoundThree, HoldsTheRowsInTableOrder) {
         for (int i = b.first; i <= b.last; ++i) EXPECT_STREQ(t[i].sound, b.sound) << kNames[i];
 }
 
+TEST(RoundThree, JoinedBehindRoundsOneAndTwo) {
+    const auto& all = halvorin::review::recipes();
+    ASSERT_GE(all.size(), 414u);
+    ASSERT_EQ(halvorin::review::roundOneRecipes().size() + halvorin::review::roundTwoRecipes().size(), 164u);
+    for (int p = 0; p < 250; ++p) {
+        const Recipe& joined = all[164 + p];
+        EXPECT_STREQ(joined.name, table()[p].name) << p;
+        EXPECT_EQ(joined.params, table()[p].params) << p;
+    }
+    // no other recipe carries one of these names
+    std::set<std::string> own;
+    for (const Recipe& r : table()) own.insert(r.name);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i < 164 || i >= 414) {
+            EXPECT_EQ(own.count(all[i].name), 0u) << all[i].name;
+        }
+}
+
 TEST(RoundThree, TextsFollowTheirForm) {
     std::set<std::string> names, descriptions;
     for (const Recipe& r : table()) {
