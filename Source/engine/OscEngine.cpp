@@ -288,6 +288,29 @@ void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexc
         if (groups == 1) blockLanes<1, true>(left, right, mono, n);
         else blockLanes<2, true>(left, right, mono, n);
         return;
+    case Path::String:
+        // Each string renders its stretch at once, keeping its loop state in
+        // registers; the sums run in sub-voice order, as in render().
+        for (int done = 0; done < n; done += 32) {
+            const int m = std::min(32, n - done);
+            float* l = left + done;
+            float* r = right + done;
+            float* c = mono + done;
+            std::fill(l, l + m, 0.0f);
+            std::fill(r, r + m, 0.0f);
+            std::fill(c, c + m, 0.0f);
+            for (int v = 0; v < voices; ++v) {
+                float y[32];
+                strings[v].tickBlock(y, m);
+                const float gl = gainLeft[v], gr = gainRight[v], gm = gainMono[v];
+                for (int i = 0; i < m; ++i) {
+                    l[i] += gl * y[i];
+                    r[i] += gr * y[i];
+                    c[i] += gm * y[i];
+                }
+            }
+        }
+        return;
     default:
         for (int i = 0; i < n; ++i) {
             float l = 0.0f, r = 0.0f;
