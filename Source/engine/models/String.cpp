@@ -71,22 +71,24 @@ void String::set(float frequencyHz, float morph, float ratio, Rng& rng, bool not
     // equals the target T where e^2 - 2 B e + 1 = 0, B = 1 + T^2 (1 - cos w)
     // / (1 - T^2), i.e. at cutoff sr / (2 pi) * acosh(B). The bisection below
     // takes the same steps as one that evaluates the gain at every midpoint,
-    // without an exponential per step (the string's set runs for every
-    // sub-voice in every control block).
+    // and runs on the logarithms of the cutoffs (a geometric midpoint is the
+    // mean of the logarithms), so a step costs an add and a compare: the
+    // string's set runs for every sub-voice in every control block.
     const double target = std::min(0.999999, g / 0.99985);
     const double t2 = target * target;
     const double x = t2 * (1.0 - cosW) / (1.0 - t2); // B - 1
     const double cutoffAtTarget = sr / kTwoPi * std::log1p(x + std::sqrt(x * (x + 2.0)));
     if (c < cutoffAtTarget) {
-        double lo = c;
-        double hi = cutoffMax;
+        const double logTarget = std::log(cutoffAtTarget);
+        double lo = std::log(c);
+        double hi = std::log(cutoffMax);
         for (int i = 0; i < 13; ++i) {
-            const double mid = std::sqrt(lo * hi);
-            if (mid < cutoffAtTarget) lo = mid;
+            const double mid = 0.5 * (lo + hi);
+            if (mid < logTarget) lo = mid;
             else hi = mid;
         }
-        const double mid = std::sqrt(lo * hi);
-        c = mid < cutoffAtTarget ? hi : mid;
+        const double mid = 0.5 * (lo + hi);
+        c = std::exp(mid < logTarget ? hi : mid);
     }
 
     const double e = std::exp(-kTwoPi * c / sr);
