@@ -335,10 +335,8 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
             if (subPhase >= 1.0f) subPhase -= 1.0f;
         }
     } else {
-        for (int i = 0; i < n; ++i) {
-            subPhase += subIncrement;
-            if (subPhase >= 1.0f) subPhase -= 1.0f;
-        }
+        subPhase += subIncrement * static_cast<float>(n);
+        subPhase -= std::floor(subPhase);
     }
 
     if (noiseLevel >= 0.00001f) {
