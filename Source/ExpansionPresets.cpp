@@ -45,9 +45,9 @@ constexpr PresetValue kE001[] = {
     {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.74f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f}, {"b_level", 0.35f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -5.0f},
-    {"filter_routing", 2.0f}, {"filter_mix", 0.45f}, {"f2_key", 0.4f}, {"env2_d", 2.7f}, {"env2_s", 0.6f},
-    {"lfo1_rate", 0.08f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.07f}, {"lfo2_rate", 0.75f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
+    {"filter_routing", 2.0f}, {"filter_mix", 0.45f}, {"f2_key", 0.4f}, {"lfo1_rate", 0.08f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.07f}, {"fx_mod_type", 1.0f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.12f},
 };
 
 // Pearl Tide
@@ -61,9 +61,9 @@ constexpr PresetValue kE002[] = {
     {"a_unison", 5.0f}, {"a_detune", 11.0f}, {"a_width", 0.74f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 3.0f}, {"b_morph", 0.3f}, {"b_level", 0.16f}, {"b_unison", 3.0f},
     {"b_detune", 7.0f}, {"b_width", 0.5f}, {"b_octave", 1.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
-    {"lfo1_rate", 0.12f}, {"lfo1_sync", 3.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 5.0f}, {"mm1_amt", 0.12f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_mod_type", 1.0f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.12f},
+    {"lfo1_shape", 5.0f}, {"lfo1_rate", 0.12f}, {"lfo1_sync", 3.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 5.0f},
+    {"mm1_amt", 0.12f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_mod_type", 1.0f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_mix", 0.12f},
 };
 
 // Burnished Air
@@ -77,9 +77,9 @@ constexpr PresetValue kE003[] = {
     {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.76f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 2.0f}, {"b_morph", 0.35f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
-    {"f1_env", 0.21f}, {"env2_d", 2.3f}, {"env2_s", 0.65f}, {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 5.0f}, {"mm1_amt", 0.15f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
-    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3000.0f},
+    {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f}, {"mm1_dst", 5.0f}, {"mm1_amt", 0.15f}, {"lfo2_rate", 0.55f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f},
+    {"mm3_amt", 0.19f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f},
     {"fx_dly_mix", 0.12f},
 };
 
@@ -94,9 +94,9 @@ constexpr PresetValue kE004[] = {
     {"a_unison", 3.0f}, {"a_detune", 10.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f}, {"b_level", 0.25f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
-    {"env2_a", 1.5f}, {"env2_d", 3.0f}, {"env2_s", 0.65f}, {"lfo1_rate", 0.11f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.32f},
+    {"lfo1_rate", 0.11f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"lfo2_rate", 0.6f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_dly_fb", 0.45f}, {"fx_dly_lp", 2400.0f}, {"fx_dly_mix", 0.22f},
 };
 
 // Ocean Glass
@@ -110,9 +110,9 @@ constexpr PresetValue kE005[] = {
     {"a_unison", 5.0f}, {"a_detune", 9.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.15f}, {"b_level", 0.28f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 3.0f}, {"b_fine", 3.0f},
-    {"filter_routing", 2.0f}, {"filter_mix", 0.5f}, {"f2_key", 0.4f}, {"lfo1_rate", 0.14f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"fx_mod_type", 1.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
-    {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.12f},
+    {"filter_routing", 2.0f}, {"filter_mix", 0.5f}, {"f2_key", 0.4f}, {"f1_env", 0.3f}, {"env2_a", 3.0f},
+    {"env2_d", 3.1f}, {"env2_s", 0.6f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
 };
 
 // Paper Halo
@@ -142,9 +142,9 @@ constexpr PresetValue kE007[] = {
     {"a_unison", 3.0f}, {"a_detune", 10.0f}, {"a_width", 0.78f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.0f}, {"b_level", 0.25f}, {"b_unison", 1.0f},
     {"b_detune", 9.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -3.0f},
-    {"f2_key", 0.3f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.06f}, {"mm1_src", 4.0f}, {"mm1_dst", 11.0f},
-    {"mm1_amt", 0.18f}, {"lfo2_rate", 0.6f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
-    {"fx_mod_type", 1.0f},
+    {"f2_key", 0.3f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.06f}, {"lfo1_fade", 1.0f}, {"lfo1_retrig", 0.0f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 11.0f}, {"mm1_amt", 0.18f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
+    {"mm2_amt", 0.005f},
 };
 
 // Orchid Room
@@ -158,8 +158,8 @@ constexpr PresetValue kE008[] = {
     {"a_unison", 5.0f}, {"a_detune", 14.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.5f}, {"b_level", 0.28f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 4.0f},
-    {"lfo1_rate", 0.2f}, {"lfo1_fade", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.08f},
-    {"lfo2_rate", 0.8f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
+    {"f1_env", 0.25f}, {"env2_a", 1.8f}, {"env2_d", 2.4f}, {"env2_s", 0.55f}, {"lfo1_rate", 0.2f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.08f}, {"fx_mod_type", 1.0f},
 };
 
 // Golden Thread
@@ -189,9 +189,8 @@ constexpr PresetValue kE010[] = {
     {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.78f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.32f}, {"b_unison", 5.0f},
     {"b_detune", 7.0f}, {"b_width", 0.5f}, {"b_octave", -1.0f}, {"b_ratio", 1.0f}, {"b_fine", -5.0f},
-    {"lfo1_rate", 0.15f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"mm2_src", 5.0f},
-    {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.17f},
-    {"fx_sat_mix", 0.32f},
+    {"f1_env", 0.2f}, {"env2_a", 2.6f}, {"env2_d", 2.5f}, {"env2_s", 0.65f}, {"mm1_src", 4.0f},
+    {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
 };
 
 // Moonlit Brass
@@ -205,8 +204,8 @@ constexpr PresetValue kE011[] = {
     {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.72f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.5f}, {"b_level", 0.3f}, {"b_unison", 3.0f},
     {"b_detune", 9.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 4.0f},
-    {"f1_env", 0.3f}, {"env2_a", 1.2f}, {"env2_d", 2.9f}, {"env2_s", 0.5f}, {"lfo1_shape", 1.0f},
-    {"lfo1_retrig", 0.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.075f}, {"mm2_src", 5.0f},
+    {"f1_env", 0.3f}, {"env2_a", 1.2f}, {"env2_d", 2.9f}, {"env2_s", 0.5f}, {"lfo1_rate", 0.14f},
+    {"lfo1_fade", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.075f}, {"mm2_src", 5.0f},
     {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
 };
 
@@ -221,9 +220,9 @@ constexpr PresetValue kE012[] = {
     {"a_unison", 5.0f}, {"a_detune", 13.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 3.0f},
     {"a_fine", 0.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f}, {"b_level", 0.22f}, {"b_unison", 3.0f},
     {"b_detune", 6.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -4.0f},
-    {"env2_a", 2.4f}, {"env2_d", 2.8f}, {"env2_s", 0.6f}, {"lfo1_rate", 0.1f}, {"mm1_src", 4.0f},
+    {"f1_env", 0.18f}, {"env2_d", 2.8f}, {"env2_s", 0.6f}, {"lfo1_rate", 0.1f}, {"mm1_src", 4.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.075f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
-    {"mm3_src", 9.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.24f}, {"fx_mod_type", 1.0f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_mix", 0.12f},
 };
 
 // Mercury Veil
@@ -237,9 +236,10 @@ constexpr PresetValue kE013[] = {
     {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"a_width", 0.74f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 1.0f}, {"b_morph", 0.35f}, {"b_level", 0.35f}, {"b_unison", 3.0f},
     {"b_detune", 9.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -3.0f},
-    {"filter_routing", 2.0f}, {"filter_mix", 0.55f}, {"f1_env", 0.17f}, {"env2_a", 1.9f}, {"env2_d", 3.1f},
-    {"env2_s", 0.6f}, {"mm1_src", 4.0f}, {"mm1_dst", 5.0f}, {"mm1_amt", 0.12f}, {"mm2_src", 5.0f},
-    {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.22f},
+    {"filter_routing", 2.0f}, {"filter_mix", 0.55f}, {"lfo1_rate", 0.1f}, {"lfo1_retrig", 0.0f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 5.0f}, {"mm1_amt", 0.12f}, {"lfo2_rate", 0.5f}, {"mm2_src", 5.0f},
+    {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.3f},
+    {"fx_dly_mix", 0.12f},
 };
 
 // Satin Solo
@@ -253,10 +253,10 @@ constexpr PresetValue kE014[] = {
     {"a_level", 0.72f}, {"a_unison", 2.0f}, {"a_detune", 7.0f}, {"a_width", 0.5f}, {"a_octave", 0.0f},
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f}, {"b_level", 0.3f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
-    {"b_fine", -5.0f}, {"voice_mode", 2.0f}, {"glide", 0.09f}, {"f1_env", 0.24f}, {"env2_a", 0.01f},
-    {"env2_d", 0.8f}, {"env2_s", 0.35f}, {"lfo1_rate", 0.2f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
-    {"mm1_amt", 0.29f}, {"lfo2_rate", 5.1f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f},
-    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.34f}, {"fx_dly_mix", 0.15f},
+    {"b_fine", -5.0f}, {"voice_mode", 2.0f}, {"glide", 0.09f}, {"env2_a", 0.01f}, {"env2_d", 0.8f},
+    {"env2_s", 0.35f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.2f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
+    {"mm1_amt", 0.29f}, {"lfo2_rate", 5.1f}, {"lfo2_fade", 1.4f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
+    {"mm2_amt", 0.009f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.18f}, {"fx_sat_mix", 0.34f},
 };
 
 // Honeycomb
@@ -271,8 +271,8 @@ constexpr PresetValue kE015[] = {
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.15f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
     {"b_fine", 5.0f}, {"f1_env", 0.2f}, {"env2_d", 0.75f}, {"env2_s", 0.4f}, {"lfo1_rate", 0.25f},
-    {"lfo1_retrig", 0.0f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"lfo2_rate", 5.4f},
-    {"lfo2_fade", 0.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.01f}, {"fx_dly_on", 1.0f},
+    {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
+    {"mm2_amt", 0.01f}, {"mm3_src", 8.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.15f}, {"fx_dly_on", 1.0f},
     {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.29f}, {"fx_dly_mix", 0.19f},
 };
 
@@ -288,9 +288,9 @@ constexpr PresetValue kE016[] = {
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 2.0f}, {"b_morph", 0.4f}, {"b_level", 0.5f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
     {"b_fine", 4.0f}, {"filter_routing", 2.0f}, {"filter_mix", 0.5f}, {"f2_key", 0.5f}, {"f2_res", 0.35f},
-    {"lfo1_rate", 0.2f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.24f}, {"lfo2_rate", 5.6f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
-    {"fx_dly_fb", 0.28f}, {"fx_dly_mix", 0.2f},
+    {"env2_d", 0.65f}, {"env2_s", 0.35f}, {"lfo1_rate", 0.2f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
+    {"mm1_amt", 0.24f}, {"lfo2_rate", 5.6f}, {"lfo2_fade", 1.2f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
+    {"mm2_amt", 0.009f}, {"fx_mod_type", 0.0f},
 };
 
 // Northern Lights
@@ -304,10 +304,10 @@ constexpr PresetValue kE017[] = {
     {"a_level", 0.72f}, {"a_unison", 5.0f}, {"a_detune", 14.0f}, {"a_width", 0.85f}, {"a_octave", 0.0f},
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 4.0f}, {"b_morph", 0.0f}, {"b_level", 0.2f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 1.0f}, {"b_ratio", 1.0f},
-    {"b_fine", 3.0f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.35f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f},
-    {"mm1_amt", 0.28f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.4f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f},
-    {"mm2_amt", 0.009f}, {"fx_mod_type", 0.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
-    {"fx_dly_fb", 0.28f}, {"fx_dly_mix", 0.17f},
+    {"b_fine", 3.0f}, {"env2_a", 0.01f}, {"env2_d", 0.85f}, {"env2_s", 0.4f}, {"lfo1_rate", 0.35f},
+    {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.28f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.4f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"mm3_src", 8.0f}, {"mm3_dst", 10.0f},
+    {"mm3_amt", 0.16f},
 };
 
 // Felt Ribbon
@@ -322,7 +322,7 @@ constexpr PresetValue kE018[] = {
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.14f}, {"b_level", 0.3f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
     {"voice_mode", 2.0f}, {"glide", 0.13f}, {"f1_env", 0.26f}, {"env2_d", 0.6f}, {"env2_s", 0.4f},
-    {"lfo1_rate", 0.35f}, {"lfo1_fade", 1.0f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f},
+    {"lfo1_rate", 0.35f}, {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.3f}, {"lfo2_rate", 5.3f},
     {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_fb", 0.33f}, {"fx_dly_mix", 0.18f},
 };
@@ -338,9 +338,9 @@ constexpr PresetValue kE019[] = {
     {"a_unison", 2.0f}, {"a_detune", 7.0f}, {"a_width", 0.5f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.25f}, {"b_level", 0.28f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 2.0f}, {"b_fine", 4.0f},
-    {"lfo1_rate", 0.45f}, {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
-    {"mm1_amt", 0.12f}, {"lfo2_rate", 5.4f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.39f},
+    {"f1_env", 0.35f}, {"env2_d", 0.25f}, {"env2_s", 0.1f}, {"lfo1_rate", 0.45f}, {"lfo1_sync", 7.0f},
+    {"lfo1_mono", 1.0f}, {"lfo1_retrig", 0.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.12f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f},
 };
 
 // Worn Ivory
@@ -354,9 +354,9 @@ constexpr PresetValue kE020[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.25f}, {"b_level", 0.15f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 7.0f}, {"b_fine", 3.0f},
-    {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"f1_env", 0.21f}, {"env2_a", 0.002f}, {"env2_d", 1.0f},
-    {"env2_s", 0.25f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 4.2f}, {"lfo1_fade", 1.0f}, {"mm1_src", 7.0f},
-    {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f},
+    {"a_retrig", 1.0f}, {"f1_env", 0.21f}, {"env2_a", 0.002f}, {"env2_d", 1.0f}, {"env2_s", 0.25f},
+    {"lfo1_rate", 4.2f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f}, {"mm2_src", 9.0f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.21f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 3.0f},
     {"fx_sat_drive", 0.14f}, {"fx_sat_mix", 0.25f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.3f},
     {"fx_comp_mix", 0.7f}, {"fx_mod_type", 0.0f},
 };
@@ -372,9 +372,9 @@ constexpr PresetValue kE021[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 3.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.0f}, {"b_level", 0.3f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
-    {"a_retrig", 1.0f}, {"f1_env", 0.21f}, {"env2_a", 0.002f}, {"env2_d", 0.75f}, {"env2_s", 0.25f},
-    {"lfo1_shape", 1.0f}, {"lfo1_rate", 5.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f},
-    {"fx_eq_on", 1.0f}, {"fx_eq_high", 1.5f}, {"fx_mod_type", 1.0f},
+    {"a_retrig", 1.0f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 5.0f}, {"lfo1_fade", 1.0f}, {"mm1_src", 7.0f},
+    {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.21f},
+    {"fx_sat_mix", 0.26f}, {"fx_eq_on", 1.0f}, {"fx_eq_high", 1.5f}, {"fx_mod_type", 1.0f},
 };
 
 // Glass Chapel
@@ -388,10 +388,10 @@ constexpr PresetValue kE022[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f}, {"b_level", 0.3f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 4.0f},
-    {"a_retrig", 1.0f}, {"f1_env", 0.22f}, {"env2_d", 0.6f}, {"env2_s", 0.3f}, {"lfo1_rate", 4.9f},
-    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f}, {"mm2_src", 9.0f}, {"mm2_dst", 4.0f},
-    {"mm2_amt", 0.16f}, {"fx_mod_type", 0.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f},
-    {"fx_dly_fb", 0.35f}, {"fx_dly_mix", 0.16f},
+    {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"f1_env", 0.22f}, {"env2_a", 0.002f}, {"env2_d", 0.6f},
+    {"env2_s", 0.3f}, {"lfo1_rate", 4.9f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f},
+    {"fx_mod_type", 0.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f}, {"fx_dly_fb", 0.35f},
+    {"fx_dly_lp", 2000.0f}, {"fx_dly_mix", 0.16f},
 };
 
 // Soft Focus
@@ -405,10 +405,10 @@ constexpr PresetValue kE023[] = {
     {"a_level", 0.72f}, {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f},
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.2f}, {"b_level", 0.35f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
-    {"b_fine", -5.0f}, {"f1_env", -0.2f}, {"env2_a", 0.002f}, {"env2_d", 0.9f}, {"env2_s", 0.3f},
-    {"lfo1_rate", 4.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_drive", 0.17f}, {"fx_sat_mix", 0.35f}, {"fx_eq_on", 1.0f}, {"fx_eq_high", 1.5f},
-    {"fx_mod_type", 0.0f},
+    {"b_fine", -5.0f}, {"a_retrig", 1.0f}, {"f1_env", -0.2f}, {"env2_d", 0.9f}, {"env2_s", 0.3f},
+    {"lfo1_rate", 4.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm2_src", 9.0f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.17f},
+    {"fx_sat_mix", 0.35f},
 };
 
 // Reed Letters
@@ -422,9 +422,9 @@ constexpr PresetValue kE024[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.3f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 4.0f},
-    {"a_retrig", 1.0f}, {"f1_env", 0.4f}, {"env2_a", 0.002f}, {"env2_d", 0.4f}, {"env2_s", 0.25f},
-    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f}, {"mm2_src", 9.0f}, {"mm2_dst", 4.0f},
-    {"mm2_amt", 0.17f},
+    {"a_retrig", 1.0f}, {"f1_env", 0.4f}, {"env2_d", 0.4f}, {"env2_s", 0.25f}, {"lfo1_retrig", 0.0f},
+    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f}, {"fx_eq_on", 1.0f}, {"fx_eq_high", 1.5f},
+    {"fx_mod_type", 3.0f},
 };
 
 // Quiet Tines
@@ -438,9 +438,9 @@ constexpr PresetValue kE025[] = {
     {"a_level", 0.72f}, {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f},
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 7.0f}, {"b_morph", 0.14f}, {"b_level", 0.21f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
-    {"b_fine", -3.0f}, {"a_retrig", 1.0f}, {"f1_env", 0.22f}, {"env2_a", 0.002f}, {"env2_d", 0.85f},
-    {"env2_s", 0.2f}, {"lfo1_rate", 4.1f}, {"lfo1_retrig", 0.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f},
-    {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.17f}, {"fx_sat_mix", 0.31f},
+    {"b_fine", -3.0f}, {"lfo1_rate", 4.1f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f},
+    {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.17f}, {"mm3_src", 8.0f}, {"mm3_dst", 10.0f},
+    {"mm3_amt", 0.15f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.17f}, {"fx_sat_mix", 0.31f},
     {"fx_eq_on", 1.0f}, {"fx_eq_high", 1.5f}, {"fx_mod_type", 1.0f},
 };
 
@@ -473,10 +473,10 @@ constexpr PresetValue kE027[] = {
     {"a_level", 0.75f}, {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f},
     {"a_ratio", 1.0f}, {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.0f}, {"b_level", 0.3f},
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
-    {"b_fine", 3.0f}, {"a_retrig", 1.0f}, {"env2_d", 0.28f}, {"env2_s", 0.0f}, {"lfo1_rate", 3.4f},
-    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f}, {"mm2_src", 2.0f}, {"mm2_dst", 4.0f},
-    {"mm2_amt", 0.16f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.31f},
-    {"fx_dly_lp", 3800.0f}, {"fx_dly_mix", 0.17f},
+    {"b_fine", 3.0f}, {"env2_a", 0.001f}, {"env2_d", 0.28f}, {"env2_s", 0.0f}, {"lfo1_shape", 1.0f},
+    {"lfo1_rate", 3.4f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f}, {"mm2_src", 2.0f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.16f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.31f},
+    {"fx_dly_mix", 0.17f},
 };
 
 // Cedar Spark
@@ -492,8 +492,9 @@ constexpr PresetValue kE028[] = {
     {"b_unison", 1.0f}, {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f},
     {"b_fine", 3.0f}, {"noise_color", 0.7f}, {"f1_env", 0.39f}, {"env2_d", 0.33f}, {"env2_s", 0.0f},
     {"lfo1_rate", 3.6f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"mm2_src", 2.0f},
-    {"mm2_dst", 4.0f}, {"mm2_amt", 0.19f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.2f},
-    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.29f}, {"fx_dly_mix", 0.19f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.19f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.14f},
+    {"fx_sat_mix", 0.25f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.29f},
+    {"fx_dly_mix", 0.19f},
 };
 
 // Lantern Harp
@@ -507,10 +508,10 @@ constexpr PresetValue kE029[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 8.0f}, {"b_morph", 0.12f}, {"b_level", 0.14f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", 1.0f}, {"b_ratio", 3.0f}, {"b_fine", 4.0f},
-    {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"f1_env", 0.33f}, {"env2_d", 0.31f}, {"env2_s", 0.0f},
-    {"lfo1_rate", 4.0f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm2_src", 2.0f},
-    {"mm2_dst", 4.0f}, {"mm2_amt", 0.18f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.26f},
-    {"fx_dly_mix", 0.16f},
+    {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"env2_d", 0.31f}, {"env2_s", 0.0f}, {"lfo1_rate", 4.0f},
+    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm2_src", 2.0f}, {"mm2_dst", 4.0f},
+    {"mm2_amt", 0.18f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.26f},
+    {"fx_dly_lp", 3800.0f}, {"fx_dly_mix", 0.16f},
 };
 
 // Plum Blossom
@@ -524,11 +525,10 @@ constexpr PresetValue kE030[] = {
     {"a_unison", 1.0f}, {"a_detune", 12.0f}, {"a_width", 0.7f}, {"a_octave", 0.0f}, {"a_ratio", 1.41f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.7f}, {"b_level", 0.2f}, {"b_unison", 1.0f},
     {"b_detune", 8.0f}, {"b_width", 0.6f}, {"b_octave", -1.0f}, {"b_ratio", 1.0f}, {"b_fine", -5.0f},
-    {"b_retrig", 1.0f}, {"env2_a", 0.001f}, {"env2_d", 0.25f}, {"env2_s", 0.0f}, {"lfo1_rate", 3.4f},
-    {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f}, {"mm2_src", 2.0f}, {"mm2_dst", 4.0f},
-    {"mm2_amt", 0.24f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.14f}, {"fx_sat_mix", 0.25f},
-    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.26f}, {"fx_dly_lp", 2800.0f},
-    {"fx_dly_mix", 0.16f},
+    {"a_retrig", 1.0f}, {"b_retrig", 1.0f}, {"f1_env", 0.36f}, {"env2_a", 0.001f}, {"env2_d", 0.25f},
+    {"env2_s", 0.0f}, {"lfo1_rate", 3.4f}, {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.23f},
+    {"mm2_src", 2.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.24f}, {"fx_mod_type", 0.0f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.26f}, {"fx_dly_lp", 2800.0f}, {"fx_dly_mix", 0.16f},
 };
 
 // Silver Ensemble
@@ -542,8 +542,8 @@ constexpr PresetValue kE031[] = {
     {"a_unison", 7.0f}, {"a_detune", 15.0f}, {"a_width", 0.85f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.3f}, {"b_unison", 5.0f},
     {"b_detune", 10.0f}, {"b_width", 0.8f}, {"b_octave", 1.0f}, {"b_ratio", 1.0f}, {"b_fine", 5.0f},
-    {"f1_env", 0.2f}, {"env2_a", 0.5f}, {"env2_d", 1.2f}, {"env2_s", 0.55f}, {"lfo1_shape", 1.0f},
-    {"lfo1_rate", 0.18f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"lfo2_shape", 1.0f},
+    {"f1_env", 0.2f}, {"env2_a", 0.5f}, {"env2_d", 1.2f}, {"env2_s", 0.55f}, {"lfo1_rate", 0.18f},
+    {"lfo1_fade", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"lfo2_shape", 1.0f},
     {"lfo2_rate", 5.2f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.006f}, {"mm3_src", 9.0f},
     {"mm3_dst", 4.0f}, {"mm3_amt", 0.2f},
 };
@@ -559,9 +559,9 @@ constexpr PresetValue kE032[] = {
     {"a_unison", 5.0f}, {"a_detune", 14.0f}, {"a_width", 0.85f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 5.0f}, {"b_morph", 0.3f}, {"b_level", 0.28f}, {"b_unison", 5.0f},
     {"b_detune", 13.0f}, {"b_width", 0.8f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", -4.0f},
-    {"lfo1_rate", 0.16f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.19f}, {"lfo2_rate", 5.1f},
-    {"lfo2_fade", 0.8f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.006f}, {"mm3_src", 9.0f},
-    {"mm3_dst", 4.0f}, {"mm3_amt", 0.2f}, {"fx_mod_type", 1.0f},
+    {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.16f}, {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.19f},
+    {"lfo2_rate", 5.1f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.006f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.3f}, {"fx_mod_type", 1.0f},
 };
 
 // Golden Bow
@@ -575,8 +575,8 @@ constexpr PresetValue kE033[] = {
     {"a_unison", 5.0f}, {"a_detune", 12.0f}, {"a_width", 0.85f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
     {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.28f}, {"b_unison", 5.0f},
     {"b_detune", 14.0f}, {"b_width", 0.8f}, {"b_octave", 1.0f}, {"b_ratio", 1.0f}, {"b_fine", -4.0f},
-    {"f1_env", 0.18f}, {"env2_d", 1.2f}, {"env2_s", 0.55f}, {"lfo1_rate", 0.07f}, {"lfo1_fade", 1.0f},
-    {"lfo1_retrig", 0.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f}, {"mm2_src", 5.0f},
+    {"f1_env", 0.18f}, {"env2_a", 0.45f}, {"env2_d", 1.2f}, {"env2_s", 0.55f}, {"lfo1_rate", 0.07f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f}, {"lfo2_rate", 5.3f}, {"mm2_src", 5.0f},
     {"mm2_dst", 1.0f}, {"mm2_amt", 0.006f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f},
     {"fx_sat_mix", 0.3f},
 };
