@@ -93,6 +93,9 @@ inline F4 greater(F4 a, F4 b) noexcept { return {_mm_cmpgt_ps(a.v, b.v)}; }
 inline F4 select(F4 mask, F4 a, F4 b) noexcept {
     return {_mm_or_ps(_mm_and_ps(mask.v, a.v), _mm_andnot_ps(mask.v, b.v))};
 }
+inline F4 abs4(F4 a) noexcept { return {_mm_andnot_ps(_mm_set1_ps(-0.0f), a.v)}; }
+inline F4 max4(F4 a, F4 b) noexcept { return {_mm_max_ps(a.v, b.v)}; }
+inline bool anyLane(F4 mask) noexcept { return _mm_movemask_ps(mask.v) != 0; }
 // Same results as the scalar clampf, not-a-number included.
 inline F4 clamp4(F4 x, float lo, float hi) noexcept {
     return {_mm_min_ps(_mm_max_ps(x.v, _mm_set1_ps(lo)), _mm_set1_ps(hi))};
@@ -132,6 +135,17 @@ inline void split(F4 a, std::int32_t* whole, F4& frac) noexcept {
 inline F4 pairs(const float* lo, const float* hi) noexcept {
     const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(lo));
     return {_mm_loadh_pi(v, reinterpret_cast<const __m64*>(hi))};
+}
+// (a0, a1, b0, b1) and (a2, a3, b2, b3).
+inline F4 lowHalves(F4 a, F4 b) noexcept { return {_mm_movelh_ps(a.v, b.v)}; }
+inline F4 highHalves(F4 a, F4 b) noexcept { return {_mm_movehl_ps(b.v, a.v)}; }
+// (a0, a0, a1, a1) and (a2, a2, a3, a3).
+inline F4 doubleLow(F4 a) noexcept { return {_mm_unpacklo_ps(a.v, a.v)}; }
+inline F4 doubleHigh(F4 a) noexcept { return {_mm_unpackhi_ps(a.v, a.v)}; }
+inline float lane(F4 a, int k) noexcept {
+    alignas(16) float t[4];
+    _mm_store_ps(t, a.v);
+    return t[k];
 }
 // From (a0, b0, a1, b1) and (a2, b2, a3, b3): (a0, a1, a2, a3) and (b0, b1, b2, b3).
 inline void deinterleave(F4 x, F4 y, F4& a, F4& b) noexcept {
@@ -186,6 +200,17 @@ inline F4 select(F4 mask, F4 a, F4 b) noexcept {
     for (int k = 0; k < 4; ++k) a.v[k] = mask.v[k] != 0.0f ? a.v[k] : b.v[k];
     return a;
 }
+inline F4 abs4(F4 a) noexcept {
+    for (int k = 0; k < 4; ++k) a.v[k] = a.v[k] < 0.0f ? -a.v[k] : a.v[k];
+    return a;
+}
+inline F4 max4(F4 a, F4 b) noexcept {
+    for (int k = 0; k < 4; ++k) a.v[k] = a.v[k] > b.v[k] ? a.v[k] : b.v[k];
+    return a;
+}
+inline bool anyLane(F4 mask) noexcept {
+    return mask.v[0] != 0.0f || mask.v[1] != 0.0f || mask.v[2] != 0.0f || mask.v[3] != 0.0f;
+}
 inline F4 clamp4(F4 x, float lo, float hi) noexcept {
     for (int k = 0; k < 4; ++k) x.v[k] = clampf(x.v[k], lo, hi);
     return x;
@@ -210,6 +235,11 @@ inline void split(F4 a, std::int32_t* whole, F4& frac) noexcept {
     }
 }
 inline F4 pairs(const float* lo, const float* hi) noexcept { return {{lo[0], lo[1], hi[0], hi[1]}}; }
+inline F4 lowHalves(F4 a, F4 b) noexcept { return {{a.v[0], a.v[1], b.v[0], b.v[1]}}; }
+inline F4 highHalves(F4 a, F4 b) noexcept { return {{a.v[2], a.v[3], b.v[2], b.v[3]}}; }
+inline F4 doubleLow(F4 a) noexcept { return {{a.v[0], a.v[0], a.v[1], a.v[1]}}; }
+inline F4 doubleHigh(F4 a) noexcept { return {{a.v[2], a.v[2], a.v[3], a.v[3]}}; }
+inline float lane(F4 a, int k) noexcept { return a.v[k]; }
 inline void deinterleave(F4 x, F4 y, F4& a, F4& b) noexcept {
     a = {{x.v[0], x.v[2], y.v[0], y.v[2]}};
     b = {{x.v[1], x.v[3], y.v[1], y.v[3]}};

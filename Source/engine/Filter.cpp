@@ -14,6 +14,8 @@ void Filter::prepare(double rate) {
     pitchScale = static_cast<float>(440.0 / rate);
     invRate = static_cast<float>(1.0 / rate);
     smoothCoef = static_cast<float>(1.0 - std::exp(-1.0 / (0.003 * rate)));
+    for (int k = 0; k < 4; ++k)
+        smoothPowers[k] = static_cast<float>(std::pow(1.0 - static_cast<double>(smoothCoef), k + 1));
     pitch = targetPitch = static_cast<float>(std::log2(1000.0 / 440.0));
     for (auto& s : svfState) s[0] = s[1] = 0.0f;
 
@@ -109,6 +111,127 @@ struct StageArrays {
 
 } // namespace
 
+// The state-variable types over one chunk. The stage is run in its
+// state-space form, s1' = (2h - 1) s1 + q (x - s2) and
+// s2' = (1 - r) s2 + q s1 + r x with q = 2 h g and r = g q, which is the same
+// filter as bp = (g (x - s2) + s1) h, s1' = 2 bp - s1, s2' = 2 lp - s2 with a
+// shorter dependency from one sample's states to the next; bp and lp follow
+// from the old and new states. Four lanes: stage 1 left and right on sample j
+// and, for "LP 24", stage 2 left and right on sample j - 1, whose stage-1
+// output is then ready.
+void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
+    using namespace fastmath;
+    constexpr int kMax = 64;
+    // q, r, 2h - 1, 1 - r per sample, each stored twice.
+    alignas(16) float cp[4][2 * kMax];
+    const float k = damping, ps = pitchScale;
+    {
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            const F4 g = warp(exp2(load4(pbuf + i)) * splat(ps));
+            const F4 h = splat(1.0f) / (splat(1.0f) + g * (g + splat(k)));
+            const F4 hg = h * g;
+            const F4 q = hg + hg;
+            const F4 r = g * q;
+            const F4 c[4] = {q, r, (h + h) - splat(1.0f), splat(1.0f) - r};
+            for (int n = 0; n < 4; ++n) {
+                store4(cp[n] + 2 * i, doubleLow(c[n]));
+                store4(cp[n] + 2 * i + 4, doubleHigh(c[n]));
+            }
+        }
+        for (; i < m; ++i) {
+            const Stage st = stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k);
+            const float q = st.hg + st.hg;
+            const float r = st.g * q;
+            const float c[4] = {q, r, (st.h + st.h) - 1.0f, 1.0f - r};
+            for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
+        }
+    }
+
+    F4 s1 = make4(svfState[0][0], svfState[1][0], svfState[2][0], svfState[3][0]);
+    F4 s2 = make4(svfState[0][1], svfState[1][1], svfState[2][1], svfState[3][1]);
+    const F4 eight = splat(8.0f), half = splat(0.5f);
+    // One step of all four lanes; lanes 0-1 use sample a's coefficients,
+    // lanes 2-3 sample b's.
+    auto step = [&](F4 x, int a, int b, F4& bp, F4& lp) {
+        const F4 q = pairs(cp[0] + 2 * a, cp[0] + 2 * b);
+        const F4 r = pairs(cp[1] + 2 * a, cp[1] + 2 * b);
+        const F4 a1 = pairs(cp[2] + 2 * a, cp[2] + 2 * b);
+        const F4 a2 = pairs(cp[3] + 2 * a, cp[3] + 2 * b);
+        F4 n1 = a1 * s1 + q * (x - s2);
+        F4 n2 = (a2 * s2 + q * s1) + r * x;
+        bp = (n1 + s1) * half;
+        lp = (n2 + s2) * half;
+        const F4 big = max4(abs4(n1), abs4(n2));
+        const F4 over = greater(big, eight);
+        if (anyLane(over)) {
+            const F4 scale = select(over, eight / big, splat(1.0f));
+            n1 = n1 * scale;
+            n2 = n2 * scale;
+        }
+        s1 = n1;
+        s2 = n2;
+    };
+    const F4 ones = greater(splat(1.0f), splat(0.0f));
+    const F4 zero = splat(0.0f);
+
+    if (type == kLp24) {
+        F4 bp, lp;
+        {   // sample 0: stage 1 only
+            const F4 o1 = s1, o2 = s2;
+            step(make4(L[0], R[0], 0.0f, 0.0f), 0, 0, bp, lp);
+            const F4 keep = lowHalves(zero, ones);
+            s1 = select(keep, o1, s1);
+            s2 = select(keep, o2, s2);
+        }
+        for (int j = 1; j < m; ++j) {
+            F4 bq, out;
+            step(lowHalves(make4(L[j], R[j], 0.0f, 0.0f), lp), j, j - 1, bq, out);
+            L[j - 1] = lane(out, 2);
+            R[j - 1] = lane(out, 3);
+            lp = out;
+        }
+        {   // sample m - 1: stage 2 only
+            const F4 o1 = s1, o2 = s2;
+            F4 bq, out;
+            step(lowHalves(zero, lp), m - 1, m - 1, bq, out);
+            const F4 keep = lowHalves(ones, zero);
+            s1 = select(keep, o1, s1);
+            s2 = select(keep, o2, s2);
+            L[m - 1] = lane(out, 2);
+            R[m - 1] = lane(out, 3);
+        }
+    } else {
+        // Lanes 2-3 carry stage 2 untouched.
+        const F4 o1 = s1, o2 = s2;
+        const F4 kv = splat(k);
+        for (int j = 0; j < m; ++j) {
+            const F4 x = make4(L[j], R[j], 0.0f, 0.0f);
+            F4 bp, lp, y;
+            step(x, j, j, bp, lp);
+            switch (type) {
+            case kLp12: y = lp; break;
+            case kBp: y = kv * bp; break;
+            case kHp: y = x - kv * bp - lp; break;
+            default: y = lp + (x - kv * bp - lp); break;  // kNotch
+            }
+            L[j] = lane(y, 0);
+            R[j] = lane(y, 1);
+        }
+        const F4 keep = lowHalves(zero, ones);
+        s1 = select(keep, o1, s1);
+        s2 = select(keep, o2, s2);
+    }
+    svfState[0][0] = lane(s1, 0);
+    svfState[1][0] = lane(s1, 1);
+    svfState[2][0] = lane(s1, 2);
+    svfState[3][0] = lane(s1, 3);
+    svfState[0][1] = lane(s2, 0);
+    svfState[1][1] = lane(s2, 1);
+    svfState[2][1] = lane(s2, 2);
+    svfState[3][1] = lane(s2, 3);
+}
+
 // Per chunk of up to 64 samples: the cutoff smoothing, then the coefficient
 // maths four samples at a time, then the filter states sample by sample. The
 // samples are those of tickStereo called once per sample.
@@ -122,13 +245,25 @@ void Filter::processBlock(float* left, float* right, int n) noexcept {
         float* L = left + done;
         float* R = right + done;
 
-        float p = pitch;
-        const float target = targetPitch, coef = smoothCoef;
-        for (int i = 0; i < m; ++i) {
-            p += (target - p) * coef;
-            pbuf[i] = p;
+        // The cutoff smoothing in closed form: the distance to the target
+        // shrinks by (1 - smoothCoef) per sample, four samples per step.
+        const float target = targetPitch;
+        float e = pitch - target;
+        if (e > -1e-6f && e < 1e-6f) e = 0.0f;  // arrived: no denormal tail
+        {
+            const F4 pw = load4(smoothPowers);
+            const float step4 = smoothPowers[3];
+            int i = 0;
+            for (; i + 4 <= m; i += 4) {
+                store4(pbuf + i, splat(target) + splat(e) * pw);
+                e *= step4;
+            }
+            for (; i < m; ++i) {
+                e *= smoothPowers[0];
+                pbuf[i] = target + e;
+            }
         }
-        pitch = p;
+        pitch = pbuf[m - 1];
         if (static_cast<unsigned>(type) >= static_cast<unsigned>(kTypeCount)) continue;  // pass through
 
         if (driveGain > 1.001f) {
@@ -148,75 +283,7 @@ void Filter::processBlock(float* left, float* right, int n) noexcept {
         }
 
         if (type <= kNotch) {
-            const float k = damping, ps = pitchScale;
-            int i = 0;
-            for (; i + 4 <= m; i += 4) sa.put4(i, warp(exp2(load4(pbuf + i)) * splat(ps)), k);
-            for (; i < m; ++i) sa.put1(i, stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k));
-
-            float l1 = svfState[0][0], l2 = svfState[0][1];
-            float r1 = svfState[1][0], r2 = svfState[1][1];
-            float bp, lp, bq, lq;
-            switch (type) {
-            case kLp12:
-                for (int j = 0; j < m; ++j) {
-                    const Stage c = sa.at(j);
-                    stage(L[j], c, l1, l2, bp, lp);
-                    stage(R[j], c, r1, r2, bq, lq);
-                    L[j] = lp;
-                    R[j] = lq;
-                }
-                break;
-            case kLp24: {
-                float m1 = svfState[2][0], m2 = svfState[2][1];
-                float q1 = svfState[3][0], q2 = svfState[3][1];
-                float b2, o1, b3, o2;
-                for (int j = 0; j < m; ++j) {
-                    const Stage c = sa.at(j);
-                    stage(L[j], c, l1, l2, bp, lp);
-                    stage(R[j], c, r1, r2, bq, lq);
-                    stage(lp, c, m1, m2, b2, o1);
-                    stage(lq, c, q1, q2, b3, o2);
-                    L[j] = o1;
-                    R[j] = o2;
-                }
-                svfState[2][0] = m1;
-                svfState[2][1] = m2;
-                svfState[3][0] = q1;
-                svfState[3][1] = q2;
-                break;
-            }
-            case kBp:
-                for (int j = 0; j < m; ++j) {
-                    const Stage c = sa.at(j);
-                    stage(L[j], c, l1, l2, bp, lp);
-                    stage(R[j], c, r1, r2, bq, lq);
-                    L[j] = k * bp;
-                    R[j] = k * bq;
-                }
-                break;
-            case kHp:
-                for (int j = 0; j < m; ++j) {
-                    const Stage c = sa.at(j);
-                    stage(L[j], c, l1, l2, bp, lp);
-                    stage(R[j], c, r1, r2, bq, lq);
-                    L[j] = L[j] - k * bp - lp;
-                    R[j] = R[j] - k * bq - lq;
-                }
-                break;
-            default:  // kNotch
-                for (int j = 0; j < m; ++j) {
-                    const Stage c = sa.at(j);
-                    stage(L[j], c, l1, l2, bp, lp);
-                    stage(R[j], c, r1, r2, bq, lq);
-                    L[j] = lp + (L[j] - k * bp - lp);
-                    R[j] = lq + (R[j] - k * bq - lq);
-                }
-                break;
-            }
-            svfState[0][0] = l1;
-            svfState[0][1] = l2;
-            svfState[1][0] = r1;
-            svfState[1][1] = r2;
+            svfBlock(L, R, m, pbuf);
         } else if (type == kFormant) {
             const float k = formantDamping, ir = invRate;
             int i = 0;

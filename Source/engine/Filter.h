@@ -36,9 +36,10 @@ public:
     void set(int type, float cutoffHz, float resonance, float drive) noexcept;
     // Filters one stereo sample in place.
     TARNWICK_INLINE void tickStereo(float& left, float& right) noexcept;
-    // Filters n stereo samples in place; the same samples as n calls of
-    // tickStereo, computed with the per-sample coefficient maths four
-    // samples at a time.
+    // Filters n stereo samples in place, as n calls of tickStereo would; the
+    // cutoff smoothing runs in closed form and the per-sample coefficient
+    // maths four samples at a time, so results match tickStereo to float
+    // rounding rather than bit for bit.
     void processBlock(float* left, float* right, int n) noexcept;
     // The "FORMANT" path of tickStereo at the given smoothed pitch.
     inline void formant(float pitch, float& left, float& right) noexcept;
@@ -78,6 +79,8 @@ public:
     // pitches into normalised frequencies without a division per sample.
     float pitchScale = 440.0f / 48000.0f;
     float invRate = 1.0f / 48000.0f;
+    // (1 - smoothCoef)^k for k = 1..4: the block path's cutoff smoothing.
+    alignas(16) float smoothPowers[4] = {0.99307915f, 0.98620620f, 0.97938079f, 0.97260261f};
 
     // Coefficients of one state-variable stage for one sample:
     // g, h = 1 / (1 + g (g + k)), their product and 2 g.
@@ -132,6 +135,8 @@ public:
         const float z2 = z * z;
         return z * (27.0f + z2) / (27.0f + 9.0f * z2) * comp;
     }
+    // Types 0 to 4 over at most 64 samples with their smoothed pitches.
+    void svfBlock(float* left, float* right, int n, const float* pitches) noexcept;
     // The formant pair's coefficients at a smoothed pitch.
     TARNWICK_INLINE void formantCoefs(float p, Stage& a, Stage& b) const noexcept {
         const float v = fastmath::clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;

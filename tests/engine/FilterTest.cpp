@@ -259,7 +259,9 @@ TEST(Filter, ExtremeSettingsStayFiniteForEveryType) {
 }
 
 TEST(Filter, BlockProcessingMatchesSampleBySample) {
-    const int lengths[] = {1, 3, 4, 7, 32, 70, 129};
+    // The block path evaluates the cutoff smoothing in closed form, so the
+    // two agree to float rounding, not bit for bit.
+    const int lengths[] = {1, 3, 4, 7, 32, 70, 129, 32, 32, 32};
     for (int type = -1; type <= 8; ++type) {
         for (float drive : {0.0f, 0.7f}) {
             Filter a, b;
@@ -269,6 +271,7 @@ TEST(Filter, BlockProcessingMatchesSampleBySample) {
             rng.seed(static_cast<unsigned>(type + 77));
             std::vector<float> l(256), r(256);
             int block = 0;
+            double worst = 0;
             for (int n : lengths) {
                 const float cutoff = 60.0f * std::pow(2.0f, static_cast<float>(block++ % 9));
                 a.set(type, cutoff, 0.3f + 0.1f * (block % 7), drive);
@@ -281,12 +284,16 @@ TEST(Filter, BlockProcessingMatchesSampleBySample) {
                 for (int i = 0; i < n; ++i) a.tickStereo(l[static_cast<size_t>(i)], r[static_cast<size_t>(i)]);
                 b.processBlock(bl.data(), br.data(), n);
                 for (int i = 0; i < n; ++i) {
-                    ASSERT_EQ(l[static_cast<size_t>(i)], bl[static_cast<size_t>(i)])
-                        << "type " << type << " drive " << drive << " block of " << n << " sample " << i;
-                    ASSERT_EQ(r[static_cast<size_t>(i)], br[static_cast<size_t>(i)]);
+                    const size_t k = static_cast<size_t>(i);
+                    worst = std::max({worst, std::fabs(l[k] - bl[k]) / (1.0 + std::fabs(l[k])),
+                                      std::fabs(r[k] - br[k]) / (1.0 + std::fabs(r[k]))});
                 }
             }
-            EXPECT_EQ(a.pitch, b.pitch);
+            EXPECT_LT(worst, 2e-5) << "type " << type << " drive " << drive;
+            EXPECT_NEAR(a.pitch, b.pitch, 1e-5);
+            if (type < 0 || type > 7) {
+                EXPECT_EQ(worst, 0.0);
+            }
         }
     }
 }
