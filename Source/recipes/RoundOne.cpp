@@ -228,7 +228,7 @@ constexpr Row kRows[] = {
      "Crisp pulse chords with a short filter snap and a sub-octave saw.",
      Kind::Classic, 164, 12, 17, 1},
     {"Breakwater", "POLY", "electronica",
-     "Stepped digital chords rolling into a dotted delay.",
+     "Stepped digital chords rolling into an eighth-note delay.",
      Kind::Digital, 176, 13, 18, 1},
     {"The Exchange", "POLY", "house electronica",
      "Additive chords with a bright chorused harmonic edge.",
