@@ -238,6 +238,18 @@ int main(int argc, char** argv) {
     halvorin::Patch arpSettings;
     halvorin::readArp(arpSettings, map);
     const auto applyArpEvents = [&] {
+        if (arpEvents.empty()) return;
+        // The chunk's settings come first, as in the instrument, so that the
+        // notes start with them (the chunk render rewrites them again, which
+        // changes nothing).
+        tarnwick::Globals& live = driver.synth.globals;
+        const float wheel = live.modWheel, pressure = live.pressure, bend = live.pitchBend;
+        const bool pedal = live.sustain;
+        live = g;
+        live.modWheel = wheel;
+        live.pressure = pressure;
+        live.pitchBend = bend;
+        live.sustain = pedal;
         for (const tarnwick::Arp::Event& e : arpEvents) {
             if (e.on) driver.synth.noteOn(e.note, e.velocity, 0);
             else driver.synth.noteOff(e.note, 0, false);
