@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -55,7 +56,9 @@ TEST(RecipeList, JoinsTheRoundsInRoundOrder) {
         }
     }
     EXPECT_EQ(at, all.size());
-    if (complete) EXPECT_EQ(all.size(), 886u);
+    if (complete) {
+        EXPECT_EQ(all.size(), 886u);
+    }
     EXPECT_STREQ(all.at(0).name, "Ferryman");
     EXPECT_STREQ(all.at(99).name, "Concrete Step");
     EXPECT_STREQ(all.at(100).name, "Velvet Turnstile");
@@ -120,4 +123,15 @@ TEST(RecipeList, TrimsOfWrittenRoundsOneToFourAreNonZeroWithTwoDecimals) {
     check(roundTwoTrimsDb, true);
     check(roundThreeTrimsDb, !roundThreeRecipes().empty());
     check(roundFourTrimsDb, !roundFourRecipes().empty());
+}
+
+TEST(RecipeList, SoundCategoriesOfTheWholeList) {
+    for (const RoundInfo& info : kRounds)
+        if (info.list().empty()) GTEST_SKIP() << "a round is still being written";
+    std::map<std::string, int> sounds;
+    for (const Recipe& r : recipes()) ++sounds[r.sound];
+    EXPECT_EQ(sounds, (std::map<std::string, int>{{"RHYTHMIC", 140}, {"KEYS", 132}, {"PAD", 117}, {"PLUCK", 107},
+                                                  {"POLY", 91}, {"LEAD", 69}, {"STRINGS", 61}, {"BRASS", 44},
+                                                  {"TEXTURE", 35}, {"BELL", 22}, {"MALLET", 21}, {"BASS", 21},
+                                                  {"VOCAL", 15}, {"ORGAN", 6}, {"WIND", 5}}));
 }

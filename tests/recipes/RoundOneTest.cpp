@@ -219,8 +219,9 @@ TEST(RoundOne, OverrideCensus) {
     EXPECT_EQ(f.at("env1_s"), 78);
     EXPECT_EQ(f.at("b_morph"), 77);
     for (const auto& [id, n] : f)
-        if (id != "f1_cutoff" && id != "env1_r" && id != "b_level" && id != "a_morph" && id != "env1_s" && id != "b_morph")
+        if (id != "f1_cutoff" && id != "env1_r" && id != "b_level" && id != "a_morph" && id != "env1_s" && id != "b_morph") {
             EXPECT_LT(n, 77) << id;
+        }
     EXPECT_EQ(f.at("a_engine"), 2);
     EXPECT_EQ(f.at("b_engine"), 19);
     int reverbOn = 0;
@@ -228,7 +229,9 @@ TEST(RoundOne, OverrideCensus) {
         for (std::size_t i = 0; i < r.overrideCount; ++i) {
             const std::string id = r.overrides[i].id;
             if (id == "fx_rev_on" && r.overrides[i].value == 1.0f) ++reverbOn;
-            if (id == "a_engine") EXPECT_EQ(r.overrides[i].value, 5.0f) << r.name;
+            if (id == "a_engine") {
+                EXPECT_EQ(r.overrides[i].value, 5.0f) << r.name;
+            }
         }
     EXPECT_EQ(reverbOn, 29);
 }

@@ -193,7 +193,9 @@ TEST(RoundSeven, ModulationSlots) {
     // Every other slot curve of the round stays LIN.
     for (const Recipe& r : roundSevenRecipes())
         for (int n = 1; n <= 16; ++n)
-            if (!(std::string(r.name) == "Touch Sustain" && n == 1)) EXPECT_EQ(slot(r.params, n, "curve"), 0.0f);
+            if (!(std::string(r.name) == "Touch Sustain" && n == 1)) {
+                EXPECT_EQ(slot(r.params, n, "curve"), 0.0f);
+            }
 }
 
 TEST(RoundSeven, EnvelopeThreeCombsEnginesAndArpeggios) {

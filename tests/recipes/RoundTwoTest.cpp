@@ -224,8 +224,9 @@ TEST(RoundTwo, OverrideCensus) {
                                                 {"b_engine", 22}, {"f2_cutoff", 20}};
     for (const auto& [id, n] : leading) EXPECT_EQ(f.at(id), n) << id;
     for (const auto& [id, n] : f)
-        if (!leading.count(id) && id != "b_morph" && id != "b_level" && id != "env1_r" && id != "f1_cutoff")
+        if (!leading.count(id) && id != "b_morph" && id != "b_level" && id != "env1_r" && id != "f1_cutoff") {
             EXPECT_LT(n, 20) << id;
+        }
 }
 
 TEST(RoundTwo, TemplateSlotOverrides) {
@@ -248,7 +249,9 @@ TEST(RoundTwo, TemplateSlotOverrides) {
         EXPECT_EQ(hasOverride(r, "mm13_dst"), hasOverride(r, "mm13_amt")) << r.name;
         if (hasOverride(r, "mm13_dst")) wheel[pos] = overrideValue(r, "mm13_dst");
         if (hasOverride(r, "mm14_dst")) pressure[pos] = overrideValue(r, "mm14_dst");
-        if (hasOverride(r, "mm14_dst")) EXPECT_TRUE(hasOverride(r, "mm14_amt"));
+        if (hasOverride(r, "mm14_dst")) {
+            EXPECT_TRUE(hasOverride(r, "mm14_amt"));
+        }
     }
     EXPECT_EQ(zero, 7);
     EXPECT_EQ(wheel, (std::map<int, float>{{107, 28}, {133, 20}, {145, 20}, {161, 22}}));
@@ -286,7 +289,9 @@ TEST(RoundTwo, RouteCensus) {
     EXPECT_EQ((pairs[{src("VELOCITY"), dst("CUTOFF 1")}]), 12);
     EXPECT_EQ((pairs[{src("KEYTRACK"), dst("CUTOFF 1")}]), 12);
     for (const auto& [p, n] : pairs)
-        if (n != 15 && n != 12) EXPECT_LT(n, 12);
+        if (n != 15 && n != 12) {
+            EXPECT_LT(n, 12);
+        }
 }
 
 TEST(RoundTwo, TheThreePrintedRowsStandAsWritten) {
