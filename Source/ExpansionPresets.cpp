@@ -12,11 +12,6 @@ namespace {
 using tarnwick::PresetRow;
 using tarnwick::PresetValue;
 
-struct ExpansionRow {
-    PresetRow preset;
-    const char* description;
-};
-
 // Silk Atlas
 constexpr PresetValue kE000[] = {
     {"master_gain", -16.0f}, {"analog", 0.28f}, {"sub_level", 0.0f}, {"noise_level", 0.0f}, {"f1_type", 0.0f},
@@ -171,7 +166,7 @@ constexpr PresetValue kE009[] = {
     {"fx_rev_damp", 0.6f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.22f},
     {"fx_mod_depth", 0.34f}, {"fx_mod_mix", 0.29f}, {"a_engine", 0.0f}, {"a_morph", 0.86f}, {"a_level", 0.7f},
     {"a_unison", 3.0f}, {"a_detune", 7.0f}, {"a_width", 0.8f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
-    {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.05f}, {"b_level", 0.2f}, {"b_unison", 3.0f},
+    {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.2f}, {"b_unison", 3.0f},
     {"b_detune", 5.0f}, {"b_width", 0.5f}, {"b_octave", 0.0f}, {"b_ratio", 1.0f}, {"b_fine", 3.0f},
     {"lfo1_rate", 0.09f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"lfo2_rate", 0.23f},
     {"mm2_src", 5.0f}, {"mm2_dst", 5.0f}, {"mm2_amt", 0.08f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
@@ -185,10 +180,10 @@ constexpr PresetValue kE010[] = {
     {"f2_cutoff", 65.0f}, {"env1_a", 0.8f}, {"env1_d", 2.0f}, {"env1_s", 0.85f}, {"env1_r", 2.7f},
     {"env1_vel", 0.15f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_mix", 0.25f},
     {"fx_rev_damp", 0.54f}, {"fx_rev_pre", 23.0f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.16f},
-    {"fx_mod_depth", 0.33f}, {"fx_mod_mix", 0.29f}, {"a_engine", 5.0f}, {"a_morph", 0.3f}, {"a_level", 0.7f},
+    {"fx_mod_depth", 0.33f}, {"fx_mod_mix", 0.29f}, {"a_engine", 0.0f}, {"a_morph", 0.29f}, {"a_level", 0.7f},
     {"a_unison", 5.0f}, {"a_detune", 10.0f}, {"a_width", 0.78f}, {"a_octave", 0.0f}, {"a_ratio", 1.0f},
-    {"a_fine", 0.0f}, {"b_engine", 0.0f}, {"b_morph", 0.29f}, {"b_level", 0.32f}, {"b_unison", 5.0f},
-    {"b_detune", 7.0f}, {"b_width", 0.5f}, {"b_octave", -1.0f}, {"b_ratio", 1.0f}, {"b_fine", -5.0f},
+    {"a_fine", 0.0f}, {"b_engine", 5.0f}, {"b_morph", 0.3f}, {"b_level", 0.32f}, {"b_unison", 3.0f},
+    {"b_detune", 7.0f}, {"b_width", 0.5f}, {"b_octave", 1.0f}, {"b_ratio", 1.0f}, {"b_fine", -5.0f},
     {"f1_env", 0.2f}, {"env2_a", 2.6f}, {"env2_d", 2.5f}, {"env2_s", 0.65f}, {"mm1_src", 4.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.05f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.005f},
 };
@@ -581,86 +576,88 @@ constexpr PresetValue kE033[] = {
     {"fx_sat_mix", 0.3f},
 };
 
-constexpr ExpansionRow kRows[] = {
-    {{"Silk Atlas", "PAD", kE000, std::size(kE000)},
-     "Warm saw/pulse silk over a steady harmonic center; slow filter opening."},
-    {{"Choir of Light", "PAD", kE001, std::size(kE001)},
-     "A vowel choir above a triangle body, with separate low-pass filters for each layer."},
-    {{"Pearl Tide", "PAD", kE002, std::size(kE002)},
-     "Soft fundamental FM beneath sparse bell overtones; gentle stepped timbral motion."},
-    {{"Burnished Air", "PAD", kE003, std::size(kE003)},
-     "Muted saw warmth under a gently moving band-pass vowel; airy rather than heavily detuned."},
-    {{"Distant Lanterns", "PAD", kE004, std::size(kE004)},
-     "Slow bell harmonics anchored by a quiet triangle, with long filtered echoes."},
-    {{"Ocean Glass", "PAD", kE005, std::size(kE005)},
-     "A slowly brightening waveform against a soft third-ratio FM layer, filtered independently."},
-    {{"Paper Halo", "PAD", kE006, std::size(kE006)},
-     "A soft FM/triangle chord with a little noise and low-level digital wear."},
-    {{"Stillwater", "PAD", kE007, std::size(kE007)},
-     "A restrained harmonic bed with a slowly wandering notch and a clean sine center."},
-    {{"Orchid Room", "PAD", kE008, std::size(kE008)},
-     "Dark vowel resonance with a pulse body; the envelope gently opens the 24 dB filter."},
-    {{"Golden Thread", "PAD", kE009, std::size(kE009)},
-     "A narrow pulse weave and resonant-saw undertone moving at independent slow rates."},
-    {{"Violet Cinema", "PAD", kE010, std::size(kE010)},
-     "Octave choir behind a saw ensemble; a gradual filter swell keeps the entry soft."},
-    {{"Moonlit Brass", "PAD", kE011, std::size(kE011)},
-     "Slow synth-brass bloom: saw and pulse layers, rising filter attack and a clear center."},
-    {{"Linen Sky", "PAD", kE012, std::size(kE012)},
-     "Low-index third-ratio FM with a soft harmonic layer; sustained, open and lightly textured."},
-    {{"Mercury Veil", "PAD", kE013, std::size(kE013)},
-     "A filtered stepped waveform inside a softer evolving layer, with slow spectral motion."},
-    {{"Satin Solo", "LEAD", kE014, std::size(kE014)},
-     "Legato resonant-wave lead with a triangle body and a late, shallow vibrato."},
-    {{"Honeycomb", "LEAD", kE015, std::size(kE015)},
-     "Rounded harmonic lead with a restrained saw edge and touch-controlled brightness."},
-    {{"Opal Voice", "LEAD", kE016, std::size(kE016)},
-     "Two vocal spectra with separate filters; a playable synth vowel, with delayed vibrato."},
-    {{"Northern Lights", "LEAD", kE017, std::size(kE017)},
-     "Wide saw lead with a quieter stepped octave; bright attack without extreme detune."},
-    {{"Felt Ribbon", "LEAD", kE018, std::size(kE018)},
-     "A soft legato FM/triangle lead; slow portamento and gentle pitch movement."},
-    {{"Prism Runner", "LEAD", kE019, std::size(kE019)},
-     "Articulate pulse/FM lead with a short filter fall and tempo-linked movement."},
-    {{"Worn Ivory", "KEYS", kE020, std::size(kE020)},
-     "A worn FM keyboard with a short metallic tine, velocity articulation and restrained bit texture."},
-    {{"Copper Tines", "KEYS", kE021, std::size(kE021)},
-     "Third-ratio FM tine over a sine body; brighter under velocity and softened by tape."},
-    {{"Glass Chapel", "KEYS", kE022, std::size(kE022)},
-     "A bell keyboard with harmonic sustain, an audible dry strike and a separate dark echo."},
-    {{"Soft Focus", "KEYS", kE023, std::size(kE023)},
-     "Triangle/FM comp keys with a gently closing filter and fuller sustained body."},
-    {{"Reed Letters", "KEYS", kE024, std::size(kE024)},
-     "A warm reed-like pulse/saw keyboard, shaped by a plucked filter and light phasing."},
-    {{"Quiet Tines", "KEYS", kE025, std::size(kE025)},
-     "Dark low-index FM with a gentle harmonic body; long decay and a shallow ensemble."},
-    {{"Rain on Glass", "PLUCK", kE026, std::size(kE026)},
-     "A short FM strike and bell layer, with a trace of octave shimmer in the tail."},
-    {{"Marble Steps", "PLUCK", kE027, std::size(kE027)},
-     "A rounded triangle/sine pluck with modest ambience and a firm fundamental."},
-    {{"Cedar Spark", "PLUCK", kE028, std::size(kE028)},
-     "A woody subtractive pluck: filtered saw, quiet harmonic body and a little colored attack noise."},
-    {{"Lantern Harp", "PLUCK", kE029, std::size(kE029)},
-     "A harmonic pluck with a quiet third-ratio octave and a slower amplitude decay."},
-    {{"Plum Blossom", "PLUCK", kE030, std::size(kE030)},
-     "A gently inharmonic FM pluck with a low resonant-wave body and filtered dotted echoes."},
-    {{"Silver Ensemble", "STRINGS", kE031, std::size(kE031)},
-     "A bright pulse-led string ensemble with a saw octave, faster bow attack and slow pulse motion."},
-    {{"Chamber Glow", "STRINGS", kE032, std::size(kE032)},
-     "A closer, darker saw/voice section with a faster bow-like attack and short room."},
-    {{"Golden Bow", "STRINGS", kE033, std::size(kE033)},
-     "A harmonic body and saw octave with a slowly moving notch for an expressive bowed color."},
+constexpr PresetRow kRows[] = {
+    {"Silk Atlas", "PAD", kE000, std::size(kE000)},
+    {"Choir of Light", "PAD", kE001, std::size(kE001)},
+    {"Pearl Tide", "PAD", kE002, std::size(kE002)},
+    {"Burnished Air", "PAD", kE003, std::size(kE003)},
+    {"Distant Lanterns", "PAD", kE004, std::size(kE004)},
+    {"Ocean Glass", "PAD", kE005, std::size(kE005)},
+    {"Paper Halo", "PAD", kE006, std::size(kE006)},
+    {"Stillwater", "PAD", kE007, std::size(kE007)},
+    {"Orchid Room", "PAD", kE008, std::size(kE008)},
+    {"Golden Thread", "PAD", kE009, std::size(kE009)},
+    {"Violet Cinema", "PAD", kE010, std::size(kE010)},
+    {"Moonlit Brass", "PAD", kE011, std::size(kE011)},
+    {"Linen Sky", "PAD", kE012, std::size(kE012)},
+    {"Mercury Veil", "PAD", kE013, std::size(kE013)},
+    {"Satin Solo", "LEAD", kE014, std::size(kE014)},
+    {"Honeycomb", "LEAD", kE015, std::size(kE015)},
+    {"Opal Voice", "LEAD", kE016, std::size(kE016)},
+    {"Northern Lights", "LEAD", kE017, std::size(kE017)},
+    {"Felt Ribbon", "LEAD", kE018, std::size(kE018)},
+    {"Prism Runner", "LEAD", kE019, std::size(kE019)},
+    {"Worn Ivory", "KEYS", kE020, std::size(kE020)},
+    {"Copper Tines", "KEYS", kE021, std::size(kE021)},
+    {"Glass Chapel", "KEYS", kE022, std::size(kE022)},
+    {"Soft Focus", "KEYS", kE023, std::size(kE023)},
+    {"Reed Letters", "KEYS", kE024, std::size(kE024)},
+    {"Quiet Tines", "KEYS", kE025, std::size(kE025)},
+    {"Rain on Glass", "PLUCK", kE026, std::size(kE026)},
+    {"Marble Steps", "PLUCK", kE027, std::size(kE027)},
+    {"Cedar Spark", "PLUCK", kE028, std::size(kE028)},
+    {"Lantern Harp", "PLUCK", kE029, std::size(kE029)},
+    {"Plum Blossom", "PLUCK", kE030, std::size(kE030)},
+    {"Silver Ensemble", "STRINGS", kE031, std::size(kE031)},
+    {"Chamber Glow", "STRINGS", kE032, std::size(kE032)},
+    {"Golden Bow", "STRINGS", kE033, std::size(kE033)},
 };
 
+// One sentence per row of kRows, in the same order.
+constexpr const char* kDescriptions[] = {
+    "Warm saw/pulse silk over a steady harmonic center; slow filter opening.",
+    "A vowel choir above a triangle body, with separate low-pass filters for each layer.",
+    "Soft fundamental FM beneath sparse bell overtones; gentle stepped timbral motion.",
+    "Muted saw warmth under a gently moving band-pass vowel; airy rather than heavily detuned.",
+    "Slow bell harmonics anchored by a quiet triangle, with long filtered echoes.",
+    "A slowly brightening waveform against a soft third-ratio FM layer, filtered independently.",
+    "A soft FM/triangle chord with a little noise and low-level digital wear.",
+    "A restrained harmonic bed with a slowly wandering notch and a clean sine center.",
+    "Dark vowel resonance with a pulse body; the envelope gently opens the 24 dB filter.",
+    "A narrow pulse weave and resonant-saw undertone moving at independent slow rates.",
+    "Octave choir behind a saw ensemble; a gradual filter swell keeps the entry soft.",
+    "Slow synth-brass bloom: saw and pulse layers, rising filter attack and a clear center.",
+    "Low-index third-ratio FM with a soft harmonic layer; sustained, open and lightly textured.",
+    "A filtered stepped waveform inside a softer evolving layer, with slow spectral motion.",
+    "Legato resonant-wave lead with a triangle body and a late, shallow vibrato.",
+    "Rounded harmonic lead with a restrained saw edge and touch-controlled brightness.",
+    "Two vocal spectra with separate filters; a playable synth vowel, with delayed vibrato.",
+    "Wide saw lead with a quieter stepped octave; bright attack without extreme detune.",
+    "A soft legato FM/triangle lead; slow portamento and gentle pitch movement.",
+    "Articulate pulse/FM lead with a short filter fall and tempo-linked movement.",
+    "A worn FM keyboard with a short metallic tine, velocity articulation and restrained bit texture.",
+    "Third-ratio FM tine over a sine body; brighter under velocity and softened by tape.",
+    "A bell keyboard with harmonic sustain, an audible dry strike and a separate dark echo.",
+    "Triangle/FM comp keys with a gently closing filter and fuller sustained body.",
+    "A warm reed-like pulse/saw keyboard, shaped by a plucked filter and light phasing.",
+    "Dark low-index FM with a gentle harmonic body; long decay and a shallow ensemble.",
+    "A short FM strike and bell layer, with a trace of octave shimmer in the tail.",
+    "A rounded triangle/sine pluck with modest ambience and a firm fundamental.",
+    "A woody subtractive pluck: filtered saw, quiet harmonic body and a little colored attack noise.",
+    "A harmonic pluck with a quiet third-ratio octave and a slower amplitude decay.",
+    "A gently inharmonic FM pluck with a low resonant-wave body and filtered dotted echoes.",
+    "A bright pulse-led string ensemble with a saw octave, faster bow attack and slow pulse motion.",
+    "A closer, darker saw/voice section with a faster bow-like attack and short room.",
+    "A harmonic body and saw octave with a slowly moving notch for an expressive bowed color.",
+};
+static_assert(std::size(kRows) == std::size(kDescriptions));
+
 std::vector<ExpansionEntry> build() {
+    std::vector<tarnwick::Preset> presets = tarnwick::presetsFromRows(kRows, std::size(kRows));
     std::vector<ExpansionEntry> out;
-    out.reserve(std::size(kRows));
-    for (const ExpansionRow& row : kRows) {
-        ExpansionEntry e;
-        e.preset = tarnwick::presetsFromRows(&row.preset, 1).front();
-        e.description = row.description;
-        out.push_back(std::move(e));
-    }
+    out.reserve(presets.size());
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        out.push_back(ExpansionEntry{std::move(presets[i]), kDescriptions[i]});
     return out;
 }
 

@@ -370,7 +370,7 @@ constexpr PresetValue kP038[] = {
     {"master_gain", -12.7f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"a_width", 0.95f},
     {"b_morph", 0.45f}, {"b_level", 0.45f}, {"ring_level", 0.45f}, {"f1_cutoff", 4000.0f}, {"env1_s", 0.8f},
     {"env1_r", 0.4f}, {"lfo2_rate", 5.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.013f},
-    {"mm13_src", 13.0f}, {"mm13_dst", 15.0f}, {"mm13_amt", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 15.0f}, {"mm13_amt", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f},
     {"fx_dly_mix", 0.16f}, {"fx_rev_mix", 0.2f}, {"analog", 0.38f},
 };
 
@@ -741,12 +741,12 @@ constexpr PresetValue kP069[] = {
 constexpr PresetValue kP070[] = {
     {"master_gain", -19.2f}, {"a_morph", 0.43f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.75f},
     {"b_morph", 0.51f}, {"b_octave", -1.0f}, {"b_level", 0.25f}, {"b_unison", 5.0f}, {"b_detune", 12.0f},
-    {"f1_cutoff", 2600.0f}, {"env1_a", 0.2f}, {"env1_s", 0.82f}, {"env1_r", 1.2f}, {"lfo1_shape", 4.0f},
-    {"lfo1_rate", 0.35f}, {"lfo1_sync", 9.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 6.0f}, {"mm1_amt", 0.45f},
-    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.27f}, {"fx_sat_mix", 0.35f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f},
-    {"fx_dly_mix", 0.27f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f}, {"fx_rev_mix", 0.37f},
-    {"analog", 0.45f},
+    {"f1_cutoff", 2600.0f}, {"env1_a", 0.2f}, {"env1_d", 2.5f}, {"env1_s", 0.82f}, {"env1_r", 1.2f},
+    {"lfo1_shape", 4.0f}, {"lfo1_rate", 0.35f}, {"lfo1_sync", 9.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 6.0f},
+    {"mm1_amt", 0.45f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.27f}, {"fx_sat_mix", 0.35f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.27f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.69f},
+    {"fx_rev_mix", 0.37f}, {"analog", 0.45f},
 };
 
 // Wide Open Plains
@@ -1486,8 +1486,8 @@ constexpr PresetValue kP145[] = {
 constexpr PresetValue kP146[] = {
     {"master_gain", 3.5f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_octave", -1.0f}, {"a_level", 0.7f},
     {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.32f}, {"b_level", 0.4f},
-    {"noise_level", 0.13f}, {"f1_type", 2.0f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.4f}, {"env1_s", 1.0f},
-    {"env1_r", 3.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.19f},
+    {"noise_level", 0.13f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.4f}, {"env1_s", 1.0f}, {"env1_r", 3.0f},
+    {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.19f},
     {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm8_src", 6.0f},
     {"mm8_dst", 30.0f}, {"mm8_amt", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.73f},
     {"fx_rev_mix", 0.45f}, {"analog", 0.45f},
@@ -1915,15 +1915,15 @@ constexpr PresetValue kP184[] = {
 constexpr PresetValue kP185[] = {
     {"master_gain", 4.0f}, {"a_octave", 0.0f}, {"a_level", 0.05f}, {"a_retrig", 1.0f}, {"noise_level", 0.7f},
     {"f1_type", 3.0f}, {"f1_cutoff", 8000.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.05f}, {"env1_s", 0.0f},
-    {"env1_r", 0.13f}, {"env1_vel", 0.45f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f}, {"fx_eq_high", 1.0f},
+    {"env1_r", 0.13f}, {"env1_vel", 0.45f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", -3.0f}, {"fx_eq_high", 1.0f},
     {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.5f}, {"fx_rev_on", 0.0f},
 };
 
 // Hat Open Air
 constexpr PresetValue kP186[] = {
-    {"master_gain", 3.5f}, {"a_level", 0.05f}, {"a_retrig", 1.0f}, {"noise_level", 0.7f},
-    {"f1_cutoff", 7000.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.4f}, {"env1_s", 0.0f}, {"env1_r", 0.05f},
-    {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.5f},
+    {"master_gain", 3.5f}, {"a_level", 0.05f}, {"a_retrig", 1.0f}, {"noise_level", 0.7f}, {"f1_type", 3.0f},
+    {"f1_cutoff", 7000.0f}, {"env1_a", 0.0005f}, {"env1_s", 0.0f}, {"env1_r", 0.05f}, {"fx_comp_on", 1.0f},
+    {"fx_comp_amt", 0.5f},
 };
 
 // Disco Tom
@@ -1958,7 +1958,7 @@ constexpr PresetValue kP190[] = {
     {"master_gain", 2.0f}, {"a_engine", 8.0f}, {"a_morph", 0.7f}, {"a_ratio", 3.5f}, {"a_level", 0.65f},
     {"a_retrig", 1.0f}, {"ring_level", 0.5f}, {"f1_cutoff", 4500.0f}, {"env1_a", 0.0005f}, {"env1_d", 0.08f},
     {"env1_s", 0.0f}, {"env1_r", 0.32f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.6f},
-    {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f}, {"fx_eq_high", 3.0f}, {"fx_comp_on", 1.0f},
+    {"mm1_curve", 1.0f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", -3.0f}, {"fx_eq_high", 3.0f}, {"fx_comp_on", 1.0f},
     {"fx_comp_amt", 0.4f},
 };
 
@@ -1966,7 +1966,7 @@ constexpr PresetValue kP190[] = {
 constexpr PresetValue kP191[] = {
     {"master_gain", -5.9f}, {"a_octave", 0.0f}, {"a_level", 0.1f}, {"a_retrig", 1.0f}, {"noise_level", 0.6f},
     {"noise_color", 0.2f}, {"f1_type", 3.0f}, {"f1_cutoff", 4000.0f}, {"env1_a", 0.0005f}, {"env1_d", 2.5f},
-    {"env1_s", 0.0f}, {"env1_r", 0.1f}, {"env1_vel", 0.35f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 3.0f},
+    {"env1_s", 0.0f}, {"env1_r", 0.1f}, {"env1_vel", 0.35f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", -3.0f},
     {"fx_eq_high", 3.0f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.45f}, {"fx_rev_on", 0.0f},
 };
 

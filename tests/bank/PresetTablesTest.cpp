@@ -180,8 +180,6 @@ TEST(PresetTables, EachTableIsBuiltOnceAndKept) {
     EXPECT_EQ(&tarnwick::factoryPresets(), &tarnwick::factoryPresets());
     EXPECT_EQ(&halvorin::newPresets(), &halvorin::newPresets());
     EXPECT_EQ(&halvorin::expansionPresets(), &halvorin::expansionPresets());
-    // Names and identifiers are the table's literals, not copies.
-    EXPECT_EQ(tarnwick::factoryPresets()[5].name, tarnwick::factoryPresets()[5].name);
 }
 
 // ------------------------------------------------------------- factory ---
