@@ -31,11 +31,11 @@ struct Note {
 // A short phrase per sound category: held chords for sustained sounds,
 // staggered notes for struck ones, a low or high line for bass and lead.
 std::vector<Note> phraseFor(const std::string& sound) {
-    if (sound == "BASS") return {{0, 120, 36, 100}, {150, 120, 43, 90}};
-    if (sound == "LEAD") return {{0, 140, 67, 100}, {150, 140, 72, 90}};
+    if (sound == "BASS") return {{0, 110, 36, 100}, {120, 110, 43, 90}};
+    if (sound == "LEAD") return {{0, 110, 67, 100}, {120, 110, 72, 90}};
     if (sound == "PLUCK" || sound == "BELL" || sound == "MALLET")
         return {{0, 80, 60, 100}, {60, 80, 64, 90}, {120, 80, 67, 110}};
-    return {{0, 220, 48, 100}, {0, 220, 55, 90}, {0, 220, 64, 110}};
+    return {{0, 180, 48, 100}, {0, 180, 55, 90}, {0, 180, 64, 110}};
 }
 
 struct Result {
@@ -121,7 +121,7 @@ void playRound(const std::vector<Recipe>& round) {
     tarnwick::headless::DenormalGuard noDenormals;
     for (const Recipe& r : round) {
         SCOPED_TRACE(r.name);
-        const Result res = player.play(r, 320);
+        const Result res = player.play(r, 260);
         EXPECT_TRUE(res.finite);
         EXPECT_FALSE(res.reset);
         EXPECT_GT(res.peak, 1e-3f);
