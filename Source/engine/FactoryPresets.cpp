@@ -138,7 +138,7 @@ constexpr PresetValue kP013[] = {
 
 // Dub Pressure
 constexpr PresetValue kP014[] = {
-    {"master_gain", -13.2f}, {"voice_mode", 1.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
+    {"master_gain", -10.6f}, {"voice_mode", 1.0f}, {"a_morph", 0.1f}, {"a_octave", -1.0f},
     {"sub_level", 0.7f}, {"sub_oct", 0.0f}, {"f1_cutoff", 300.0f}, {"env1_s", 0.65f}, {"env1_r", 0.08f},
     {"env1_vel", 0.5f}, {"env2_d", 0.33f}, {"env2_s", 0.05f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.26f}, {"fx_sat_mix", 0.35f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f},
@@ -1008,7 +1008,7 @@ constexpr PresetValue kP097[] = {
 
 // DX Heaven
 constexpr PresetValue kP098[] = {
-    {"master_gain", -16.7f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
+    {"master_gain", -14.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_morph", 0.18f}, {"b_ratio", 2.0f}, {"b_fine", 4.0f}, {"b_level", 0.35f},
     {"b_unison", 4.0f}, {"b_detune", 11.0f}, {"f1_cutoff", 6500.0f}, {"f1_drive", 0.33f}, {"f1_key", 0.45f},
     {"env1_a", 0.002f}, {"env1_d", 3.0f}, {"env1_s", 0.35f}, {"env1_r", 0.7f}, {"env1_vel", 0.45f},
@@ -1475,7 +1475,7 @@ constexpr PresetValue kP144[] = {
 constexpr PresetValue kP145[] = {
     {"master_gain", 3.5f}, {"a_morph", 0.33f}, {"a_octave", -1.0f}, {"a_level", 0.15f}, {"a_unison", 5.0f},
     {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.2f}, {"b_level", 0.5f}, {"b_unison", 3.0f},
-    {"b_detune", 11.0f}, {"noise_level", 0.5f}, {"noise_color", 0.7f}, {"f1_type", 2.0f},
+    {"b_detune", 11.0f}, {"noise_level", 0.85f}, {"noise_color", 0.7f}, {"f1_type", 2.0f},
     {"f1_cutoff", 1600.0f}, {"f1_res", 0.5f}, {"env1_a", 1.9f}, {"env1_s", 1.0f}, {"env1_r", 4.1f},
     {"lfo1_shape", 6.0f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.12f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm8_src", 6.0f}, {"mm8_dst", 30.0f}, {"mm8_amt", 0.16f},
