@@ -234,6 +234,13 @@ const std::vector<Case>& cases() {
              EXPECT_TRUE(playing(s, 62)[0]->sustained);
              EXPECT_NE(playing(s, 62)[0]->envs[0].stage, 3);
          }},
+        {"key pressure given while a note waits for its restart reaches the note",
+         "voices 1; on 60; ms 5; on 62; pressure 62 0.6; pressure 60 0.2; ms 5",
+         [](const Synth& s) {
+             ASSERT_EQ(playing(s, 62).size(), 1u);
+             EXPECT_FLOAT_EQ(playing(s, 62)[0]->keyPressure, 0.6f);
+             EXPECT_FLOAT_EQ(s.notePressure[60], 0.2f);
+         }},
         {"MONO returns to a held key with its own velocity after a fade and restart",
          "mode 1; on 60 0.5; ms 5; on 64 0.9; ms 5; off 64",
          [](const Synth& s) {

@@ -352,6 +352,32 @@ TEST(SynthDriver, ChunksRewriteSettingsButKeepLiveControllers) {
     EXPECT_FLOAT_EQ(s->globals.modWheel, 0.0f);
 }
 
+TEST(SynthDriver, ChangingSoundResetsVoicesAndWritesTheLiveControllersBack) {
+    auto s = std::make_unique<Synth>();
+    headless::Driver d(*s);
+    Globals g;
+    g.subLevel = 0.5f;
+    d.setSound(g, FXRack::Params{}, 2.0f);
+    d.prepare(48000.0);
+    d.noteOn(60, 100);
+    d.controller(1, 127);
+    d.channelPressure(127);
+    d.pitchBend(-1.0f);
+    std::vector<float> l(64), r(64);
+    d.render(l.data(), r.data(), 32);
+    ASSERT_TRUE(s->voicePool[0].active);
+
+    Globals other = g;
+    other.masterGain = 0.5f;
+    d.changeSound(other, FXRack::Params{}, 12.0f);
+    for (const Voice& v : s->voicePool) EXPECT_FALSE(v.active);
+    EXPECT_FLOAT_EQ(s->globals.modWheel, 1.0f);
+    EXPECT_FLOAT_EQ(s->globals.pressure, 1.0f);
+    EXPECT_FLOAT_EQ(s->globals.pitchBend, -12.0f);  // the bend position in the new range
+    EXPECT_FLOAT_EQ(s->globals.masterGain, 0.5f);
+    EXPECT_FLOAT_EQ(s->lastNote, -1.0f);
+}
+
 TEST(SynthDriver, HostChunksOfSixteenAreEngineBlocksOfThirtyTwo) {
     Globals g;
     g.analog = 1.0f;
