@@ -86,29 +86,6 @@ namespace {
 
 constexpr int kChunk = 64;
 
-struct StageArrays {
-    alignas(16) float g[kChunk];
-    alignas(16) float h[kChunk];
-    alignas(16) float hg[kChunk];
-    alignas(16) float g2[kChunk];
-
-    TARNWICK_INLINE void put4(int i, fastmath::F4 gv, float k) noexcept {
-        using namespace fastmath;
-        const F4 hv = splat(1.0f) / (splat(1.0f) + gv * (gv + splat(k)));
-        store4(g + i, gv);
-        store4(h + i, hv);
-        store4(hg + i, hv * gv);
-        store4(g2 + i, gv + gv);
-    }
-    TARNWICK_INLINE void put1(int i, const Filter::Stage& c) noexcept {
-        g[i] = c.g;
-        h[i] = c.h;
-        hg[i] = c.hg;
-        g2[i] = c.g2;
-    }
-    TARNWICK_INLINE Filter::Stage at(int i) const noexcept { return {g[i], h[i], hg[i], g2[i]}; }
-};
-
 } // namespace
 
 // The state-variable types over one chunk. The stage is run in its
@@ -232,13 +209,103 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
     svfState[3][1] = lane(s2, 3);
 }
 
+// "FORMANT" over one chunk: the two band-passes of both channels as four
+// lanes (A left, A right, B left, B right) in the state-space form of
+// svfBlock, their coefficients computed four samples at a time.
+void Filter::formantBlock(float* L, float* R, int m, const float* pbuf) noexcept {
+    using namespace fastmath;
+    constexpr int kMax = 64;
+    // q, r, 2h - 1, 1 - r of band-pass A and B per sample, each stored twice.
+    alignas(16) float ca[4][2 * kMax];
+    alignas(16) float cb[4][2 * kMax];
+    const float k = formantDamping, ir = invRate;
+    auto put4 = [&](float (*cp)[2 * kMax], int i, F4 g) {
+        const F4 h = splat(1.0f) / (splat(1.0f) + g * (g + splat(k)));
+        const F4 hg = h * g;
+        const F4 q = hg + hg;
+        const F4 r = g * q;
+        const F4 c[4] = {q, r, (h + h) - splat(1.0f), splat(1.0f) - r};
+        for (int n = 0; n < 4; ++n) {
+            store4(cp[n] + 2 * i, doubleLow(c[n]));
+            store4(cp[n] + 2 * i + 4, doubleHigh(c[n]));
+        }
+    };
+    auto put1 = [&](float (*cp)[2 * kMax], int i, const Stage& st) {
+        const float q = st.hg + st.hg;
+        const float r = st.g * q;
+        const float c[4] = {q, r, (st.h + st.h) - 1.0f, 1.0f - r};
+        for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
+    };
+    int i = 0;
+    for (; i + 4 <= m; i += 4) {
+        const F4 v = clamp4((load4(pbuf + i) + splat(1.1375f)) / splat(4.3219f), 0.0f, 1.0f) * splat(4.0f);
+        alignas(16) std::int32_t hi[4];
+        F4 frac;
+        split(v, hi, frac);
+        for (int c = 0; c < 4; ++c) {
+            if (hi[c] > 3) hi[c] = 3;
+        }
+        const F4 w = v - make4(static_cast<float>(hi[0]), static_cast<float>(hi[1]), static_cast<float>(hi[2]),
+                               static_cast<float>(hi[3]));
+        const F4 a1 = make4(kFormant1[hi[0]], kFormant1[hi[1]], kFormant1[hi[2]], kFormant1[hi[3]]);
+        const F4 b1 = make4(kFormant1[hi[0] + 1], kFormant1[hi[1] + 1], kFormant1[hi[2] + 1], kFormant1[hi[3] + 1]);
+        const F4 a2 = make4(kFormant2[hi[0]], kFormant2[hi[1]], kFormant2[hi[2]], kFormant2[hi[3]]);
+        const F4 b2 = make4(kFormant2[hi[0] + 1], kFormant2[hi[1] + 1], kFormant2[hi[2] + 1], kFormant2[hi[3] + 1]);
+        put4(ca, i, warp(exp2(a1 + (b1 - a1) * w) * splat(ir)));
+        put4(cb, i, warp(exp2(a2 + (b2 - a2) * w) * splat(ir)));
+    }
+    for (; i < m; ++i) {
+        Stage sa, sb;
+        formantCoefs(pbuf[i], sa, sb);
+        put1(ca, i, sa);
+        put1(cb, i, sb);
+    }
+
+    F4 s1 = make4(svfState[0][0], svfState[1][0], svfState[2][0], svfState[3][0]);
+    F4 s2 = make4(svfState[0][1], svfState[1][1], svfState[2][1], svfState[3][1]);
+    const F4 eight = splat(8.0f), half = splat(0.5f);
+    const F4 lpGain = make4(0.22f, 0.22f, 0.0f, 0.0f);
+    const F4 bpGain = make4(1.4f * k, 1.4f * k, k, k);
+    for (int j = 0; j < m; ++j) {
+        const F4 q = pairs(ca[0] + 2 * j, cb[0] + 2 * j);
+        const F4 r = pairs(ca[1] + 2 * j, cb[1] + 2 * j);
+        const F4 a1 = pairs(ca[2] + 2 * j, cb[2] + 2 * j);
+        const F4 a2 = pairs(ca[3] + 2 * j, cb[3] + 2 * j);
+        const F4 x = make4(L[j], R[j], L[j], R[j]);
+        F4 n1 = a1 * s1 + q * (x - s2);
+        F4 n2 = (a2 * s2 + q * s1) + r * x;
+        const F4 bp = (n1 + s1) * half;
+        const F4 lp = (n2 + s2) * half;
+        const F4 big = max4(abs4(n1), abs4(n2));
+        const F4 over = greater(big, eight);
+        if (anyLane(over)) {
+            const F4 scale = select(over, eight / big, splat(1.0f));
+            n1 = n1 * scale;
+            n2 = n2 * scale;
+        }
+        s1 = n1;
+        s2 = n2;
+        const F4 o = lpGain * lp + bpGain * bp;
+        L[j] = lane(o, 0) + lane(o, 2);
+        R[j] = lane(o, 1) + lane(o, 3);
+    }
+    svfState[0][0] = lane(s1, 0);
+    svfState[1][0] = lane(s1, 1);
+    svfState[2][0] = lane(s1, 2);
+    svfState[3][0] = lane(s1, 3);
+    svfState[0][1] = lane(s2, 0);
+    svfState[1][1] = lane(s2, 1);
+    svfState[2][1] = lane(s2, 2);
+    svfState[3][1] = lane(s2, 3);
+}
+
 // Per chunk of up to 64 samples: the cutoff smoothing, then the coefficient
 // maths four samples at a time, then the filter states sample by sample. The
 // samples are those of tickStereo called once per sample.
 void Filter::processBlock(float* left, float* right, int n) noexcept {
     using namespace fastmath;
     alignas(16) float pbuf[kChunk];
-    StageArrays sa, sb;
+    alignas(16) float dbuf[kChunk];
 
     for (int done = 0; done < n; done += kChunk) {
         const int m = n - done < kChunk ? n - done : kChunk;
@@ -285,58 +352,10 @@ void Filter::processBlock(float* left, float* right, int n) noexcept {
         if (type <= kNotch) {
             svfBlock(L, R, m, pbuf);
         } else if (type == kFormant) {
-            const float k = formantDamping, ir = invRate;
-            int i = 0;
-            for (; i + 4 <= m; i += 4) {
-                const F4 v = clamp4((load4(pbuf + i) + splat(1.1375f)) / splat(4.3219f), 0.0f, 1.0f) * splat(4.0f);
-                alignas(16) std::int32_t hi[4];
-                F4 frac;
-                split(v, hi, frac);
-                for (int c = 0; c < 4; ++c) {
-                    if (hi[c] > 3) hi[c] = 3;
-                }
-                const F4 w = v - make4(static_cast<float>(hi[0]), static_cast<float>(hi[1]),
-                                       static_cast<float>(hi[2]), static_cast<float>(hi[3]));
-                const F4 a1 = make4(kFormant1[hi[0]], kFormant1[hi[1]], kFormant1[hi[2]], kFormant1[hi[3]]);
-                const F4 b1 = make4(kFormant1[hi[0] + 1], kFormant1[hi[1] + 1], kFormant1[hi[2] + 1],
-                                    kFormant1[hi[3] + 1]);
-                const F4 a2 = make4(kFormant2[hi[0]], kFormant2[hi[1]], kFormant2[hi[2]], kFormant2[hi[3]]);
-                const F4 b2 = make4(kFormant2[hi[0] + 1], kFormant2[hi[1] + 1], kFormant2[hi[2] + 1],
-                                    kFormant2[hi[3] + 1]);
-                sa.put4(i, warp(exp2(a1 + (b1 - a1) * w) * splat(ir)), k);
-                sb.put4(i, warp(exp2(a2 + (b2 - a2) * w) * splat(ir)), k);
-            }
-            for (; i < m; ++i) {
-                Stage a, b;
-                formantCoefs(pbuf[i], a, b);
-                sa.put1(i, a);
-                sb.put1(i, b);
-            }
-            float al1 = svfState[0][0], al2 = svfState[0][1];
-            float ar1 = svfState[1][0], ar2 = svfState[1][1];
-            float bl1 = svfState[2][0], bl2 = svfState[2][1];
-            float br1 = svfState[3][0], br2 = svfState[3][1];
-            for (int j = 0; j < m; ++j) {
-                const Stage ca = sa.at(j), cb = sb.at(j);
-                float bpA, lpA, bpB, lpB, bqA, lqA, bqB, lqB;
-                stage(L[j], ca, al1, al2, bpA, lpA);
-                stage(L[j], cb, bl1, bl2, bpB, lpB);
-                stage(R[j], ca, ar1, ar2, bqA, lqA);
-                stage(R[j], cb, br1, br2, bqB, lqB);
-                L[j] = 0.22f * lpA + 1.4f * k * bpA + k * bpB;
-                R[j] = 0.22f * lqA + 1.4f * k * bqA + k * bqB;
-            }
-            svfState[0][0] = al1;
-            svfState[0][1] = al2;
-            svfState[1][0] = ar1;
-            svfState[1][1] = ar2;
-            svfState[2][0] = bl1;
-            svfState[2][1] = bl2;
-            svfState[3][0] = br1;
-            svfState[3][1] = br2;
+            formantBlock(L, R, m, pbuf);
         } else if (!combLeft.empty()) {  // a comb before prepare passes through
             const float rate = static_cast<float>(sampleRate), pd = phaseDelay;
-            float* d = sa.g;
+            float* d = dbuf;
             int i = 0;
             for (; i + 4 <= m; i += 4) {
                 const F4 dv = splat(rate) / (exp2(load4(pbuf + i)) * splat(440.0f)) - splat(pd);

@@ -137,6 +137,7 @@ public:
     }
     // Types 0 to 4 over at most 64 samples with their smoothed pitches.
     void svfBlock(float* left, float* right, int n, const float* pitches) noexcept;
+    void formantBlock(float* left, float* right, int n, const float* pitches) noexcept;
     // The formant pair's coefficients at a smoothed pitch.
     TARNWICK_INLINE void formantCoefs(float p, Stage& a, Stage& b) const noexcept {
         const float v = fastmath::clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;
