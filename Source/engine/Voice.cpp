@@ -48,6 +48,8 @@ inline void oscillatorBlock(O& o, float* left, float* right, float* mono, int n)
     }
 }
 
+constexpr float kNoLimit = 3.0e38f;
+
 // An envelope's stage as one step towards a target,
 // level += (target - level) * coef, with the stage changes of Envelope::step.
 // Idle envelopes stay where they are.
@@ -63,8 +65,15 @@ struct EnvStep {
         default: return {e.level, e.level, 0.0f, e.stage};
         }
     }
-    inline void step(const Envelope& e) noexcept {
-        float l = level + (target - level) * coef;
+    // Levels at which the stage ends: attack at 1 or above, release below
+    // 0.0001; other stages never end by level.
+    float upperLimit() const noexcept { return stage == 1 ? 1.0f : kNoLimit; }
+    float lowerLimit() const noexcept { return stage == 3 ? 0.0001f : -kNoLimit; }
+
+    inline void step(const Envelope& e) noexcept { settle(level + (target - level) * coef, e); }
+
+    // Takes the stepped level l, applying a stage change it causes.
+    inline void settle(float l, const Envelope& e) noexcept {
         if (stage == 1 && l >= 1.0f) {
             l = 1.0f;
             stage = 2;
@@ -419,18 +428,45 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
     // towards a target, so their recursions run side by side.
     alignas(16) float gain[kMaxBlock];
     {
-        EnvStep e0 = EnvStep::of(envs[0]);
-        EnvStep e1 = EnvStep::of(envs[1]);
-        EnvStep e2 = EnvStep::of(envs[2]);
-        for (int i = 0; i < n; ++i) {
-            e0.step(envs[0]);
-            e1.step(envs[1]);
-            e2.step(envs[2]);
-            gain[i] = e0.level;
+        EnvStep e[3] = {EnvStep::of(envs[0]), EnvStep::of(envs[1]), EnvStep::of(envs[2])};
+#if TARNWICK_SSE2
+        // One lane per envelope (the fourth idle). A stage change shows as a
+        // level crossing its lane's limit and is then taken lane by lane.
+        int i = 0;
+        while (i < n) {
+            __m128 level = _mm_setr_ps(e[0].level, e[1].level, e[2].level, 0.0f);
+            const __m128 target = _mm_setr_ps(e[0].target, e[1].target, e[2].target, 0.0f);
+            const __m128 coef = _mm_setr_ps(e[0].coef, e[1].coef, e[2].coef, 0.0f);
+            const __m128 upper = _mm_setr_ps(e[0].upperLimit(), e[1].upperLimit(), e[2].upperLimit(), kNoLimit);
+            const __m128 lower = _mm_setr_ps(e[0].lowerLimit(), e[1].lowerLimit(), e[2].lowerLimit(), -kNoLimit);
+            bool changed = false;
+            for (; i < n && !changed; ++i) {
+                const __m128 next = _mm_add_ps(level, _mm_mul_ps(_mm_sub_ps(target, level), coef));
+                const __m128 crossed = _mm_or_ps(_mm_cmpge_ps(next, upper), _mm_cmplt_ps(next, lower));
+                if (_mm_movemask_ps(crossed) != 0) {
+                    alignas(16) float lanes[4];
+                    _mm_store_ps(lanes, next);
+                    for (int k = 0; k < 3; ++k) e[k].settle(lanes[k], envs[k]);
+                    gain[i] = e[0].level;
+                    changed = true;  // reload the lanes with the new stages
+                } else {
+                    level = next;
+                    gain[i] = _mm_cvtss_f32(level);
+                }
+            }
+            if (!changed) {
+                alignas(16) float lanes[4];
+                _mm_store_ps(lanes, level);
+                for (int k = 0; k < 3; ++k) e[k].level = lanes[k];
+            }
         }
-        e0.store(envs[0]);
-        e1.store(envs[1]);
-        e2.store(envs[2]);
+#else
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < 3; ++k) e[k].step(envs[k]);
+            gain[i] = e[0].level;
+        }
+#endif
+        for (int k = 0; k < 3; ++k) e[k].store(envs[k]);
     }
 
     // Restart fade and amplitude.
