@@ -225,13 +225,18 @@ namespace tarnwick {
 
 // Sub-voice lanes kept in registers for a whole block; each sample's lane
 // outputs go to a small buffer and are summed four samples at a time after a
-// transpose, in the same order as render() sums them.
-template <int Groups, bool Fm>
+// transpose. Wavetable and FM lanes sum in the same order as render(), so
+// their samples are identical; the feedback lanes run the same per-lane
+// steps as render() with the sub-voice sum done as a tree.
+template <int Groups, OscEngine::Path Mode>
 void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexcept {
     using namespace fastmath;
+    constexpr bool Fm = Mode == Path::Fm;
+    constexpr bool Fb = Mode == Path::Feedback;
     constexpr int kChunk = 32;
     alignas(16) float ybuf[Groups][kChunk][4];
     F4 ph[Groups], mp[Groups], inc[Groups], minc[Groups];
+    F4 y1[Groups], y2[Groups], dc[Groups], fc[Groups], dcc[Groups];
     for (int g = 0; g < Groups; ++g) {
         ph[g] = load4(phase + 4 * g);
         inc[g] = load4(laneIncrement + 4 * g);
@@ -239,13 +244,38 @@ void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexce
             mp[g] = load4(modPhase + 4 * g);
             minc[g] = load4(laneModIncrement + 4 * g);
         }
+        if (Fb) {
+            alignas(16) float t[5][4] = {};
+            for (int k = 0; k < 4; ++k) {
+                const int i = 4 * g + k;
+                if (i >= voices) break;
+                t[0][k] = feedback[i].y1;
+                t[1][k] = feedback[i].y2;
+                t[2][k] = feedback[i].dcState;
+                t[3][k] = feedbackCycles[i];
+                t[4][k] = feedback[i].dcCoef;
+            }
+            y1[g] = load4(t[0]);
+            y2[g] = load4(t[1]);
+            dc[g] = load4(t[2]);
+            fc[g] = load4(t[3]);
+            dcc[g] = load4(t[4]);
+        }
     }
     for (int done = 0; done < n; done += kChunk) {
         const int m = n - done < kChunk ? n - done : kChunk;
         for (int i = 0; i < m; ++i) {
             for (int g = 0; g < Groups; ++g) {
-                const F4 y = Fm ? fmLanes(ph[g], mp[g]) : wavetableLanes(4 * g, ph[g]);
-                store4(ybuf[g][i], y);
+                if (Fb) {
+                    const F4 y = sin2pi(ph[g] + fc[g] * (y1[g] + y2[g]));
+                    y2[g] = y1[g];
+                    y1[g] = y;
+                    dc[g] = dc[g] + (y - dc[g]) * dcc[g];
+                    store4(ybuf[g][i], y - dc[g]);
+                } else {
+                    const F4 y = Fm ? fmLanes(ph[g], mp[g]) : wavetableLanes(4 * g, ph[g]);
+                    store4(ybuf[g][i], y);
+                }
                 ph[g] = wrapOnce(ph[g] + inc[g]);
                 if (Fm) mp[g] = dropWhole(mp[g] + minc[g]);
             }
@@ -275,18 +305,35 @@ void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexce
     for (int g = 0; g < Groups; ++g) {
         store4(phase + 4 * g, ph[g]);
         if (Fm) store4(modPhase + 4 * g, mp[g]);
+        if (Fb) {
+            alignas(16) float t[3][4];
+            store4(t[0], y1[g]);
+            store4(t[1], y2[g]);
+            store4(t[2], dc[g]);
+            for (int k = 0; k < 4; ++k) {
+                const int i = 4 * g + k;
+                if (i >= voices) break;  // silent sub-voices keep their state
+                feedback[i].y1 = t[0][k];
+                feedback[i].y2 = t[1][k];
+                feedback[i].dcState = t[2][k];
+            }
+        }
     }
 }
 
 void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexcept {
     switch (path) {
     case Path::Wavetable:
-        if (groups == 1) blockLanes<1, false>(left, right, mono, n);
-        else blockLanes<2, false>(left, right, mono, n);
+        if (groups == 1) blockLanes<1, Path::Wavetable>(left, right, mono, n);
+        else blockLanes<2, Path::Wavetable>(left, right, mono, n);
         return;
     case Path::Fm:
-        if (groups == 1) blockLanes<1, true>(left, right, mono, n);
-        else blockLanes<2, true>(left, right, mono, n);
+        if (groups == 1) blockLanes<1, Path::Fm>(left, right, mono, n);
+        else blockLanes<2, Path::Fm>(left, right, mono, n);
+        return;
+    case Path::Feedback:
+        if (groups == 1) blockLanes<1, Path::Feedback>(left, right, mono, n);
+        else blockLanes<2, Path::Feedback>(left, right, mono, n);
         return;
     case Path::String:
         // Each string renders its stretch at once, keeping its loop state in

@@ -489,15 +489,20 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySample) {
                 for (int i = 0; i < n; ++i) {
                     float sl = 0, sr = 0;
                     const float sm = a.render(sl, sr);
-                    ASSERT_EQ(sl, l[static_cast<size_t>(i)])
+                    // FEEDBACK (19 and above) sums its sub-voices in another
+                    // order in blocks: equal to float rounding.
+                    const float tol = engine >= 19 ? 2e-6f : 0.0f;
+                    ASSERT_NEAR(sl, l[static_cast<size_t>(i)], tol)
                         << "engine " << engine << " unison " << unison << " block " << n << " sample " << i;
-                    ASSERT_EQ(sr, r[static_cast<size_t>(i)]);
-                    ASSERT_EQ(sm, m[static_cast<size_t>(i)]);
+                    ASSERT_NEAR(sr, r[static_cast<size_t>(i)], tol);
+                    ASSERT_NEAR(sm, m[static_cast<size_t>(i)], tol);
                 }
             }
             for (int i = 0; i < OscEngine::kMaxUnison; ++i) {
                 EXPECT_EQ(a.phase[i], b.phase[i]);
                 EXPECT_EQ(a.modPhase[i], b.modPhase[i]);
+                EXPECT_EQ(a.feedback[i].y1, b.feedback[i].y1);
+                EXPECT_EQ(a.feedback[i].dcState, b.feedback[i].dcState);
             }
         }
     }
