@@ -257,9 +257,9 @@ constexpr PresetValue kP025[] = {
 constexpr PresetValue kP026[] = {
     {"master_gain", -17.2f}, {"a_engine", 8.0f}, {"a_morph", 0.62f}, {"a_ratio", 2.0f}, {"a_unison", 3.0f},
     {"a_detune", 21.0f}, {"f1_cutoff", 5200.0f}, {"env1_s", 0.9f}, {"env1_r", 0.25f}, {"lfo2_shape", 1.0f},
-    {"lfo2_rate", 5.1f}, {"lfo2_fade", 0.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.016f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.45f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 2.0f}, {"fx_dly_mix", 0.3f}, {"fx_rev_mix", 0.28f}, {"analog", 0.38f},
+    {"lfo2_rate", 5.1f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.016f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.45f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"fx_dly_mix", 0.3f}, {"fx_rev_mix", 0.28f}, {"analog", 0.38f},
 };
 
 // PWM Classic
@@ -340,9 +340,9 @@ constexpr PresetValue kP034[] = {
 constexpr PresetValue kP035[] = {
     {"master_gain", -5.2f}, {"a_engine", 2.0f}, {"a_morph", 0.35f}, {"a_unison", 3.0f}, {"a_detune", 15.0f},
     {"a_width", 0.95f}, {"filter_routing", 1.0f}, {"f1_cutoff", 2600.0f}, {"f2_on", 1.0f}, {"f2_type", 2.0f},
-    {"f2_cutoff", 1400.0f}, {"f2_res", 0.4f}, {"env1_s", 0.95f}, {"env1_r", 0.35f}, {"lfo2_rate", 5.3f},
-    {"lfo2_fade", 0.5f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"mm13_src", 13.0f},
-    {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
+    {"f2_cutoff", 1400.0f}, {"f2_res", 0.4f}, {"env1_s", 0.95f}, {"env1_r", 0.35f}, {"lfo2_shape", 1.0f},
+    {"lfo2_rate", 5.3f}, {"lfo2_fade", 0.5f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
     {"fx_dly_mix", 0.18f}, {"fx_rev_mix", 0.26f}, {"analog", 0.38f},
 };
 
@@ -350,7 +350,7 @@ constexpr PresetValue kP035[] = {
 constexpr PresetValue kP036[] = {
     {"master_gain", -1.1f}, {"voice_mode", 2.0f}, {"glide", 0.1f}, {"a_engine", 1.0f}, {"a_morph", 0.35f},
     {"a_unison", 3.0f}, {"a_detune", 14.0f}, {"f1_cutoff", 5000.0f}, {"env1_r", 0.25f}, {"lfo1_fade", 1.2f},
-    {"lfo2_rate", 5.1f}, {"lfo2_fade", 1.0f}, {"mm2_src", 4.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.25f},
+    {"lfo2_rate", 5.1f}, {"lfo2_fade", 1.0f}, {"mm2_src", 4.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.1f},
     {"mm3_src", 5.0f}, {"mm3_dst", 1.0f}, {"mm3_amt", 0.008f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_mix", 0.17f}, {"fx_rev_mix", 0.24f}, {"analog", 0.38f},
 };
@@ -370,7 +370,7 @@ constexpr PresetValue kP038[] = {
     {"master_gain", -12.7f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 12.0f}, {"a_width", 0.95f},
     {"b_morph", 0.45f}, {"b_level", 0.45f}, {"ring_level", 0.45f}, {"f1_cutoff", 4000.0f}, {"env1_s", 0.8f},
     {"env1_r", 0.4f}, {"lfo2_rate", 5.7f}, {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.013f},
-    {"mm13_src", 13.0f}, {"mm13_dst", 15.0f}, {"mm13_amt", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 15.0f}, {"mm13_amt", 0.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_mix", 0.16f}, {"fx_rev_mix", 0.2f}, {"analog", 0.38f},
 };
 
@@ -397,17 +397,15 @@ constexpr PresetValue kP040[] = {
 constexpr PresetValue kP041[] = {
     {"master_gain", -13.3f}, {"a_morph", 0.29f}, {"a_width", 0.95f}, {"b_morph", 0.43f}, {"b_octave", 1.0f},
     {"b_level", 0.5f}, {"f1_cutoff", 4200.0f}, {"env1_r", 0.2f}, {"lfo2_rate", 5.6f}, {"lfo2_fade", 0.5f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f},
-    {"mm3_amt", 0.32f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.17f},
-    {"fx_rev_mix", 0.23f}, {"analog", 0.38f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.009f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_dly_mix", 0.17f}, {"fx_rev_mix", 0.23f}, {"analog", 0.38f},
 };
 
 // Neon Nights
 constexpr PresetValue kP042[] = {
     {"master_gain", -14.9f}, {"a_morph", 0.36f}, {"a_unison", 5.0f}, {"a_detune", 18.0f}, {"a_width", 0.85f},
     {"a_blend", 0.75f}, {"b_morph", 0.43f}, {"b_octave", 1.0f}, {"b_level", 0.4f}, {"f1_cutoff", 5200.0f},
-    {"f1_res", 0.12f}, {"env1_s", 0.95f}, {"env1_r", 0.4f}, {"lfo2_shape", 1.0f}, {"lfo2_rate", 5.2f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.018f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"f1_res", 0.12f}, {"env1_s", 0.95f}, {"env1_r", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.75f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_fb", 0.38f}, {"fx_dly_mix", 0.24f}, {"fx_rev_size", 0.58f}, {"fx_rev_mix", 0.25f},
     {"analog", 0.38f},
@@ -466,11 +464,11 @@ constexpr PresetValue kP048[] = {
     {"master_gain", -13.2f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 24.0f}, {"a_width", 0.85f},
     {"a_blend", 0.85f}, {"b_engine", 7.0f}, {"b_morph", 0.3f}, {"b_octave", 0.0f}, {"b_level", 0.4f},
     {"b_unison", 4.0f}, {"b_detune", 16.0f}, {"b_width", 0.85f}, {"f1_cutoff", 3200.0f}, {"env1_a", 0.5f},
-    {"env1_s", 0.79f}, {"env1_r", 2.2f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.12f}, {"mm1_src", 9.0f},
-    {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
-    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.38f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_mix", 0.3f},
-    {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.78f}, {"fx_rev_mix", 0.35f}, {"analog", 0.45f},
+    {"env1_s", 0.79f}, {"env1_r", 2.2f}, {"lfo1_rate", 0.34f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.12f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
+    {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.38f}, {"fx_sat_mix", 0.45f}, {"fx_rev_type", 2.0f},
+    {"fx_rev_size", 0.78f}, {"fx_rev_mix", 0.35f}, {"analog", 0.45f},
 };
 
 // Velvet Dreams
@@ -478,12 +476,12 @@ constexpr PresetValue kP049[] = {
     {"master_gain", -15.6f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 14.0f}, {"a_width", 0.85f},
     {"b_morph", 0.43f}, {"b_octave", -1.0f}, {"b_level", 0.4f}, {"b_unison", 5.0f}, {"b_detune", 16.0f},
     {"b_width", 0.75f}, {"f1_cutoff", 1800.0f}, {"f1_res", 0.12f}, {"env1_a", 0.8f}, {"env1_d", 1.8f},
-    {"env1_s", 0.85f}, {"env1_r", 2.2f}, {"lfo1_rate", 0.14f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.11f},
-    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
-    {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.75f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.15f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.7f},
-    {"fx_rev_damp", 0.35f}, {"fx_rev_mix", 0.32f}, {"analog", 0.45f},
+    {"env1_s", 0.85f}, {"env1_r", 2.2f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.11f}, {"mm1_src", 9.0f},
+    {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
+    {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.75f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
+    {"fx_mod_mix", 0.3f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.15f},
+    {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.7f}, {"fx_rev_mix", 0.32f}, {"analog", 0.45f},
 };
 
 // Midnight Haze
@@ -517,14 +515,15 @@ constexpr PresetValue kP051[] = {
 // Lo-Fi Nostalgia Pad
 constexpr PresetValue kP052[] = {
     {"master_gain", -16.3f}, {"a_morph", 0.22f}, {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.95f},
-    {"b_morph", 0.48f}, {"b_octave", 1.0f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
-    {"b_width", 0.85f}, {"noise_level", 0.04f}, {"noise_color", 0.3f}, {"f1_cutoff", 1600.0f},
-    {"env1_a", 0.45f}, {"env1_d", 2.5f}, {"env1_s", 0.76f}, {"env1_r", 1.6f}, {"lfo1_rate", 0.17f},
-    {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.06f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f},
-    {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
-    {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.38f},
-    {"fx_sat_mix", 0.7f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.25f},
-    {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f}, {"fx_rev_mix", 0.36f}, {"analog", 0.45f},
+    {"b_morph", 0.48f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f}, {"b_width", 0.85f},
+    {"noise_level", 0.04f}, {"noise_color", 0.3f}, {"f1_cutoff", 1600.0f}, {"env1_a", 0.45f},
+    {"env1_d", 2.5f}, {"env1_s", 0.76f}, {"env1_r", 1.6f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.06f},
+    {"mm1_src", 9.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.26f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
+    {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.38f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.22f}, {"fx_mod_depth", 0.6f}, {"fx_mod_mix", 0.45f},
+    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.25f}, {"fx_rev_type", 2.0f},
+    {"fx_rev_size", 0.61f}, {"fx_rev_mix", 0.36f}, {"analog", 0.45f},
 };
 
 // First Light
@@ -549,7 +548,7 @@ constexpr PresetValue kP054[] = {
     {"env1_r", 2.2f}, {"lfo1_rate", 0.13f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.06f}, {"mm1_src", 4.0f},
     {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
     {"mm13_src", 13.0f}, {"mm13_dst", 4.0f}, {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.18f}, {"fx_sat_mix", 0.5f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.61f},
+    {"fx_sat_drive", 0.18f}, {"fx_sat_mix", 0.5f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f},
     {"fx_rev_mix", 0.28f}, {"analog", 0.45f},
 };
 
@@ -640,12 +639,12 @@ constexpr PresetValue kP061[] = {
 // Breath of Air
 constexpr PresetValue kP062[] = {
     {"master_gain", -16.1f}, {"a_morph", 0.02f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
-    {"b_morph", 0.31f}, {"b_level", 0.35f}, {"b_unison", 4.0f}, {"b_detune", 9.0f}, {"b_width", 0.75f},
-    {"noise_level", 0.12f}, {"noise_color", 0.55f}, {"f1_cutoff", 3500.0f}, {"env1_a", 1.2f},
-    {"env1_s", 0.82f}, {"env1_r", 2.4f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.12f}, {"mm1_src", 9.0f},
-    {"mm1_dst", 10.0f}, {"mm1_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
-    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.15f}, {"fx_mod_on", 1.0f}, {"fx_mod_mix", 0.3f}, {"fx_rev_type", 0.0f},
+    {"b_morph", 0.31f}, {"b_octave", -1.0f}, {"b_level", 0.35f}, {"b_unison", 4.0f}, {"b_detune", 9.0f},
+    {"b_width", 0.75f}, {"noise_level", 0.12f}, {"noise_color", 0.55f}, {"f1_cutoff", 3500.0f},
+    {"env1_a", 1.2f}, {"env1_s", 0.82f}, {"env1_r", 2.4f}, {"lfo1_rate", 0.14f}, {"lfo3_shape", 1.0f},
+    {"lfo3_rate", 0.12f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"mm7_src", 6.0f},
+    {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.4f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.15f}, {"fx_rev_type", 0.0f},
     {"fx_rev_size", 0.75f}, {"fx_rev_mix", 0.29f}, {"analog", 0.45f},
 };
 
@@ -785,8 +784,8 @@ constexpr PresetValue kP073[] = {
     {"env1_a", 1.1f}, {"env1_d", 1.7f}, {"env1_s", 0.82f}, {"env1_r", 1.2f}, {"lfo1_rate", 0.15f},
     {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"mm13_src", 13.0f}, {"mm13_dst", 4.0f},
     {"mm13_amt", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.21f},
-    {"fx_sat_mix", 0.8f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.82f}, {"fx_rev_mix", 0.28f},
-    {"analog", 0.45f},
+    {"fx_sat_mix", 0.8f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.82f}, {"fx_rev_damp", 0.3f},
+    {"fx_rev_mix", 0.28f}, {"analog", 0.45f},
 };
 
 // Frozen Lake
@@ -807,14 +806,14 @@ constexpr PresetValue kP075[] = {
     {"a_width", 0.88f}, {"b_morph", 0.5f}, {"b_octave", 0.0f}, {"b_fine", -7.0f}, {"b_level", 0.45f},
     {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.7f}, {"f1_type", 0.0f}, {"f1_cutoff", 2100.0f},
     {"f1_res", 0.16f}, {"f1_env", 0.22f}, {"env1_a", 0.7f}, {"env1_d", 2.2f}, {"env1_s", 0.83f},
-    {"env1_r", 2.2f}, {"env2_a", 1.2f}, {"env2_d", 2.2f}, {"env2_s", 0.55f}, {"lfo1_shape", 0.0f},
-    {"lfo1_rate", 0.36f}, {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.08f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
-    {"mm1_amt", 0.2f}, {"mm2_src", 9.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.29f}, {"mm2_curve", 1.0f},
-    {"mm3_src", 8.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f},
-    {"mm7_amt", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.28f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f},
-    {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.21f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.45f},
-    {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.3f}, {"fx_rev_type", 0.0f},
+    {"env1_r", 2.2f}, {"env2_a", 1.2f}, {"env2_d", 2.2f}, {"env2_s", 0.55f}, {"lfo1_rate", 0.36f},
+    {"lfo3_shape", 1.0f}, {"lfo3_rate", 0.08f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.2f},
+    {"mm2_src", 9.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.29f}, {"mm2_curve", 1.0f}, {"mm3_src", 8.0f},
+    {"mm3_dst", 10.0f}, {"mm3_amt", 0.21f}, {"mm7_src", 6.0f}, {"mm7_dst", 25.0f}, {"mm7_amt", 0.3f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
+    {"fx_sat_drive", 0.28f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
+    {"fx_mod_rate", 0.21f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.45f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 7.0f}, {"fx_dly_fb", 0.41f}, {"fx_dly_mix", 0.3f}, {"fx_rev_type", 0.0f},
     {"fx_rev_size", 0.66f}, {"fx_rev_damp", 0.3f}, {"fx_rev_mix", 0.3f}, {"analog", 0.45f},
 };
 
@@ -833,8 +832,8 @@ constexpr PresetValue kP076[] = {
 constexpr PresetValue kP077[] = {
     {"master_gain", -5.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 3.0f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 5200.0f}, {"f1_env", 0.3f}, {"f1_key", 0.45f}, {"env1_d", 0.6f}, {"env1_s", 0.0f},
-    {"env1_r", 0.5f}, {"env1_vel", 0.5f}, {"env2_d", 0.25f}, {"env2_s", 0.0f}, {"env2_vel", 0.35f},
-    {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.2f},
+    {"env1_r", 0.5f}, {"env1_vel", 0.5f}, {"env2_a", 0.019f}, {"env2_d", 0.25f}, {"env2_s", 0.0f},
+    {"env2_vel", 0.35f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.2f},
 };
 
 // Ice Pick
@@ -857,9 +856,9 @@ constexpr PresetValue kP079[] = {
 constexpr PresetValue kP080[] = {
     {"master_gain", -5.6f}, {"a_engine", 7.0f}, {"a_morph", 0.62f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 3600.0f}, {"f1_env", 0.45f}, {"env1_d", 0.9f}, {"env1_s", 0.0f}, {"env1_r", 0.6f},
-    {"env1_vel", 0.5f}, {"env2_d", 0.3f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.29f}, {"fx_dly_mix", 0.22f}, {"fx_rev_type", 1.0f},
-    {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.22f},
+    {"env1_vel", 0.5f}, {"env2_d", 0.3f}, {"env2_s", 0.0f}, {"env2_vel", 0.55f}, {"lfo2_rate", 5.0f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.008f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
+    {"fx_dly_mix", 0.22f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.22f},
 };
 
 // Resonance Ping
@@ -880,17 +879,18 @@ constexpr PresetValue kP082[] = {
 // Nylon Dream
 constexpr PresetValue kP083[] = {
     {"master_gain", -6.5f}, {"a_morph", 0.16f}, {"a_retrig", 1.0f}, {"b_engine", 7.0f}, {"b_morph", 0.3f},
-    {"b_level", 0.3f}, {"b_retrig", 1.0f}, {"f1_cutoff", 2600.0f}, {"f1_env", 0.35f}, {"env1_d", 1.1f},
-    {"env1_s", 0.0f}, {"env1_r", 0.5f}, {"env1_vel", 0.6f}, {"env2_a", 0.005f}, {"env2_d", 0.35f},
-    {"env2_s", 0.0f}, {"env2_vel", 0.35f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f}, {"fx_dly_fb", 0.34f},
-    {"fx_dly_mix", 0.24f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.2f},
+    {"b_level", 0.3f}, {"f1_cutoff", 2600.0f}, {"f1_env", 0.35f}, {"env1_d", 1.1f}, {"env1_s", 0.0f},
+    {"env1_r", 0.5f}, {"env1_vel", 0.6f}, {"env2_d", 0.35f}, {"env2_s", 0.0f}, {"env2_vel", 0.35f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_mix", 0.5f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_dly_mix", 0.24f}, {"fx_rev_type", 1.0f}, {"fx_rev_mix", 0.2f},
 };
 
 // Gamelan Drop
 constexpr PresetValue kP084[] = {
-    {"master_gain", -2.3f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 2.76f}, {"a_octave", 1.0f},
-    {"a_retrig", 1.0f}, {"f1_cutoff", 4200.0f}, {"f1_key", 0.6f}, {"env1_d", 1.2f}, {"env1_s", 0.0f},
-    {"env1_r", 0.3f}, {"env1_vel", 0.6f}, {"fx_rev_type", 1.0f}, {"fx_rev_damp", 0.3f}, {"fx_rev_mix", 0.23f},
+    {"master_gain", -2.3f}, {"a_engine", 8.0f}, {"a_morph", 0.6f}, {"a_ratio", 2.76f}, {"a_retrig", 1.0f},
+    {"f1_cutoff", 4200.0f}, {"f1_key", 0.6f}, {"env1_d", 1.2f}, {"env1_s", 0.0f}, {"env1_r", 0.3f},
+    {"env1_vel", 0.6f}, {"fx_eq_on", 1.0f}, {"fx_rev_type", 1.0f}, {"fx_rev_damp", 0.3f},
+    {"fx_rev_mix", 0.23f},
 };
 
 // Rubber Band
@@ -976,12 +976,11 @@ constexpr PresetValue kP094[] = {
 constexpr PresetValue kP095[] = {
     {"master_gain", -16.2f}, {"a_engine", 8.0f}, {"a_morph", 0.28f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_morph", 0.05f}, {"b_level", 0.15f}, {"f1_cutoff", 4200.0f}, {"env1_d", 2.6f}, {"env1_s", 0.25f},
-    {"env1_r", 0.45f}, {"env1_vel", 0.55f}, {"env3_d", 0.2f}, {"env3_s", 0.0f}, {"lfo2_rate", 4.6f},
-    {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.35f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f},
-    {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.22f},
-    {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.27f}, {"fx_mod_depth", 0.35f},
-    {"fx_mod_mix", 0.35f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.57f}, {"fx_rev_mix", 0.23f},
-    {"analog", 0.4f},
+    {"env1_r", 0.45f}, {"env1_vel", 0.55f}, {"lfo2_rate", 4.6f}, {"mm2_src", 7.0f}, {"mm2_dst", 10.0f},
+    {"mm2_amt", 0.28f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f}, {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.22f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f},
+    {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.35f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.57f},
+    {"fx_rev_mix", 0.23f}, {"analog", 0.4f},
 };
 
 // DX Bell EP
@@ -999,8 +998,9 @@ constexpr PresetValue kP096[] = {
 constexpr PresetValue kP097[] = {
     {"master_gain", -18.1f}, {"a_engine", 8.0f}, {"a_morph", 0.24f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_morph", 0.0f}, {"b_level", 0.25f}, {"noise_level", 0.02f}, {"noise_color", 0.2f},
-    {"f1_cutoff", 2600.0f}, {"f1_key", 0.5f}, {"env1_a", 0.002f}, {"env1_d", 2.2f}, {"env1_s", 0.3f},
-    {"env1_r", 0.4f}, {"env1_vel", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.4f},
+    {"f1_cutoff", 2600.0f}, {"env1_a", 0.002f}, {"env1_d", 2.2f}, {"env1_s", 0.3f}, {"env1_r", 0.4f},
+    {"env1_vel", 0.5f}, {"env3_d", 0.45f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
+    {"mm1_amt", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.4f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.34f}, {"fx_mod_depth", 0.6f},
     {"fx_mod_mix", 0.5f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.46f}, {"fx_rev_mix", 0.19f},
     {"analog", 0.4f},
@@ -1010,15 +1010,15 @@ constexpr PresetValue kP097[] = {
 constexpr PresetValue kP098[] = {
     {"master_gain", -14.0f}, {"a_engine", 8.0f}, {"a_morph", 0.3f}, {"a_ratio", 1.0f}, {"a_retrig", 1.0f},
     {"b_engine", 8.0f}, {"b_morph", 0.18f}, {"b_ratio", 2.0f}, {"b_fine", 4.0f}, {"b_level", 0.35f},
-    {"b_unison", 4.0f}, {"b_detune", 11.0f}, {"f1_cutoff", 6500.0f}, {"f1_drive", 0.33f}, {"f1_key", 0.45f},
-    {"env1_a", 0.002f}, {"env1_d", 3.0f}, {"env1_s", 0.35f}, {"env1_r", 0.7f}, {"env1_vel", 0.45f},
-    {"env2_d", 0.6f}, {"env2_s", 0.4f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f},
-    {"mm1_amt", 0.4f}, {"mm2_src", 7.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.3f}, {"mm3_src", 9.0f},
-    {"mm3_dst", 10.0f}, {"mm3_amt", 0.23f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.45f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.25f}, {"fx_sat_mix", 0.3f},
-    {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.31f}, {"fx_mod_mix", 0.35f},
-    {"fx_eq_on", 1.0f}, {"fx_eq_high", 3.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f},
-    {"fx_dly_mix", 0.19f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.26f}, {"analog", 0.4f},
+    {"b_unison", 4.0f}, {"b_detune", 11.0f}, {"f1_cutoff", 6500.0f}, {"f1_key", 0.45f}, {"env1_a", 0.002f},
+    {"env1_d", 3.0f}, {"env1_s", 0.35f}, {"env1_r", 0.7f}, {"env1_vel", 0.45f}, {"env2_d", 0.6f},
+    {"env2_s", 0.4f}, {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.4f},
+    {"mm2_src", 7.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.3f}, {"mm3_src", 9.0f}, {"mm3_dst", 10.0f},
+    {"mm3_amt", 0.23f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.45f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.25f}, {"fx_sat_mix", 0.3f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_type", 0.0f}, {"fx_mod_rate", 0.31f}, {"fx_mod_mix", 0.35f}, {"fx_eq_on", 1.0f},
+    {"fx_eq_high", 3.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.19f},
+    {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.26f}, {"analog", 0.4f},
 };
 
 // Velvet EP
@@ -1037,8 +1037,8 @@ constexpr PresetValue kP100[] = {
     {"master_gain", -16.2f}, {"a_engine", 7.0f}, {"a_morph", 0.45f}, {"f1_on", 0.0f}, {"f1_key", 0.45f},
     {"env1_a", 0.004f}, {"env1_d", 1.8f}, {"env1_s", 1.0f}, {"env1_r", 0.08f}, {"env1_vel", 0.65f},
     {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.23f}, {"fx_sat_mix", 0.35f}, {"fx_mod_on", 1.0f},
-    {"fx_mod_type", 3.0f}, {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f}, {"fx_rev_mix", 0.23f},
-    {"analog", 0.4f},
+    {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.39f}, {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f},
+    {"fx_rev_size", 0.58f}, {"fx_rev_mix", 0.23f}, {"analog", 0.4f},
 };
 
 // Rock Organ
@@ -1046,9 +1046,7 @@ constexpr PresetValue kP101[] = {
     {"master_gain", -19.5f}, {"a_engine", 7.0f}, {"a_morph", 0.6f}, {"a_retrig", 1.0f},
     {"f1_cutoff", 5600.0f}, {"f1_key", 0.45f}, {"env1_a", 0.004f}, {"env1_d", 2.3f}, {"env1_s", 1.0f},
     {"env1_r", 0.06f}, {"env1_vel", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.5f},
-    {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.17f}, {"fx_mod_depth", 0.65f},
-    {"fx_mod_mix", 0.3f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.47f}, {"fx_rev_mix", 0.18f},
-    {"analog", 0.4f},
+    {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f}, {"fx_mod_mix", 0.3f}, {"fx_rev_mix", 0.18f}, {"analog", 0.4f},
 };
 
 // Funky Clav
@@ -1057,8 +1055,8 @@ constexpr PresetValue kP102[] = {
     {"b_retrig", 1.0f}, {"f1_cutoff", 2200.0f}, {"f1_env", 0.45f}, {"env1_d", 0.5f}, {"env1_s", 0.2f},
     {"env1_r", 0.3f}, {"env1_vel", 0.5f}, {"env2_d", 0.2f}, {"env2_s", 0.1f}, {"env2_vel", 0.4f},
     {"mm1_src", 7.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.29f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_mix", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_mix", 0.18f}, {"analog", 0.4f},
+    {"fx_sat_drive", 0.43f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_mix", 0.3f},
+    {"fx_rev_type", 2.0f}, {"fx_rev_mix", 0.18f}, {"analog", 0.4f},
 };
 
 // Tine Time
@@ -1086,10 +1084,10 @@ constexpr PresetValue kP105[] = {
     {"b_morph", 0.2f}, {"b_ratio", 1.0f}, {"b_level", 0.35f}, {"f1_cutoff", 6800.0f}, {"env1_a", 0.004f},
     {"env1_d", 2.0f}, {"env1_s", 0.3f}, {"env1_r", 0.6f}, {"env1_vel", 0.4f}, {"mm1_src", 7.0f},
     {"mm1_dst", 10.0f}, {"mm1_amt", 0.22f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
-    {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_rate", 0.37f}, {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", -3.0f},
-    {"fx_eq_midf", 1550.0f}, {"fx_eq_high", 3.0f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.62f},
-    {"fx_rev_mix", 0.28f}, {"analog", 0.4f},
+    {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.35f}, {"fx_mod_on", 1.0f}, {"fx_mod_rate", 0.37f},
+    {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", -3.0f}, {"fx_eq_midf", 1550.0f},
+    {"fx_eq_high", 3.0f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.62f}, {"fx_rev_mix", 0.28f},
+    {"analog", 0.4f},
 };
 
 // Lo-Fi Nostalgia
@@ -1120,8 +1118,8 @@ constexpr PresetValue kP108[] = {
     {"env1_s", 0.0f}, {"env1_r", 0.8f}, {"env1_vel", 0.65f}, {"env3_d", 0.4f}, {"env3_s", 0.0f},
     {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.37f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_rate", 0.39f}, {"fx_mod_depth", 0.4f}, {"fx_mod_mix", 0.4f}, {"fx_rev_type", 0.0f},
-    {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.3f}, {"analog", 0.4f},
+    {"fx_mod_rate", 0.39f}, {"fx_mod_mix", 0.4f}, {"fx_rev_type", 0.0f}, {"fx_rev_size", 0.65f},
+    {"fx_rev_mix", 0.3f}, {"analog", 0.4f},
 };
 
 // Tamsel Grit
@@ -1130,7 +1128,8 @@ constexpr PresetValue kP109[] = {
     {"b_level", 0.2f}, {"f1_cutoff", 2100.0f}, {"f1_key", 0.5f}, {"env1_a", 0.003f}, {"env1_d", 2.0f},
     {"env1_s", 0.3f}, {"env1_r", 0.55f}, {"env1_vel", 0.4f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.55f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f}, {"fx_rev_mix", 0.15f}, {"analog", 0.4f},
+    {"fx_mod_rate", 0.27f}, {"fx_mod_depth", 0.5f}, {"fx_mod_mix", 0.4f}, {"fx_rev_mix", 0.15f},
+    {"analog", 0.4f},
 };
 
 // Square Comp Keys
@@ -1139,9 +1138,9 @@ constexpr PresetValue kP110[] = {
     {"f1_cutoff", 1800.0f}, {"f1_key", 0.35f}, {"env1_a", 0.004f}, {"env1_d", 0.6f}, {"env1_s", 0.3f},
     {"env1_r", 0.5f}, {"env1_vel", 0.45f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.37f}, {"fx_sat_mix", 0.8f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 3.0f},
-    {"fx_mod_rate", 0.43f}, {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_mid", -0.5f},
-    {"fx_eq_midf", 550.0f}, {"fx_eq_high", 2.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.28f},
-    {"analog", 0.4f},
+    {"fx_mod_rate", 0.43f}, {"fx_mod_depth", 0.6f}, {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f},
+    {"fx_eq_mid", -0.5f}, {"fx_eq_midf", 550.0f}, {"fx_eq_high", 2.0f}, {"fx_rev_size", 0.6f},
+    {"fx_rev_mix", 0.28f}, {"analog", 0.4f},
 };
 
 // Pipe Dream
@@ -1157,11 +1156,11 @@ constexpr PresetValue kP111[] = {
 // Vibraphone Blue
 constexpr PresetValue kP112[] = {
     {"master_gain", -11.5f}, {"a_engine", 8.0f}, {"a_morph", 0.18f}, {"a_ratio", 4.0f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 3300.0f}, {"env1_d", 2.5f}, {"env1_s", 0.0f}, {"env1_r", 0.55f}, {"env1_vel", 0.6f},
-    {"lfo2_rate", 5.2f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f}, {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.65f}, {"fx_mod_on", 1.0f},
-    {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.4f}, {"fx_mod_mix", 0.5f}, {"fx_rev_type", 1.0f},
-    {"fx_rev_size", 0.41f}, {"fx_rev_mix", 0.18f}, {"analog", 0.4f},
+    {"f1_cutoff", 3300.0f}, {"f1_key", 0.3f}, {"env1_d", 2.5f}, {"env1_s", 0.0f}, {"env1_r", 0.55f},
+    {"env1_vel", 0.6f}, {"lfo2_rate", 5.2f}, {"lfo2_fade", 0.4f}, {"mm9_src", 5.0f}, {"mm9_dst", 6.0f},
+    {"mm9_amt", -0.25f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.15f},
+    {"fx_sat_mix", 0.65f}, {"fx_rev_type", 1.0f}, {"fx_rev_size", 0.41f}, {"fx_rev_mix", 0.18f},
+    {"analog", 0.4f},
 };
 
 // Accordion Street
@@ -1249,8 +1248,8 @@ constexpr PresetValue kP121[] = {
 // Star Dust
 constexpr PresetValue kP122[] = {
     {"master_gain", -4.5f}, {"a_engine", 8.0f}, {"a_morph", 0.25f}, {"a_ratio", 5.0f}, {"a_retrig", 1.0f},
-    {"b_engine", 8.0f}, {"b_morph", 0.14f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_unison", 4.0f},
-    {"b_detune", 11.0f}, {"f1_cutoff", 7300.0f}, {"env1_s", 0.0f}, {"env1_r", 3.5f}, {"env3_d", 0.65f},
+    {"b_engine", 8.0f}, {"b_morph", 0.14f}, {"b_ratio", 7.0f}, {"b_level", 0.3f}, {"b_retrig", 1.0f},
+    {"f1_cutoff", 7300.0f}, {"env1_d", 4.8f}, {"env1_s", 0.0f}, {"env1_r", 3.5f}, {"env3_d", 0.65f},
     {"env3_s", 0.0f}, {"mm1_src", 3.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.45f}, {"mm1_curve", 1.0f},
     {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
     {"fx_dly_mix", 0.27f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.6f}, {"fx_rev_mix", 0.36f},
@@ -1307,10 +1306,10 @@ constexpr PresetValue kP127[] = {
 // Chip Cascade
 constexpr PresetValue kP128[] = {
     {"master_gain", -7.5f}, {"a_engine", 4.0f}, {"a_morph", 0.0f}, {"a_coarse", 12.0f}, {"a_unison", 3.0f},
-    {"a_detune", 12.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 1250.0f}, {"env1_r", 0.29f},
-    {"lfo1_shape", 1.0f}, {"lfo1_sync", 5.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
-    {"mm1_amt", 0.25f}, {"arp_on", 1.0f}, {"arp_mode", 0.0f}, {"arp_rate", 6.0f}, {"arp_oct", 3.0f},
-    {"arp_gate", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.29f},
+    {"a_detune", 12.0f}, {"a_retrig", 1.0f}, {"f1_type", 0.0f}, {"f1_cutoff", 1250.0f}, {"f1_drive", 0.34f},
+    {"env1_r", 0.29f}, {"lfo1_shape", 1.0f}, {"lfo1_sync", 5.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f},
+    {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"arp_on", 1.0f}, {"arp_mode", 0.0f}, {"arp_rate", 6.0f},
+    {"arp_oct", 3.0f}, {"arp_gate", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.29f},
 };
 
 // Dream Sequence
@@ -1320,7 +1319,8 @@ constexpr PresetValue kP129[] = {
     {"lfo1_shape", 4.0f}, {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
     {"mm1_amt", 0.3f}, {"arp_on", 1.0f}, {"arp_mode", 2.0f}, {"arp_rate", 2.0f}, {"arp_oct", 2.0f},
     {"arp_gate", 0.45f}, {"fx_comp_on", 1.0f}, {"fx_comp_amt", 0.4f}, {"fx_dly_on", 1.0f},
-    {"fx_dly_sync", 5.0f}, {"fx_dly_lp", 3500.0f}, {"fx_dly_mix", 0.18f}, {"fx_rev_mix", 0.18f},
+    {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.3f}, {"fx_dly_lp", 3500.0f}, {"fx_dly_mix", 0.18f},
+    {"fx_rev_mix", 0.18f},
 };
 
 // Sample Hold Me
@@ -1335,9 +1335,9 @@ constexpr PresetValue kP130[] = {
 // Trance Gate Choir
 constexpr PresetValue kP131[] = {
     {"master_gain", -2.2f}, {"a_engine", 5.0f}, {"a_morph", 0.35f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 1300.0f}, {"env1_r", 0.24f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f},
-    {"mm1_src", 4.0f}, {"mm1_dst", 6.0f}, {"mm1_amt", 0.45f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 2.0f},
-    {"fx_dly_fb", 0.4f}, {"fx_dly_mix", 0.27f}, {"fx_rev_mix", 0.13f},
+    {"f1_cutoff", 1300.0f}, {"env1_s", 0.25f}, {"env1_r", 0.24f}, {"lfo1_shape", 4.0f}, {"lfo1_sync", 9.0f},
+    {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 6.0f}, {"mm1_amt", 0.45f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 2.0f}, {"fx_dly_mix", 0.27f}, {"fx_rev_mix", 0.13f},
 };
 
 // Sidechain Dreams
@@ -1390,11 +1390,11 @@ constexpr PresetValue kP136[] = {
 // Night Drive
 constexpr PresetValue kP137[] = {
     {"master_gain", -6.2f}, {"a_morph", 0.29f}, {"a_unison", 5.0f}, {"a_detune", 12.0f}, {"a_retrig", 1.0f},
-    {"f1_cutoff", 1500.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.6f}, {"env1_r", 0.25f}, {"lfo1_shape", 1.0f},
-    {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.15f},
-    {"mm14_src", 14.0f}, {"mm14_dst", 20.0f}, {"mm14_amt", 0.3f}, {"arp_on", 1.0f}, {"arp_mode", 0.0f},
-    {"arp_rate", 4.0f}, {"arp_oct", 1.0f}, {"arp_gate", 0.45f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f},
-    {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.29f}, {"fx_rev_mix", 0.16f},
+    {"sub_level", 0.3f}, {"f1_cutoff", 1500.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.6f}, {"env1_r", 0.25f},
+    {"lfo1_shape", 1.0f}, {"lfo1_sync", 7.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 10.0f},
+    {"mm1_amt", 0.15f}, {"mm14_src", 14.0f}, {"mm14_dst", 20.0f}, {"mm14_amt", 0.3f}, {"arp_on", 1.0f},
+    {"arp_mode", 0.0f}, {"arp_rate", 4.0f}, {"arp_oct", 1.0f}, {"arp_gate", 0.45f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 5.0f}, {"fx_dly_lp", 3000.0f}, {"fx_dly_mix", 0.29f}, {"fx_rev_mix", 0.16f},
 };
 
 // Pulse Width Runner
@@ -1432,8 +1432,8 @@ constexpr PresetValue kP141[] = {
     {"master_gain", -2.6f}, {"a_engine", 7.0f}, {"a_morph", 0.4f}, {"a_unison", 3.0f}, {"a_detune", 11.0f},
     {"f1_cutoff", 1950.0f}, {"f1_drive", 0.15f}, {"env1_s", 0.25f}, {"env1_r", 0.13f}, {"lfo1_shape", 5.0f},
     {"lfo1_rate", 0.1f}, {"lfo1_sync", 9.0f}, {"lfo1_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 14.0f},
-    {"mm1_amt", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_mix", 0.24f},
-    {"fx_rev_mix", 0.19f},
+    {"mm1_amt", 0.6f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 7.0f}, {"fx_dly_fb", 0.36f},
+    {"fx_dly_mix", 0.24f}, {"fx_rev_mix", 0.19f},
 };
 
 // Deep Space Drone
@@ -1486,10 +1486,10 @@ constexpr PresetValue kP145[] = {
 constexpr PresetValue kP146[] = {
     {"master_gain", 3.5f}, {"a_engine", 2.0f}, {"a_morph", 0.5f}, {"a_octave", -1.0f}, {"a_level", 0.7f},
     {"a_unison", 3.0f}, {"a_detune", 8.0f}, {"a_width", 0.75f}, {"b_morph", 0.32f}, {"b_level", 0.4f},
-    {"noise_level", 0.13f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.4f}, {"env1_s", 1.0f}, {"env1_r", 3.0f},
-    {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.19f},
-    {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm8_src", 6.0f},
-    {"mm8_dst", 30.0f}, {"mm8_amt", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.73f},
+    {"b_unison", 4.0f}, {"b_detune", 8.0f}, {"noise_level", 0.13f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.4f},
+    {"env1_s", 1.0f}, {"env1_r", 3.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.08f}, {"lfo3_shape", 6.0f},
+    {"lfo3_rate", 0.19f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f},
+    {"mm8_src", 6.0f}, {"mm8_dst", 30.0f}, {"mm8_amt", 0.3f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.73f},
     {"fx_rev_mix", 0.45f}, {"analog", 0.45f},
 };
 
@@ -1517,9 +1517,9 @@ constexpr PresetValue kP148[] = {
 
 // Ghost Choir
 constexpr PresetValue kP149[] = {
-    {"master_gain", 3.5f}, {"a_engine", 5.0f}, {"a_morph", 0.55f}, {"a_level", 0.6f}, {"a_unison", 5.0f},
-    {"a_detune", 9.0f}, {"a_width", 0.85f}, {"b_engine", 2.0f}, {"b_morph", 0.33f}, {"b_level", 0.35f},
-    {"b_unison", 3.0f}, {"b_detune", 16.0f}, {"f1_cutoff", 1500.0f}, {"env1_a", 1.7f}, {"env1_s", 1.0f},
+    {"master_gain", 3.5f}, {"a_engine", 5.0f}, {"a_morph", 0.55f}, {"a_unison", 5.0f}, {"a_detune", 9.0f},
+    {"a_width", 0.85f}, {"b_engine", 2.0f}, {"b_morph", 0.33f}, {"b_level", 0.35f}, {"b_unison", 3.0f},
+    {"b_detune", 16.0f}, {"noise_level", 0.17f}, {"f1_cutoff", 1500.0f}, {"env1_a", 1.7f}, {"env1_s", 1.0f},
     {"env1_r", 5.5f}, {"lfo1_shape", 6.0f}, {"lfo1_mono", 1.0f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.12f},
     {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.3f}, {"mm8_src", 6.0f},
     {"mm8_dst", 30.0f}, {"mm8_amt", 0.28f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.89f},
@@ -1563,11 +1563,11 @@ constexpr PresetValue kP152[] = {
 constexpr PresetValue kP153[] = {
     {"master_gain", -1.7f}, {"a_engine", 3.0f}, {"a_morph", 0.7f}, {"a_octave", -1.0f}, {"a_level", 0.6f},
     {"a_width", 0.75f}, {"b_engine", 6.0f}, {"b_morph", 0.51f}, {"b_octave", 0.0f}, {"b_level", 0.4f},
-    {"noise_level", 0.22f}, {"ring_level", 0.35f}, {"f1_type", 0.0f}, {"f1_cutoff", 1400.0f},
-    {"env1_a", 2.5f}, {"env1_s", 1.0f}, {"env1_r", 4.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.13f},
-    {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.05f}, {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
-    {"mm1_amt", 0.1f}, {"mm8_src", 6.0f}, {"mm8_dst", 30.0f}, {"mm8_amt", 0.29f}, {"fx_mod_fb", 0.5f},
-    {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.76f}, {"fx_rev_mix", 0.44f}, {"analog", 0.45f},
+    {"ring_level", 0.35f}, {"f1_type", 0.0f}, {"f1_cutoff", 1400.0f}, {"env1_a", 2.5f}, {"env1_s", 1.0f},
+    {"env1_r", 4.0f}, {"lfo1_shape", 6.0f}, {"lfo1_rate", 0.13f}, {"lfo3_shape", 6.0f}, {"lfo3_rate", 0.05f},
+    {"lfo3_mono", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"mm8_src", 6.0f},
+    {"mm8_dst", 30.0f}, {"mm8_amt", 0.29f}, {"fx_mod_fb", 0.5f}, {"fx_rev_type", 2.0f},
+    {"fx_rev_size", 0.76f}, {"fx_rev_mix", 0.44f}, {"analog", 0.45f},
 };
 
 // Heat Haze
@@ -1597,18 +1597,18 @@ constexpr PresetValue kP155[] = {
 constexpr PresetValue kP156[] = {
     {"master_gain", -15.1f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 7.0f}, {"a_level", 0.65f},
     {"a_unison", 7.0f}, {"a_detune", 18.0f}, {"a_width", 0.85f}, {"b_morph", 0.43f}, {"b_octave", 1.0f},
-    {"b_level", 0.4f}, {"b_unison", 3.0f}, {"b_detune", 10.0f}, {"b_width", 0.75f}, {"sub_level", 0.25f},
-    {"f1_type", 1.0f}, {"f1_cutoff", 3400.0f}, {"f1_res", 0.1f}, {"env1_a", 0.3f}, {"env1_d", 1.2f},
+    {"b_level", 0.4f}, {"b_unison", 3.0f}, {"b_detune", 10.0f}, {"b_width", 0.75f}, {"f1_type", 1.0f},
+    {"f1_cutoff", 3400.0f}, {"f1_res", 0.1f}, {"f1_drive", 0.4f}, {"env1_a", 0.3f}, {"env1_d", 1.2f},
     {"env1_s", 0.9f}, {"env1_r", 1.0f}, {"env1_vel", 0.25f}, {"env2_a", 0.75f}, {"env2_d", 1.6f},
     {"env2_s", 0.6f}, {"lfo1_shape", 0.0f}, {"lfo1_rate", 0.75f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f},
-    {"mm1_amt", 0.2f}, {"mm2_src", 8.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.23f}, {"mm3_src", 9.0f},
-    {"mm3_dst", 10.0f}, {"mm3_amt", 0.24f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.24f}, {"fx_sat_mix", 0.65f},
-    {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.3f}, {"fx_mod_depth", 0.65f},
-    {"fx_mod_mix", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", -2.0f}, {"fx_eq_mid", -1.5f},
-    {"fx_eq_midf", 2200.0f}, {"fx_eq_high", 2.5f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 3.0f},
-    {"fx_dly_fb", 0.37f}, {"fx_dly_mix", 0.19f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.64f},
-    {"fx_rev_damp", 0.6f}, {"fx_rev_mix", 0.28f}, {"analog", 0.5f},
+    {"mm1_amt", 0.09f}, {"mm2_src", 8.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.23f}, {"mm2_curve", 1.0f},
+    {"mm3_src", 9.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.24f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
+    {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.24f},
+    {"fx_sat_mix", 0.65f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.3f},
+    {"fx_mod_depth", 0.65f}, {"fx_mod_mix", 0.5f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", -2.0f},
+    {"fx_eq_mid", -1.5f}, {"fx_eq_midf", 2200.0f}, {"fx_eq_high", 2.5f}, {"fx_dly_on", 1.0f},
+    {"fx_dly_sync", 3.0f}, {"fx_dly_fb", 0.37f}, {"fx_dly_mix", 0.19f}, {"fx_rev_type", 2.0f},
+    {"fx_rev_size", 0.64f}, {"fx_rev_mix", 0.28f}, {"analog", 0.5f},
 };
 
 // Cinema Legato
@@ -1618,7 +1618,7 @@ constexpr PresetValue kP157[] = {
     {"b_level", 0.4f}, {"b_unison", 5.0f}, {"b_detune", 12.0f}, {"b_width", 0.95f}, {"f1_cutoff", 2600.0f},
     {"f1_res", 0.1f}, {"f1_env", 0.2f}, {"env1_a", 0.35f}, {"env1_d", 0.6f}, {"env1_s", 0.92f},
     {"env1_r", 1.2f}, {"env1_vel", 0.4f}, {"env2_a", 0.6f}, {"env2_d", 1.5f}, {"env2_s", 0.6f},
-    {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.5f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.3f},
+    {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.5f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.12f},
     {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.41f}, {"fx_sat_mix", 0.35f},
     {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.27f}, {"fx_mod_depth", 0.3f},
     {"fx_mod_mix", 0.4f}, {"fx_eq_on", 1.0f}, {"fx_eq_midf", 1750.0f}, {"fx_dly_on", 1.0f},
@@ -1632,7 +1632,7 @@ constexpr PresetValue kP158[] = {
     {"a_detune", 17.0f}, {"a_width", 0.75f}, {"b_morph", 0.35f}, {"b_octave", 1.0f}, {"b_level", 0.25f},
     {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.9f}, {"f1_cutoff", 2300.0f}, {"f1_env", 0.35f},
     {"env1_a", 0.02f}, {"env1_d", 0.4f}, {"env1_s", 0.7f}, {"env1_r", 1.4f}, {"env1_vel", 0.6f},
-    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm2_src", 8.0f},
+    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"mm2_src", 8.0f},
     {"mm2_dst", 10.0f}, {"mm2_amt", 0.24f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
     {"fx_sat_drive", 0.3f}, {"fx_sat_mix", 0.45f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
     {"fx_mod_depth", 0.4f}, {"fx_mod_mix", 0.25f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.61f},
@@ -1644,13 +1644,13 @@ constexpr PresetValue kP159[] = {
     {"master_gain", -12.3f}, {"a_morph", 0.29f}, {"a_octave", 0.0f}, {"a_fine", 8.0f}, {"a_level", 0.6f},
     {"a_unison", 3.0f}, {"a_detune", 11.0f}, {"a_width", 0.8f}, {"b_morph", 0.5f}, {"b_octave", 1.0f},
     {"b_level", 0.5f}, {"b_unison", 3.0f}, {"b_detune", 12.0f}, {"b_width", 0.9f}, {"sub_level", 0.3f},
-    {"f1_type", 0.0f}, {"f1_cutoff", 1500.0f}, {"f1_drive", 0.24f}, {"f1_env", 0.45f}, {"f1_key", 0.55f},
-    {"env1_a", 0.03f}, {"env1_d", 1.0f}, {"env1_s", 0.7f}, {"env1_r", 0.5f}, {"env1_vel", 0.55f},
-    {"env2_a", 0.08f}, {"env2_d", 0.65f}, {"env2_s", 0.3f}, {"env2_vel", 0.3f}, {"lfo1_shape", 0.0f},
-    {"lfo1_rate", 0.35f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.25f}, {"mm2_src", 8.0f},
-    {"mm2_dst", 10.0f}, {"mm2_amt", 0.29f}, {"mm3_src", 7.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.2f},
+    {"f1_type", 0.0f}, {"f1_cutoff", 1500.0f}, {"f1_env", 0.45f}, {"f1_key", 0.55f}, {"env1_a", 0.03f},
+    {"env1_d", 1.0f}, {"env1_s", 0.7f}, {"env1_r", 0.5f}, {"env1_vel", 0.55f}, {"env2_a", 0.08f},
+    {"env2_d", 0.65f}, {"env2_s", 0.3f}, {"env2_vel", 0.3f}, {"lfo1_shape", 1.0f}, {"lfo1_rate", 0.35f},
+    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.11f}, {"mm2_src", 8.0f}, {"mm2_dst", 10.0f},
+    {"mm2_amt", 0.29f}, {"mm2_curve", 1.0f}, {"mm3_src", 7.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.2f},
     {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.45f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
-    {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.65f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 0.0f},
+    {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.65f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
     {"fx_mod_rate", 0.27f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.45f}, {"fx_eq_on", 1.0f},
     {"fx_eq_mid", 2.0f}, {"fx_eq_midf", 1650.0f}, {"fx_eq_high", 1.5f}, {"fx_dly_on", 1.0f},
     {"fx_dly_sync", 5.0f}, {"fx_dly_fb", 0.43f}, {"fx_dly_mix", 0.22f}, {"fx_rev_type", 1.0f},
@@ -1664,7 +1664,7 @@ constexpr PresetValue kP160[] = {
     {"b_unison", 5.0f}, {"b_detune", 11.0f}, {"b_width", 0.8f}, {"f1_type", 0.0f}, {"f1_cutoff", 1200.0f},
     {"f1_env", 0.55f}, {"env1_a", 0.06f}, {"env1_d", 0.3f}, {"env1_s", 0.5f}, {"env1_r", 0.4f},
     {"env1_vel", 0.25f}, {"env2_a", 0.12f}, {"env2_d", 0.2f}, {"env2_s", 0.2f}, {"env2_vel", 0.55f},
-    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"fx_sat_on", 1.0f},
+    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.07f}, {"fx_sat_on", 1.0f},
     {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.27f}, {"fx_sat_mix", 0.75f}, {"fx_mod_on", 1.0f},
     {"fx_mod_type", 3.0f}, {"fx_mod_rate", 0.36f}, {"fx_mod_depth", 0.65f}, {"fx_mod_mix", 0.5f},
     {"fx_eq_on", 1.0f}, {"fx_eq_mid", 1.5f}, {"fx_eq_midf", 1850.0f}, {"fx_rev_type", 1.0f},
@@ -1673,16 +1673,17 @@ constexpr PresetValue kP160[] = {
 
 // FM Blare
 constexpr PresetValue kP161[] = {
-    {"master_gain", -13.0f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.0f}, {"a_unison", 3.0f},
-    {"a_detune", 10.0f}, {"a_width", 0.9f}, {"b_morph", 0.48f}, {"b_octave", 1.0f}, {"b_coarse", 12.0f},
-    {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 16.0f}, {"f1_cutoff", 1650.0f}, {"f1_env", 0.42f},
-    {"env1_a", 0.04f}, {"env1_d", 0.85f}, {"env1_s", 0.8f}, {"env1_r", 0.4f}, {"env1_vel", 0.4f},
-    {"env2_a", 0.05f}, {"env2_d", 0.75f}, {"env2_s", 0.35f}, {"env2_vel", 0.4f}, {"mm1_src", 8.0f},
-    {"mm1_dst", 10.0f}, {"mm1_amt", 0.25f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f},
-    {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f}, {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.7f},
-    {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.44f}, {"fx_mod_depth", 0.35f},
-    {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f}, {"fx_eq_midf", 550.0f}, {"fx_rev_type", 2.0f},
-    {"fx_rev_size", 0.58f}, {"fx_rev_mix", 0.28f}, {"analog", 0.4f},
+    {"master_gain", -13.0f}, {"a_engine", 8.0f}, {"a_morph", 0.55f}, {"a_ratio", 1.0f}, {"a_octave", 0.0f},
+    {"a_fine", 6.0f}, {"a_unison", 3.0f}, {"a_detune", 10.0f}, {"a_width", 0.9f}, {"b_morph", 0.48f},
+    {"b_octave", 1.0f}, {"b_coarse", 12.0f}, {"b_level", 0.4f}, {"b_unison", 4.0f}, {"b_detune", 16.0f},
+    {"f1_cutoff", 1650.0f}, {"f1_env", 0.42f}, {"env1_a", 0.04f}, {"env1_d", 0.85f}, {"env1_s", 0.8f},
+    {"env1_r", 0.4f}, {"env1_vel", 0.4f}, {"env2_a", 0.05f}, {"env2_d", 0.75f}, {"env2_s", 0.35f},
+    {"lfo1_shape", 1.0f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.08f}, {"mm13_src", 13.0f},
+    {"mm13_dst", 10.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 1.0f},
+    {"fx_sat_drive", 0.2f}, {"fx_sat_mix", 0.7f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
+    {"fx_mod_rate", 0.44f}, {"fx_mod_depth", 0.35f}, {"fx_mod_mix", 0.25f}, {"fx_eq_on", 1.0f},
+    {"fx_eq_midf", 550.0f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.58f}, {"fx_rev_mix", 0.28f},
+    {"analog", 0.4f},
 };
 
 // Solina Sunrise
@@ -1711,10 +1712,10 @@ constexpr PresetValue kP163[] = {
 constexpr PresetValue kP164[] = {
     {"master_gain", -13.5f}, {"a_morph", 0.29f}, {"a_unison", 7.0f}, {"a_detune", 12.0f}, {"a_width", 0.75f},
     {"b_morph", 0.29f}, {"b_octave", 1.0f}, {"b_level", 0.5f}, {"b_unison", 3.0f}, {"b_detune", 11.0f},
-    {"f1_cutoff", 3500.0f}, {"env1_a", 0.36f}, {"env1_s", 0.89f}, {"env1_r", 0.9f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_drive", 0.31f}, {"fx_sat_mix", 0.6f}, {"fx_mod_on", 1.0f}, {"fx_mod_type", 1.0f},
-    {"fx_mod_rate", 0.18f}, {"fx_mod_mix", 0.35f}, {"fx_rev_type", 2.0f}, {"fx_rev_size", 0.48f},
-    {"fx_rev_mix", 0.25f}, {"analog", 0.5f},
+    {"b_width", 0.7f}, {"f1_cutoff", 3500.0f}, {"env1_a", 0.36f}, {"env1_s", 0.89f}, {"env1_r", 0.9f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.31f}, {"fx_sat_mix", 0.6f}, {"fx_mod_on", 1.0f},
+    {"fx_mod_type", 1.0f}, {"fx_mod_rate", 0.18f}, {"fx_mod_mix", 0.35f}, {"fx_rev_type", 2.0f},
+    {"fx_rev_size", 0.48f}, {"fx_rev_mix", 0.25f}, {"analog", 0.5f},
 };
 
 // Tape Strings
@@ -1756,9 +1757,9 @@ constexpr PresetValue kP168[] = {
     {"b_morph", 0.43f}, {"b_fine", -6.0f}, {"b_level", 0.45f}, {"b_unison", 5.0f}, {"b_detune", 14.0f},
     {"f1_cutoff", 1300.0f}, {"f1_res", 0.14f}, {"f1_env", 0.5f}, {"env1_a", 0.06f}, {"env1_s", 0.85f},
     {"env1_r", 0.4f}, {"env1_vel", 0.45f}, {"env2_a", 0.09f}, {"env2_d", 0.7f}, {"env2_s", 0.45f},
-    {"mm1_src", 8.0f}, {"mm1_dst", 10.0f}, {"mm1_amt", 0.26f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
-    {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f}, {"fx_sat_drive", 0.15f},
-    {"fx_sat_mix", 0.3f}, {"fx_eq_on", 1.0f}, {"fx_rev_size", 0.62f}, {"fx_rev_mix", 0.24f}, {"analog", 0.4f},
+    {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.3f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_drive", 0.15f}, {"fx_sat_mix", 0.3f}, {"fx_rev_size", 0.62f}, {"fx_rev_mix", 0.24f},
+    {"analog", 0.4f},
 };
 
 // Sforzando Hit
@@ -1775,18 +1776,17 @@ constexpr PresetValue kP170[] = {
     {"master_gain", -6.7f}, {"voice_mode", 2.0f}, {"glide", 0.07f}, {"a_morph", 0.32f}, {"a_unison", 3.0f},
     {"a_detune", 12.0f}, {"b_morph", 0.32f}, {"b_level", 0.35f}, {"b_unison", 3.0f}, {"b_detune", 16.0f},
     {"f1_cutoff", 1400.0f}, {"f1_env", 0.45f}, {"env1_a", 0.03f}, {"env1_s", 0.9f}, {"env1_r", 0.6f},
-    {"env2_a", 0.06f}, {"env2_d", 0.3f}, {"env2_s", 0.5f}, {"lfo2_rate", 5.0f}, {"lfo2_fade", 0.6f},
-    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.02f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.27f},
-    {"fx_rev_size", 0.49f}, {"fx_rev_mix", 0.27f}, {"analog", 0.4f},
+    {"env2_a", 0.06f}, {"env2_d", 0.3f}, {"env2_s", 0.5f}, {"env2_vel", 0.55f}, {"fx_sat_on", 1.0f},
+    {"fx_sat_drive", 0.27f}, {"fx_rev_size", 0.49f}, {"fx_rev_mix", 0.27f}, {"analog", 0.4f},
 };
 
 // Fanfare Stack
 constexpr PresetValue kP171[] = {
-    {"master_gain", -16.9f}, {"a_morph", 0.29f}, {"a_fine", 3.0f}, {"a_unison", 3.0f}, {"a_detune", 13.0f},
-    {"b_morph", 0.45f}, {"b_coarse", 7.0f}, {"b_level", 0.5f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.49f},
-    {"env1_a", 0.09f}, {"env1_s", 0.75f}, {"env1_r", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f},
-    {"mm13_amt", 0.55f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.6f},
-    {"fx_rev_size", 0.65f}, {"fx_rev_mix", 0.2f}, {"analog", 0.4f},
+    {"master_gain", -16.9f}, {"a_morph", 0.29f}, {"a_unison", 3.0f}, {"a_detune", 13.0f}, {"b_morph", 0.45f},
+    {"b_coarse", 7.0f}, {"b_level", 0.5f}, {"f1_cutoff", 1800.0f}, {"f1_env", 0.49f}, {"env1_a", 0.09f},
+    {"env1_s", 0.75f}, {"env1_r", 0.3f}, {"mm13_src", 13.0f}, {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.4f}, {"fx_sat_mix", 0.6f}, {"fx_rev_size", 0.65f},
+    {"fx_rev_damp", 0.5f}, {"fx_rev_mix", 0.2f}, {"analog", 0.4f},
 };
 
 // Soft Flugel
@@ -1795,7 +1795,8 @@ constexpr PresetValue kP172[] = {
     {"b_fine", 4.0f}, {"b_level", 0.3f}, {"b_unison", 4.0f}, {"b_detune", 14.0f}, {"f1_cutoff", 1100.0f},
     {"f1_res", 0.1f}, {"f1_env", 0.3f}, {"env1_a", 0.09f}, {"env1_s", 0.88f}, {"env1_r", 0.45f},
     {"env1_vel", 0.45f}, {"env2_a", 0.12f}, {"env2_d", 0.8f}, {"env2_s", 0.5f}, {"lfo1_shape", 0.0f},
-    {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.15f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.19f},
+    {"lfo2_rate", 4.8f}, {"lfo2_fade", 0.7f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.06f},
+    {"mm2_src", 5.0f}, {"mm2_dst", 1.0f}, {"mm2_amt", 0.018f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.19f},
     {"fx_sat_mix", 0.5f}, {"fx_rev_size", 0.58f}, {"fx_rev_mix", 0.24f}, {"analog", 0.4f},
 };
 
@@ -1820,9 +1821,9 @@ constexpr PresetValue kP174[] = {
 // Oohs and Aahs
 constexpr PresetValue kP175[] = {
     {"master_gain", -6.8f}, {"a_engine", 2.0f}, {"a_morph", 0.45f}, {"b_morph", 0.3f}, {"b_level", 0.25f},
-    {"b_width", 0.95f}, {"f1_cutoff", 2400.0f}, {"env1_a", 0.27f}, {"env1_s", 0.91f}, {"env1_r", 0.8f},
-    {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.21f}, {"mm2_curve", 1.0f}, {"mm13_src", 13.0f},
-    {"mm13_dst", 10.0f}, {"mm13_amt", 0.6f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f},
+    {"f1_cutoff", 2400.0f}, {"env1_a", 0.27f}, {"env1_r", 0.8f}, {"mm1_src", 9.0f}, {"mm1_dst", 4.0f},
+    {"mm1_amt", 0.21f}, {"mm2_src", 8.0f}, {"mm2_dst", 10.0f}, {"mm2_amt", 0.23f}, {"mm13_src", 13.0f},
+    {"mm13_dst", 4.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.15f},
     {"fx_sat_mix", 0.4f}, {"fx_rev_size", 0.63f}, {"fx_rev_mix", 0.27f}, {"analog", 0.45f},
 };
 
@@ -1839,8 +1840,8 @@ constexpr PresetValue kP176[] = {
 constexpr PresetValue kP177[] = {
     {"master_gain", -9.7f}, {"a_engine", 5.0f}, {"a_morph", 0.6f}, {"a_level", 0.65f}, {"a_width", 0.9f},
     {"b_morph", 0.28f}, {"b_level", 0.3f}, {"noise_level", 0.15f}, {"noise_color", 0.5f},
-    {"f1_cutoff", 2000.0f}, {"env1_a", 0.22f}, {"env1_d", 1.1f}, {"env1_s", 0.87f}, {"env1_r", 1.3f},
-    {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.32f}, {"mm2_curve", 1.0f}, {"fx_sat_on", 1.0f},
+    {"f1_cutoff", 2000.0f}, {"env1_a", 0.22f}, {"env1_s", 0.87f}, {"env1_r", 1.3f}, {"mm2_src", 9.0f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.32f}, {"mm2_curve", 1.0f}, {"fx_sat_on", 1.0f}, {"fx_sat_type", 0.0f},
     {"fx_sat_drive", 0.28f}, {"fx_rev_size", 0.56f}, {"fx_rev_mix", 0.28f}, {"analog", 0.45f},
 };
 
@@ -1855,11 +1856,11 @@ constexpr PresetValue kP178[] = {
 
 // Vowel Motion
 constexpr PresetValue kP179[] = {
-    {"master_gain", -10.1f}, {"a_engine", 2.0f}, {"a_morph", 0.3f}, {"f1_cutoff", 3200.0f}, {"env1_a", 0.16f},
-    {"env1_s", 0.84f}, {"env1_r", 0.7f}, {"lfo1_shape", 0.0f}, {"lfo1_rate", 0.5f}, {"mm1_src", 4.0f},
-    {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"mm2_src", 9.0f}, {"mm2_dst", 4.0f}, {"mm2_amt", 0.27f},
-    {"mm2_curve", 1.0f}, {"mm13_src", 13.0f}, {"mm13_dst", 4.0f}, {"mm13_amt", 0.5f}, {"fx_sat_on", 1.0f},
-    {"fx_sat_drive", 0.23f}, {"fx_rev_mix", 0.27f}, {"analog", 0.45f},
+    {"master_gain", -10.1f}, {"a_engine", 2.0f}, {"a_morph", 0.3f}, {"a_level", 0.75f},
+    {"f1_cutoff", 3200.0f}, {"env1_a", 0.16f}, {"env1_s", 0.84f}, {"env1_r", 0.7f}, {"lfo1_shape", 0.0f},
+    {"lfo1_rate", 0.5f}, {"mm1_src", 4.0f}, {"mm1_dst", 4.0f}, {"mm1_amt", 0.1f}, {"mm2_src", 9.0f},
+    {"mm2_dst", 4.0f}, {"mm2_amt", 0.27f}, {"mm3_src", 8.0f}, {"mm3_dst", 10.0f}, {"mm3_amt", 0.15f},
+    {"fx_sat_on", 1.0f}, {"fx_sat_drive", 0.23f}, {"fx_rev_mix", 0.27f}, {"analog", 0.45f},
 };
 
 // Throat Singer
@@ -1905,8 +1906,8 @@ constexpr PresetValue kP184[] = {
     {"master_gain", -3.6f}, {"a_morph", 0.14f}, {"a_octave", 0.0f}, {"a_level", 0.65f}, {"a_retrig", 1.0f},
     {"noise_level", 0.6f}, {"noise_color", 0.3f}, {"f1_type", 0.0f}, {"f1_cutoff", 800.0f},
     {"env1_a", 0.0005f}, {"env1_d", 0.22f}, {"env1_s", 0.0f}, {"env3_d", 0.03f}, {"env3_s", 0.0f},
-    {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.25f}, {"mm1_curve", 1.0f}, {"mm2_src", 7.0f},
-    {"mm2_dst", 10.0f}, {"mm2_amt", 0.3f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f}, {"fx_eq_high", 1.0f},
+    {"mm1_src", 3.0f}, {"mm1_dst", 1.0f}, {"mm1_amt", 0.25f}, {"mm1_curve", 1.0f}, {"mm13_src", 13.0f},
+    {"mm13_dst", 10.0f}, {"mm13_amt", 0.55f}, {"fx_eq_on", 1.0f}, {"fx_eq_low", 2.0f}, {"fx_eq_high", 1.0f},
     {"fx_comp_on", 1.0f}, {"fx_dly_on", 1.0f}, {"fx_dly_sync", 5.0f}, {"fx_dly_mix", 0.17f},
     {"fx_rev_on", 0.0f},
 };
