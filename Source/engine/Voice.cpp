@@ -469,13 +469,9 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
         for (int k = 0; k < 3; ++k) e[k].store(envs[k]);
     }
 
-    // Restart fade and amplitude.
+    // Restart fade, amplitude and pan.
     const float target = pending ? 0.0f : 1.0f;
-    if (fadeGain == target) {
-        const F4 amp = splat(ampGain), fade = splat(fadeGain);
-        for (int i = 0; i < n4; i += 4) store4(gain + i, load4(gain + i) * amp * fade);
-        for (int i = n4; i < n; ++i) gain[i] = gain[i] * ampGain * fadeGain;
-    } else {
+    if (fadeGain != target) {
         for (int i = 0; i < n; ++i) {
             if (fadeGain < target)
                 fadeGain = std::min(target, fadeGain + fadeStep);
@@ -483,17 +479,23 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
                 fadeGain = std::max(target, fadeGain - fadeStep);
             gain[i] = gain[i] * ampGain * fadeGain;
         }
+        for (int i = 0; i < n; ++i) {
+            left[i] += outL[i] * gain[i] * panLeft * 0.5f;
+            right[i] += outR[i] * gain[i] * panRight * 0.5f;
+        }
+        return;
     }
-
+    const F4 amp = splat(ampGain), fade = splat(fadeGain);
     const F4 pl = splat(panLeft), pr = splat(panRight), half = splat(0.5f);
     for (int i = 0; i < n4; i += 4) {
-        const F4 g = load4(gain + i);
+        const F4 g = load4(gain + i) * amp * fade;
         storeu4(left + i, loadu4(left + i) + load4(outL + i) * g * pl * half);
         storeu4(right + i, loadu4(right + i) + load4(outR + i) * g * pr * half);
     }
     for (int i = n4; i < n; ++i) {
-        left[i] += outL[i] * gain[i] * panLeft * 0.5f;
-        right[i] += outR[i] * gain[i] * panRight * 0.5f;
+        const float g = gain[i] * ampGain * fadeGain;
+        left[i] += outL[i] * g * panLeft * 0.5f;
+        right[i] += outR[i] * g * panRight * 0.5f;
     }
 }
 
