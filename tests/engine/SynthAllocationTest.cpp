@@ -321,8 +321,11 @@ const std::vector<Case>& cases() {
          "mode 7; on 60; on 64; ms 5; mode -3; on 67; ms 5",
          [](const Synth& s) {
              EXPECT_EQ(activeCount(s), 3);
-             for (const Voice& v : s.voicePool)
-                 if (v.active) EXPECT_TRUE(v.gate);
+             for (const Voice& v : s.voicePool) {
+                 if (v.active) {
+                     EXPECT_TRUE(v.gate);
+                 }
+             }
              EXPECT_EQ(s.heldCount, 0);
          }},
         {"keys outside 0..127 are ignored",
