@@ -118,9 +118,7 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
         }
         for (; i < m; ++i) {
             const Stage st = stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k);
-            const float q = st.hg + st.hg;
-            const float r = st.g * q;
-            const float c[4] = {q, r, (st.h + st.h) - 1.0f, 1.0f - r};
+            const float c[4] = {st.q, st.r, st.a1, st.a2};
             for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
         }
     }
@@ -231,9 +229,7 @@ void Filter::formantBlock(float* L, float* R, int m, const float* pbuf) noexcept
         }
     };
     auto put1 = [&](float (*cp)[2 * kMax], int i, const Stage& st) {
-        const float q = st.hg + st.hg;
-        const float r = st.g * q;
-        const float c[4] = {q, r, (st.h + st.h) - 1.0f, 1.0f - r};
+        const float c[4] = {st.q, st.r, st.a1, st.a2};
         for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
     };
     int i = 0;

@@ -82,26 +82,31 @@ public:
     // (1 - smoothCoef)^k for k = 1..4: the block path's cutoff smoothing.
     alignas(16) float smoothPowers[4] = {0.99307915f, 0.98620620f, 0.97938079f, 0.97260261f};
 
-    // Coefficients of one state-variable stage for one sample:
-    // g, h = 1 / (1 + g (g + k)), their product and 2 g.
+    // Coefficients of one state-variable stage for one sample, from
+    // g and h = 1 / (1 + g (g + k)): q = 2 h g, r = g q, a1 = 2 h - 1, a2 = 1 - r.
     struct Stage {
-        float g, h, hg, g2;
+        float q, r, a1, a2;
     };
     static TARNWICK_INLINE Stage stageCoefs(float g, float k) noexcept {
         const float h = 1.0f / (1.0f + g * (g + k));
-        return {g, h, h * g, g + g};
+        const float hg = h * g;
+        const float q = hg + hg;
+        const float r = g * q;
+        return {q, r, (h + h) - 1.0f, 1.0f - r};
     }
-    // One trapezoidal state-variable stage on x with states (s1, s2), the
-    // terms regrouped so that each state depends on the last through as few
-    // operations as possible: bp = (g (x - s2) + s1) h, lp = s2 + g bp,
-    // s1 <- 2 bp - s1, s2 <- 2 lp - s2 = s2 + 2 g bp. States larger than 8
-    // in magnitude are scaled back to 8.
+    // One trapezoidal state-variable stage on x with states (s1, s2):
+    // bp = (g (x - s2) + s1) h, lp = s2 + g bp, s1 <- 2 bp - s1,
+    // s2 <- 2 lp - s2, run in the equivalent state-space form
+    // s1' = a1 s1 + q (x - s2), s2' = a2 s2 + q s1 + r x, which leaves fewer
+    // operations between one sample's states and the next; bp and lp follow
+    // from the old and new states. States larger than 8 in magnitude are
+    // scaled back to 8.
     static TARNWICK_INLINE void stage(float x, const Stage& c, float& s1, float& s2, float& bp,
                                       float& lp) noexcept {
-        bp = c.hg * x + (c.h * s1 - c.hg * s2);
-        lp = s2 + c.g * bp;
-        float n1 = (bp + bp) - s1;
-        float n2 = s2 + c.g2 * bp;
+        float n1 = c.a1 * s1 + c.q * (x - s2);
+        float n2 = (c.a2 * s2 + c.q * s1) + c.r * x;
+        bp = (n1 + s1) * 0.5f;
+        lp = (n2 + s2) * 0.5f;
         const float a1 = n1 < 0.0f ? -n1 : n1;
         const float a2 = n2 < 0.0f ? -n2 : n2;
         const float big = a1 > a2 ? a1 : a2;
