@@ -225,6 +225,162 @@ TEST(Filter, FormantMovesFromTheFirstToTheLastVowel) {
 }
 
 // ---------------------------------------------------------------------------
+// Against the filter written out step by step in double precision
+
+// The filter as the plain per-sample equations: cutoff smoothing, drive,
+// tangent approximation, state-variable stages, formant pair and comb.
+struct ReferenceFilter {
+    double rate = kRate;
+    int type = 0;
+    double pitch = std::log2(1000.0 / 440.0), target = pitch, smooth = 1.0 - std::exp(-1.0 / (0.003 * kRate));
+    double k = 2.0, driveGain = 1.0, driveComp = 1.0, fk = 1.0 / 3.0;
+    double s[4][2] = {};
+    double fb = 0, cg = 1, loopCoef = 1, phaseDelay = 0, dcCoef = 0;
+    std::vector<double> line[2] = {std::vector<double>(8192), std::vector<double>(8192)};
+    double loop[2] = {}, dc[2] = {};
+    long writeIndex = 0;
+
+    static double warp(double x) {
+        x = std::min(std::max(x, 1e-4), 0.499);
+        if (x <= 0.25) {
+            const double u = M_PI * x;
+            return u * (15 - u * u) / (15 - 6 * u * u);
+        }
+        const double u = M_PI * (0.5 - x);
+        return (15 - 6 * u * u) / (u * (15 - u * u));
+    }
+    static void stage(double x, double g, double kk, double* st, double& bp, double& lp) {
+        bp = (g * (x - st[1]) + st[0]) / (1 + g * (g + kk));
+        lp = st[1] + g * bp;
+        st[0] = 2 * bp - st[0];
+        st[1] = 2 * lp - st[1];
+        const double big = std::max(std::fabs(st[0]), std::fabs(st[1]));
+        if (big > 8) {
+            st[0] *= 8 / big;
+            st[1] *= 8 / big;
+        }
+    }
+    void set(int t, double fc, double res, double drive) {
+        type = t;
+        fc = std::min(std::max(fc, 20.0), 0.245 * rate);
+        target = std::log2(fc / 440.0);
+        k = std::max(0.06, 2 * (1 - 0.985 * res));
+        driveGain = 1 + 11 * drive;
+        driveComp = 1 / std::sqrt(driveGain);
+        const double c = 0.3 + 0.68 * res;
+        fb = t == 5 ? c : -c;
+        cg = std::pow(1 - c, 0.7);
+        const double cut = 16 * fc < 2000 ? 2000 : std::min({16 * fc, 0.45 * rate, 18000.0});
+        const double p = std::exp(-2 * M_PI * cut / rate);
+        loopCoef = 1 - p;
+        const double w = 2 * M_PI * fc / rate;
+        phaseDelay = std::atan2(p * std::sin(w), 1 - p * std::cos(w)) / std::max(w, 1e-6);
+        dcCoef = 1 - std::exp(-2 * M_PI * 28 / rate);
+        fk = 1 / (3 + 17 * res);
+    }
+    void tick(double& l, double& r) {
+        pitch += (target - pitch) * smooth;
+        const double f = 440 * std::exp2(pitch);
+        const double g = warp(f / rate);
+        double* io[2] = {&l, &r};
+        if (driveGain > 1.001) {
+            for (double* x : io) {
+                const double z = std::min(std::max(driveGain * *x, -4.97), 4.97);
+                *x = z * (27 + z * z) / (27 + 9 * z * z) * driveComp;
+            }
+        }
+        for (int c = 0; c < 2; ++c) {
+            double& x = *io[c];
+            double bp, lp;
+            if (type <= 4) {
+                stage(x, g, k, s[c], bp, lp);
+                if (type == 0) x = lp;
+                if (type == 1) {
+                    double b2, l2;
+                    stage(lp, g, k, s[2 + c], b2, l2);
+                    x = l2;
+                }
+                if (type == 2) x = k * bp;
+                if (type == 3) x = x - k * bp - lp;
+                if (type == 4) x = lp + (x - k * bp - lp);
+            } else if (type == 7) {
+                const double f1[5] = {8.3219, 8.9658, 9.6439, 8.9658, 8.3219};
+                const double f2[5] = {9.6439, 9.9658, 10.3443, 10.8918, 11.2877};
+                const double v = std::min(std::max((pitch + 1.1375) / 4.3219, 0.0), 1.0) * 4;
+                const int h = std::min(static_cast<int>(v), 3);
+                const double w = v - h;
+                const double g1 = warp(std::exp2(f1[h] + (f1[h + 1] - f1[h]) * w) / rate);
+                const double g2 = warp(std::exp2(f2[h] + (f2[h + 1] - f2[h]) * w) / rate);
+                double bpA, lpA, bpB, lpB;
+                stage(x, g1, fk, s[c], bpA, lpA);
+                stage(x, g2, fk, s[2 + c], bpB, lpB);
+                x = 0.22 * lpA + 1.4 * fk * bpA + fk * bpB;
+            } else {
+                const double d = std::max(2.0, rate / f - phaseDelay);
+                const double q = static_cast<double>(writeIndex) - d;
+                const long j = static_cast<long>(std::floor(q));
+                const double fr = q - static_cast<double>(j);
+                std::vector<double>& ln = line[c];
+                const double v = ln[static_cast<size_t>(j & 8191)] +
+                                 (ln[static_cast<size_t>((j + 1) & 8191)] - ln[static_cast<size_t>(j & 8191)]) * fr;
+                loop[c] += (v - loop[c]) * loopCoef;
+                const double wv = std::min(std::max(fb * loop[c] + x, -16.0), 16.0);
+                ln[static_cast<size_t>(writeIndex & 8191)] = wv;
+                const double o = wv * cg;
+                dc[c] += (o - dc[c]) * dcCoef;
+                x = o - dc[c];
+            }
+        }
+        if (type == 5 || type == 6) ++writeIndex;
+    }
+};
+
+TEST(Filter, FollowsTheStepByStepEquationsForEveryType) {
+    for (int type = 0; type < Filter::kTypeCount; ++type) {
+        for (bool block : {false, true}) {
+            Filter f;
+            f.prepare(kRate);
+            ReferenceFilter ref;
+            tarnwick::Rng rng;
+            rng.seed(5u + static_cast<unsigned>(type));
+            double worst = 0, level = 0;
+            float l[32], r[32];
+            for (int b = 0; b < 300; ++b) {
+                // Cutoff swept up and down over the blocks, as an envelope would.
+                const double cutoff = 150.0 * std::pow(2.0, 5.0 * std::fabs(std::sin(b * 0.05)));
+                const float res = 0.2f + 0.6f * static_cast<float>(b % 3) / 2.0f;
+                const float drive = b % 4 == 0 ? 0.5f : 0.0f;
+                f.set(type, static_cast<float>(cutoff), res, drive);
+                ref.set(type, static_cast<float>(cutoff), res, drive);
+                for (int i = 0; i < 32; ++i) {
+                    l[i] = 0.5f * rng.bipolar();
+                    r[i] = 0.5f * rng.bipolar();
+                }
+                double rl[32], rr[32];
+                for (int i = 0; i < 32; ++i) {
+                    rl[i] = l[i];
+                    rr[i] = r[i];
+                    ref.tick(rl[i], rr[i]);
+                }
+                if (block) {
+                    f.processBlock(l, r, 32);
+                } else {
+                    for (int i = 0; i < 32; ++i) f.tickStereo(l[i], r[i]);
+                }
+                for (int i = 0; i < 32; ++i) {
+                    worst = std::max({worst, std::fabs(l[i] - rl[i]), std::fabs(r[i] - rr[i])});
+                    level = std::max({level, std::fabs(rl[i]), std::fabs(rr[i])});
+                }
+            }
+            EXPECT_GT(level, 0.05) << "type " << type;
+            // The comb reads its line at a float position: looser there.
+            const double tol = type == 5 || type == 6 ? 5e-4 : 1e-5;
+            EXPECT_LT(worst, tol * std::max(1.0, level)) << "type " << type << (block ? " block" : " per sample");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Robustness
 
 TEST(Filter, ExtremeSettingsStayFiniteForEveryType) {
