@@ -156,7 +156,7 @@ TEST(Wavetables, DISABLED_PrintHashForChild) {
 TEST(Wavetables, SameSetInEveryProcess) {
     const std::uint64_t mine = fnv1a(wt::tables(), wt::kTotal);
     const std::string cmd =
-        "/proc/" + std::to_string(::getpid()) +
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/" + std::to_string(::getpid()) +
         "/exe --gtest_also_run_disabled_tests --gtest_filter=Wavetables.DISABLED_PrintHashForChild";
     FILE* p = ::popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
