@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -317,6 +318,94 @@ TEST(OscEngine, MorphReadsTheFramesItNames) {
                 ph += inc;
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// FM, feedback and noise against their equations in double precision
+
+TEST(OscEngine, FmFeedbackAndAirFollowTheirEquations) {
+    struct Case { int engine; int unison; float morph; float ratio; float hz; };
+    const Case cases[] = {
+        {8, 3, 0.6f, 1.0f, 220.0f}, {8, 7, 1.0f, 3.5f, 110.0f}, {8, 2, 0.3f, 0.5f, 2000.0f},
+        {19, 3, 0.8f, 1.0f, 330.0f}, {19, 7, 1.0f, 1.0f, 3000.0f},
+        {18, 2, 0.4f, 2.0f, 500.0f}, {18, 5, 0.9f, 1.0f, 1500.0f},
+    };
+    for (const Case& c : cases) {
+        OscEngine osc;
+        osc.prepare(kRate, 77);
+        osc.noteOn(false);
+        OscParams p = params(c.engine, c.unison, c.morph);
+        p.ratio = c.ratio;
+        p.detune = 25.0f;
+        p.width = 0.5f;
+        osc.update(p, c.hz, 0, 0, 0, 0, 0, 0);
+        const int v = osc.voices;
+        // Reference state, starting from the engine's.
+        double ph[7], mp[7], y1[7] = {}, y2[7] = {}, dc[7] = {}, s[7][4] = {};
+        for (int i = 0; i < v; ++i) {
+            ph[i] = osc.phase[i];
+            mp[i] = osc.modPhase[i];
+        }
+        tarnwick::Rng rng = osc.rng;
+        double worst = 0, level = 0;
+        for (int n = 0; n < 512; ++n) {
+            float l = 0, r = 0;
+            const float mono = osc.render(l, r);
+            double refL = 0, refR = 0;
+            for (int i = 0; i < v; ++i) {
+                double y = 0;
+                const double inc = osc.increment[i];
+                if (c.engine == 8) {
+                    y = std::sin(osc.fmIndex * std::sin(kTwoPi * mp[i]) + kTwoPi * ph[i]);
+                    // The modulator phase, too, steps in float as the engine's.
+                    float m = static_cast<float>(mp[i]) + osc.increment[i] * osc.fmRatio;
+                    if (m >= 1.0f) m -= std::floor(m);
+                    mp[i] = m;
+                } else if (c.engine == 19) {
+                    const double amount = std::clamp(1.35 - inc * kRate / 2600.0, 0.2, 1.0) * 1.9 * osc.morph;
+                    const double coef = 1.0 - std::exp(-kTwoPi * 18.0 / kRate);
+                    const double raw = std::sin(kTwoPi * ph[i] + amount * (y1[i] + y2[i]) / 2.0);
+                    y2[i] = y1[i];
+                    y1[i] = raw;
+                    dc[i] += (raw - dc[i]) * coef;
+                    y = raw - dc[i];
+                } else {
+                    const double f = inc * kRate;
+                    const double q = 250.0 * std::pow(0.0064, static_cast<double>(osc.morph));
+                    const double k = 1.0 / q;
+                    const double f1 = std::clamp(f, 20.0, 0.44 * kRate);
+                    const double g1 = std::tan(kTwoPi / 2 * f1 / kRate);
+                    const double x = rng.bipolar();
+                    double bp = (g1 * (x - s[i][1]) + s[i][0]) / (1 + g1 * (g1 + k));
+                    double lp = s[i][1] + g1 * bp;
+                    s[i][0] = 2 * bp - s[i][0];
+                    s[i][1] = 2 * lp - s[i][1];
+                    y = k * bp;
+                    const double f2 = f * c.ratio;
+                    if (std::fabs(c.ratio - 1.0) > 0.01 && f2 > 20.0 && f2 < 0.44 * kRate) {
+                        const double g2 = std::tan(kTwoPi / 2 * f2 / kRate);
+                        bp = (g2 * (x - s[i][3]) + s[i][2]) / (1 + g2 * (g2 + k));
+                        lp = s[i][3] + g2 * bp;
+                        s[i][2] = 2 * bp - s[i][2];
+                        s[i][3] = 2 * lp - s[i][3];
+                        y += 0.6 * k * bp;
+                    }
+                    y *= std::min(60.0, 0.3 / std::sqrt(std::max(1e-7, kTwoPi / 2 * f1 / (q * kRate))));
+                }
+                // The carrier phase steps in float exactly as the engine's does.
+                float next = static_cast<float>(ph[i]) + osc.increment[i];
+                if (next >= 1.0f) next -= 1.0f;
+                ph[i] = next;
+                refL += osc.gainLeft[i] * y;
+                refR += osc.gainRight[i] * y;
+            }
+            worst = std::max({worst, std::fabs(l - refL), std::fabs(r - refR),
+                              std::fabs(mono - 0.5 * (refL + refR))});
+            level = std::max(level, std::fabs(refL));
+        }
+        EXPECT_GT(level, 0.1) << "engine " << c.engine;
+        EXPECT_LT(worst, 2e-5 * std::max(1.0, level)) << "engine " << c.engine << " unison " << c.unison;
     }
 }
 
