@@ -8,11 +8,17 @@ std::vector<Recipe> join() {
     using RoundFn = const std::vector<Recipe>& (*)();
     static const RoundFn rounds[] = {roundOneRecipes, roundTwoRecipes, roundThreeRecipes, roundFourRecipes,
                                      roundFiveRecipes, roundSixRecipes, roundSevenRecipes};
-    std::vector<Recipe> all(rounds[0]());
-    for (std::size_t i = 1; i < std::size(rounds); ++i) {
-        const auto& r = rounds[i]();
-        all.insert(all.end(), r.begin(), r.end());
+    // Each round is built in round order; the list is sized once so that no
+    // recipe is copied twice while it grows.
+    const std::vector<Recipe>* built[std::size(rounds)];
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < std::size(rounds); ++i) {
+        built[i] = &rounds[i]();
+        total += built[i]->size();
     }
+    std::vector<Recipe> all;
+    all.reserve(total);
+    for (const auto* r : built) all.insert(all.end(), r->begin(), r->end());
     return all;
 }
 } // namespace
