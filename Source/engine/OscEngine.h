@@ -118,6 +118,7 @@ private:
     TARNWICK_INLINE fastmath::F4 fmLanes(fastmath::F4 ph, fastmath::F4 mp) const noexcept {
         return fastmath::sin2pi(fastmath::splat(fmIndexCycles) * fastmath::sin2pi(mp) + ph);
     }
+    void wavetablePair(float* left, float* right, float* mono, int n) noexcept;
     template <int Groups, Path Mode>
     void blockLanes(float* left, float* right, float* mono, int n) noexcept;
     TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;
