@@ -430,35 +430,45 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
     {
         EnvStep e[3] = {EnvStep::of(envs[0]), EnvStep::of(envs[1]), EnvStep::of(envs[2])};
 #if TARNWICK_SSE2
-        // One lane per envelope (the fourth idle). A stage change shows as a
-        // level crossing its lane's limit and is then taken lane by lane.
+        // Four samples per step: level + (target - level) * (1 - (1 - coef)^j)
+        // for j = 1..4 is the per-sample step taken j times, so the
+        // recursion advances four samples per multiply-add. A group in which
+        // a stage ends is stepped sample by sample instead.
+        __m128 ahead[3];
+        const auto setUp = [&](int k) {
+            const double a = 1.0 - static_cast<double>(e[k].coef);
+            const double a2 = a * a;
+            ahead[k] = _mm_setr_ps(static_cast<float>(1.0 - a), static_cast<float>(1.0 - a2),
+                                   static_cast<float>(1.0 - a2 * a), static_cast<float>(1.0 - a2 * a2));
+        };
+        for (int k = 0; k < 3; ++k) setUp(k);
+        const auto group = [&](int k) {
+            return _mm_add_ps(_mm_set1_ps(e[k].level), _mm_mul_ps(_mm_set1_ps(e[k].target - e[k].level), ahead[k]));
+        };
+        const auto crosses = [&](int k, __m128 v) {
+            return _mm_movemask_ps(_mm_or_ps(_mm_cmpge_ps(v, _mm_set1_ps(e[k].upperLimit())),
+                                             _mm_cmplt_ps(v, _mm_set1_ps(e[k].lowerLimit())))) != 0;
+        };
+        const auto last = [](__m128 v) { return _mm_cvtss_f32(_mm_shuffle_ps(v, v, 0xFF)); };
         int i = 0;
-        while (i < n) {
-            __m128 level = _mm_setr_ps(e[0].level, e[1].level, e[2].level, 0.0f);
-            const __m128 target = _mm_setr_ps(e[0].target, e[1].target, e[2].target, 0.0f);
-            const __m128 coef = _mm_setr_ps(e[0].coef, e[1].coef, e[2].coef, 0.0f);
-            const __m128 upper = _mm_setr_ps(e[0].upperLimit(), e[1].upperLimit(), e[2].upperLimit(), kNoLimit);
-            const __m128 lower = _mm_setr_ps(e[0].lowerLimit(), e[1].lowerLimit(), e[2].lowerLimit(), -kNoLimit);
-            bool changed = false;
-            for (; i < n && !changed; ++i) {
-                const __m128 next = _mm_add_ps(level, _mm_mul_ps(_mm_sub_ps(target, level), coef));
-                const __m128 crossed = _mm_or_ps(_mm_cmpge_ps(next, upper), _mm_cmplt_ps(next, lower));
-                if (_mm_movemask_ps(crossed) != 0) {
-                    alignas(16) float lanes[4];
-                    _mm_store_ps(lanes, next);
-                    for (int k = 0; k < 3; ++k) e[k].settle(lanes[k], envs[k]);
-                    gain[i] = e[0].level;
-                    changed = true;  // reload the lanes with the new stages
-                } else {
-                    level = next;
-                    gain[i] = _mm_cvtss_f32(level);
+        for (; i + 4 <= n; i += 4) {
+            const __m128 g0 = group(0), g1 = group(1), g2 = group(2);
+            if (crosses(0, g0) || crosses(1, g1) || crosses(2, g2)) {
+                for (int j = i; j < i + 4; ++j) {
+                    for (int k = 0; k < 3; ++k) e[k].step(envs[k]);
+                    gain[j] = e[0].level;
                 }
+                for (int k = 0; k < 3; ++k) setUp(k);
+                continue;
             }
-            if (!changed) {
-                alignas(16) float lanes[4];
-                _mm_store_ps(lanes, level);
-                for (int k = 0; k < 3; ++k) e[k].level = lanes[k];
-            }
+            _mm_store_ps(gain + i, g0);
+            e[0].level = last(g0);
+            e[1].level = last(g1);
+            e[2].level = last(g2);
+        }
+        for (; i < n; ++i) {
+            for (int k = 0; k < 3; ++k) e[k].step(envs[k]);
+            gain[i] = e[0].level;
         }
 #else
         for (int i = 0; i < n; ++i) {

@@ -116,6 +116,53 @@ TEST(VoiceEnvelope, SustainIsClampedToZeroToOne) {
     }
 }
 
+// The voice steps its envelopes several samples at a time; their levels and
+// stages follow the one-sample step through attack, decay and release (to
+// within the rounding that a long run of one-sample steps collects).
+TEST(VoiceEnvelope, BlockSteppingFollowsTheSampleStep) {
+    struct Row { EnvParams e1, e2, e3; int releaseBlock; int blockSize; };
+    const Row rows[] = {
+        {{0.005f, 0.05f, 0.5f, 0.03f, 0.0f}, {0.0f, 0.01f, 0.0f, 0.01f, 0.0f}, {0.2f, 1.0f, 1.0f, 2.0f, 0.0f}, 120, 32},
+        {{0.0f, 0.0f, 0.3f, 0.0f, 0.0f}, {1.0f, 3.0f, 0.7f, 0.5f, 0.0f}, {0.02f, 0.2f, -0.5f, 0.05f, 0.0f}, 40, 27},
+        {{2.0f, 8.0f, 0.1f, 30.0f, 0.0f}, {0.001f, 0.3f, 1.5f, 0.001f, 0.0f}, {0.01f, 0.02f, 0.02f, 0.3f, 0.0f}, 300, 13},
+    };
+    for (const Row& row : rows) {
+        Globals g = quiet();
+        g.env1 = row.e1;
+        g.env2 = row.e2;
+        g.env3 = row.e3;
+        Voice v;
+        v.prepare(kRate, 0);
+        v.noteOn(g, 60, 1.0f, -1.0f, 0);
+        Envelope ref[3];
+        for (int k = 0; k < 3; ++k) {
+            ref[k].prepare(kRate);
+            ref[k].refresh(g.env(k));
+            ref[k].stage = 1;
+        }
+        const float zeros[31] = {};
+        std::vector<float> l(32), r(32);
+        for (int b = 0; b < 600; ++b) {
+            if (b == row.releaseBlock) {
+                v.release();
+                for (Envelope& e : ref) e.release();
+            }
+            if (!v.active) {  // envelope 1 has finished; the others stop with the voice
+                EXPECT_EQ(ref[0].stage, 0);
+                break;
+            }
+            v.update(g, zeros, row.blockSize);
+            v.renderAdd(l.data(), r.data(), row.blockSize);
+            for (int k = 0; k < 3; ++k) {
+                for (int i = 0; i < row.blockSize; ++i) ref[k].step();
+                ASSERT_EQ(v.envs[k].stage, ref[k].stage) << "envelope " << k << " block " << b;
+                ASSERT_NEAR(v.envs[k].level, ref[k].level, 1e-6f + 1e-4f * ref[k].level)
+                    << "envelope " << k << " block " << b;
+            }
+        }
+    }
+}
+
 TEST(VoiceEnvelope, OnlyEnvelopeOneKeepsTheVoiceAlive) {
     Globals g = quiet();
     g.subLevel = 1.0f;
