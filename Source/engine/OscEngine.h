@@ -15,7 +15,8 @@ namespace tarnwick {
 //
 // Calling pattern: prepare() once (the only call that allocates), noteOn()
 // at each note start, update() once per control block (all exponential and
-// trigonometric maths happens there), render() once per sample.
+// trigonometric maths happens there), then render() once per sample or
+// renderBlock() once per block.
 class OscEngine {
 public:
     static constexpr int kMaxUnison = 7;
@@ -110,7 +111,9 @@ public:
     float cacheSin[kMaxUnison] = {};
 
     // n samples at once: writes left, right and the mono sum; the same
-    // samples as n calls of render() with left and right starting at 0.
+    // samples as n calls of render() with left and right starting at 0
+    // (for FEEDBACK the same to float rounding: its sub-voices are summed
+    // in another order).
     void renderBlock(float* left, float* right, float* mono, int n) noexcept;
 
 private:
