@@ -866,6 +866,48 @@ TEST(RoundFour, TextsMatchTheirRows) {
     EXPECT_EQ(names.size(), kCount);
 }
 
+TEST(RoundFour, HeaderCensus) {
+    std::map<std::string, int> sounds;
+    std::map<int, int> genreCounts;
+    std::set<std::string> words;
+    std::size_t shortestName = 100, longestName = 0, shortestText = 1000, longestText = 0;
+    for (const Recipe& r : roundFourRecipes()) {
+        ++sounds[r.sound];
+        int n = 0;
+        std::string word;
+        for (const char* c = r.genres;; ++c) {
+            if (*c == ' ' || *c == '\0') {
+                EXPECT_FALSE(word.empty()) << r.genres;
+                words.insert(word);
+                word.clear();
+                ++n;
+                if (*c == '\0')
+                    break;
+            } else {
+                word += *c;
+            }
+        }
+        ++genreCounts[n];
+        const std::string name = r.name, text = r.description;
+        shortestName = std::min(shortestName, name.size());
+        longestName = std::max(longestName, name.size());
+        shortestText = std::min(shortestText, text.size());
+        longestText = std::max(longestText, text.size());
+        EXPECT_EQ(text.back(), '.');
+        for (char c : text)
+            EXPECT_TRUE(static_cast<unsigned char>(c) < 128) << r.name;
+    }
+    EXPECT_EQ(sounds, (std::map<std::string, int>{{"PAD", 40}, {"PLUCK", 30}, {"KEYS", 26}, {"LEAD", 25}, {"RHYTHMIC", 24}, {"POLY", 22},
+                                                  {"STRINGS", 16}, {"BRASS", 16}, {"BASS", 10}, {"BELL", 8}, {"VOCAL", 8}, {"TEXTURE", 8},
+                                                  {"ORGAN", 6}, {"MALLET", 6}, {"WIND", 5}}));
+    EXPECT_EQ(genreCounts, (std::map<int, int>{{2, 13}, {3, 208}, {4, 29}}));
+    EXPECT_EQ(words.size(), 174u);
+    EXPECT_EQ(shortestName, 4u);
+    EXPECT_EQ(longestName, 22u);
+    EXPECT_EQ(shortestText, 73u);
+    EXPECT_EQ(longestText, 188u);
+}
+
 TEST(RoundFour, EnginesMatchTheirRows) {
     const auto& table = roundFourRecipes();
     ASSERT_EQ(table.size(), kCount);
