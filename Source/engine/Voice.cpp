@@ -32,22 +32,6 @@ inline float keyToHz(double key) noexcept {
 
 std::atomic<unsigned> g_ageCounter{0};
 
-// Renders an oscillator over a block into left, right and its mono sum:
-// through its block path when it has one (the same samples as one render
-// per sample starting from zero), else sample by sample.
-template <typename O>
-inline void oscillatorBlock(O& o, float* left, float* right, float* mono, int n) noexcept {
-    if constexpr (requires { o.renderBlock(left, right, mono, n); }) {
-        o.renderBlock(left, right, mono, n);
-    } else {
-        for (int i = 0; i < n; ++i) {
-            left[i] = 0.0f;
-            right[i] = 0.0f;
-            mono[i] = o.render(left[i], right[i]);
-        }
-    }
-}
-
 constexpr float kNoLimit = 3.0e38f;
 
 // An envelope's stage as one step towards a target,
@@ -92,17 +76,6 @@ struct EnvStep {
         e.stage = stage;
     }
 };
-
-// Runs a filter over a block: through its block path when it has one (the
-// same samples as one tickStereo per sample), else sample by sample.
-template <typename F>
-inline void filterBlock(F& f, float* left, float* right, int n) noexcept {
-    if constexpr (requires { f.processBlock(left, right, n); }) {
-        f.processBlock(left, right, n);
-    } else {
-        for (int i = 0; i < n; ++i) f.tickStereo(left[i], right[i]);
-    }
-}
 
 } // namespace
 
@@ -312,13 +285,16 @@ void Voice::renderAdd(float* left, float* right, int n) noexcept {
 
 // Every part of the voice keeps its own state, so the block is rendered part
 // by part (oscillators, sources, filters, then envelopes and gain); the
-// result is the same as stepping all parts sample by sample.
+// result is that of stepping all parts sample by sample (the envelopes, which
+// advance four samples per step, to within float rounding).
 void Voice::renderBlock(float* left, float* right, int n) noexcept {
     alignas(16) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
     alignas(16) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
-    oscillatorBlock(oscA, aL, aR, aMono, n);
-    oscillatorBlock(oscB, bL, bR, bMono, n);
+    // Block forms of the oscillators and filters: the same samples as one
+    // call per sample.
+    oscA.renderBlock(aL, aR, aMono, n);
+    oscB.renderBlock(bL, bR, bMono, n);
     if (ringLevel != 0.0f) {
         for (int i = 0; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
     } else {
@@ -396,8 +372,8 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
                 vR[i] = bR[i] + sm;
             }
         }
-        if (filter1On) filterBlock(filter1, uL, uR, n);
-        if (filter2On) filterBlock(filter2, vL, vR, n);
+        if (filter1On) filter1.processBlock(uL, uR, n);
+        if (filter2On) filter2.processBlock(vL, vR, n);
         const float mix = filterMix;
         const F4 two = splat(2.0f), dry = splat(1.0f - mix), wet = splat(mix);
         for (int i = 0; i < n4; i += 4) {
@@ -420,8 +396,8 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
             outL[i] = aL[i] + bL[i] + sm;
             outR[i] = aR[i] + bR[i] + sm;
         }
-        if (filter1On) filterBlock(filter1, outL, outR, n);
-        if (filter2On) filterBlock(filter2, outL, outR, n);
+        if (filter1On) filter1.processBlock(outL, outR, n);
+        if (filter2On) filter2.processBlock(outL, outR, n);
     }
 
     // The three envelopes, stepped together: every stage is the same step
