@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "../engine/Schema.h"
 
 namespace halvorin {
@@ -16,6 +18,15 @@ struct Recipe {
     unsigned char tailMode = 1;   // 0 Quick, 1 Natural
     float gateMs = 30.0f;
 };
+
+// One (identifier, value) pair of a recipe table.
+struct Override {
+    const char* id;
+    float value;
+};
+
+// The schema defaults with the pairs laid over them in order.
+tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count);
 
 } // namespace review
 } // namespace halvorin

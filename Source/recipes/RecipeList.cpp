@@ -3,6 +3,12 @@
 namespace halvorin {
 namespace review {
 
+tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count) {
+    tarnwick::ParamMap map = tarnwick::headless::defaults();
+    for (std::size_t i = 0; i < count; ++i) map[pairs[i].id] = pairs[i].value;
+    return map;
+}
+
 namespace {
 std::vector<Recipe> join() {
     using RoundFn = const std::vector<Recipe>& (*)();

@@ -326,8 +326,7 @@ static_assert(std::size(table) == kRoundFiveRows, "round five holds 75 rows");
 std::vector<Recipe> build() {
     std::vector<Recipe> recipes;
     for (const RoundFiveRow& row : table) {
-        tarnwick::ParamMap map = tarnwick::headless::defaults();
-        for (int i = 0; i < row.count; ++i) map[row.pairs[i].id] = row.pairs[i].value;
+        tarnwick::ParamMap map = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
         Recipe r;
         r.name = row.name;
         r.sound = row.sound;

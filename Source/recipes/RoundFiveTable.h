@@ -1,13 +1,11 @@
 #pragma once
+#include "Recipe.h"
 // The stored rows of round five, for the round's own table code and its tests.
 
 namespace halvorin {
 namespace review {
 
-struct RoundFivePair {
-    const char* id;
-    float value;
-};
+using RoundFivePair = Override;
 
 struct RoundFiveRow {
     const char* name;

@@ -9,10 +9,6 @@ namespace halvorin {
 namespace review {
 
 namespace {
-struct Override {
-    const char* key;
-    float value;
-};
 struct Row {
     const char* name;
     const char* sound;
@@ -4995,9 +4991,7 @@ std::vector<Recipe> build() {
         r.sound = row.sound;
         r.genres = row.genres;
         r.description = row.description;
-        r.params = tarnwick::headless::defaults();
-        for (std::size_t i = 0; i < row.count; ++i)
-            r.params[std::string(row.overrides[i].key)] = row.overrides[i].value;
+        r.params = overDefaults(row.overrides, row.count);
         for (float& m : r.macros)
             m = 50.0f;
         r.tailMode = 1;
@@ -5021,7 +5015,7 @@ std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index)
         return list;
     const Row& row = kRows[index];
     for (std::size_t i = 0; i < row.count; ++i)
-        list.emplace_back(row.overrides[i].key, row.overrides[i].value);
+        list.emplace_back(row.overrides[i].id, row.overrides[i].value);
     return list;
 }
 

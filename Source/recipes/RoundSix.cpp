@@ -461,8 +461,7 @@ constexpr RoundSixRow table[kRoundSixRows] = {
 std::vector<Recipe> build() {
     std::vector<Recipe> recipes;
     for (const RoundSixRow& row : table) {
-        tarnwick::ParamMap map = tarnwick::headless::defaults();
-        for (int i = 0; i < row.count; ++i) map[row.pairs[i].id] = row.pairs[i].value;
+        tarnwick::ParamMap map = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
         Recipe r;
         r.name = row.name;
         r.sound = row.sound;

@@ -1,13 +1,11 @@
 #pragma once
+#include "Recipe.h"
 // The stored rows of round six, for the round's own table code and its tests.
 
 namespace halvorin {
 namespace review {
 
-struct RoundSixPair {
-    const char* id;
-    float value;
-};
+using RoundSixPair = Override;
 
 struct RoundSixRow {
     const char* name;

@@ -8,12 +8,6 @@ namespace review {
 
 namespace {
 
-// One parameter the recipe sets on top of the schema defaults.
-struct Override {
-    const char* id;
-    float value;
-};
-
 // One recipe as written: texts, home positions of the macros, note ending
 // and the overrides in ascending identifier order.
 struct Row {
@@ -9407,9 +9401,7 @@ std::vector<Recipe> build() {
         r.sound = row.sound;
         r.genres = kGenres;
         r.description = row.description;
-        r.params = tarnwick::headless::defaults();
-        for (int k = 0; k < row.count; ++k)
-            r.params[row.overrides[k].id] = row.overrides[k].value;
+        r.params = overDefaults(row.overrides, static_cast<std::size_t>(row.count));
         for (int m = 0; m < 4; ++m)
             r.macros[m] = row.macros[m];
         r.tailMode = row.tailMode;

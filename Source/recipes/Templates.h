@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "../engine/Schema.h"
+#include "Recipe.h"
 
 namespace halvorin {
 namespace review {
@@ -28,19 +29,11 @@ tarnwick::ParamMap start(Kind kind);
 // curve is left as it was.
 void route(tarnwick::ParamMap& map, int slot, int source, int destination, float amount);
 
-// One (identifier, value) pair of a table.
-struct Override {
-    const char* id;
-    float value;
-};
-
 // A template map with overrides laid over it in order, then the route
 // triples (source, destination, amount) written into slots 1, 2, 3, ...
 // Source and destination are truncated toward zero.
 tarnwick::ParamMap fromTemplate(Kind kind, const Override* overrides, std::size_t overrideCount,
                                 const float (*routes)[3], std::size_t routeCount);
-
-struct Recipe;
 
 // The round-two builder: a template map with overrides and routes, the given
 // macro homes, and Motion and Space lowered to 0 (from homes of 50 or less)
