@@ -4,11 +4,16 @@
 #include <atomic>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "Rng.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarnwick {
 namespace wt {
@@ -21,41 +26,97 @@ constexpr double kPi = 3.1415926535897932384626433832795;
 int nearest(double x) { return static_cast<int>(std::lround(x)); } // halves away from zero
 } // namespace
 
-void fft(float* re, float* im, bool inverse) noexcept {
-    const int n = kSize;
-    for (int i = 1, j = 0; i < n; ++i) {
-        int bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
+namespace {
+
+// Bit-reversal pairs and the twiddle factors of every stage, in both
+// directions. The twiddles are the values the running product reaches
+// (step rounded to float, advanced by complex multiplication in float), so
+// the transform gives the same bits as advancing the twiddle in the loop.
+struct FftPlan {
+    std::uint16_t swapA[1024], swapB[1024];
+    int swaps = 0;
+    // Stage of length len uses entries len/2 ... len-1.
+    float twr[2][kSize], twi[2][kSize];
+
+    FftPlan() {
+        for (int i = 1, j = 0; i < kSize; ++i) {
+            int bit = kSize >> 1;
+            for (; j & bit; bit >>= 1) j ^= bit;
+            j ^= bit;
+            if (i < j) {
+                swapA[swaps] = static_cast<std::uint16_t>(i);
+                swapB[swaps] = static_cast<std::uint16_t>(j);
+                ++swaps;
+            }
         }
+        for (int dir = 0; dir < 2; ++dir)
+            for (int len = 2; len <= kSize; len <<= 1) {
+                const double ang = (dir == 1 ? kTwoPi : -kTwoPi) / len;
+                const float wr = static_cast<float>(std::cos(ang));
+                const float wi = static_cast<float>(std::sin(ang));
+                const int half = len >> 1;
+                float cr = 1.0f, ci = 0.0f;
+                for (int j = 0; j < half; ++j) {
+                    twr[dir][half + j] = cr;
+                    twi[dir][half + j] = ci;
+                    const float nr = cr * wr - ci * wi;
+                    ci = cr * wi + ci * wr;
+                    cr = nr;
+                }
+            }
     }
-    for (int len = 2; len <= n; len <<= 1) {
-        const double ang = (inverse ? kTwoPi : -kTwoPi) / len;
-        const float wr = static_cast<float>(std::cos(ang));
-        const float wi = static_cast<float>(std::sin(ang));
+};
+
+const FftPlan& plan() {
+    static const FftPlan p;
+    return p;
+}
+
+} // namespace
+
+void fft(float* re, float* im, bool inverse) noexcept {
+    const FftPlan& pl = plan();
+    for (int k = 0; k < pl.swaps; ++k) {
+        std::swap(re[pl.swapA[k]], re[pl.swapB[k]]);
+        std::swap(im[pl.swapA[k]], im[pl.swapB[k]]);
+    }
+    const int dir = inverse ? 1 : 0;
+    for (int len = 2; len <= kSize; len <<= 1) {
         const int half = len >> 1;
-        for (int i = 0; i < n; i += len) {
-            float cr = 1.0f, ci = 0.0f;
-            for (int j = 0; j < half; ++j) {
-                const int a = i + j, b = a + half;
-                const float vr = re[b] * cr - im[b] * ci;
-                const float vi = re[b] * ci + im[b] * cr;
-                re[b] = re[a] - vr;
-                im[b] = im[a] - vi;
-                re[a] += vr;
-                im[a] += vi;
-                const float nr = cr * wr - ci * wi;
-                ci = cr * wi + ci * wr;
-                cr = nr;
+        const float* wr = pl.twr[dir] + half;
+        const float* wi = pl.twi[dir] + half;
+        for (int i = 0; i < kSize; i += len) {
+            float* ar = re + i;
+            float* ai = im + i;
+            float* br = re + i + half;
+            float* bi = im + i + half;
+            int j = 0;
+#if defined(__SSE2__)
+            for (; j + 4 <= half; j += 4) {
+                const __m128 cr = _mm_loadu_ps(wr + j), ci = _mm_loadu_ps(wi + j);
+                const __m128 xr = _mm_loadu_ps(br + j), xi = _mm_loadu_ps(bi + j);
+                const __m128 vr = _mm_sub_ps(_mm_mul_ps(xr, cr), _mm_mul_ps(xi, ci));
+                const __m128 vi = _mm_add_ps(_mm_mul_ps(xr, ci), _mm_mul_ps(xi, cr));
+                const __m128 ur = _mm_loadu_ps(ar + j), ui = _mm_loadu_ps(ai + j);
+                _mm_storeu_ps(br + j, _mm_sub_ps(ur, vr));
+                _mm_storeu_ps(bi + j, _mm_sub_ps(ui, vi));
+                _mm_storeu_ps(ar + j, _mm_add_ps(ur, vr));
+                _mm_storeu_ps(ai + j, _mm_add_ps(ui, vi));
+            }
+#endif
+            for (; j < half; ++j) {
+                const float vr = br[j] * wr[j] - bi[j] * wi[j];
+                const float vi = br[j] * wi[j] + bi[j] * wr[j];
+                br[j] = ar[j] - vr;
+                bi[j] = ai[j] - vi;
+                ar[j] += vr;
+                ai[j] += vi;
             }
         }
     }
     if (inverse) {
         const float scale = 1.0f / 2048.0f;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < kSize; ++i) {
             re[i] *= scale;
             im[i] *= scale;
         }
