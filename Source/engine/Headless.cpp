@@ -42,6 +42,37 @@ float delaySyncTime(int sync, double bpm) noexcept {
 namespace headless {
 namespace {
 
+// Identifiers of the numbered families, formed once.
+struct FamilyKeys {
+    std::string osc[2][13], flt[2][7], env[3][5], lfo[3][6], mm[16][4], macro[4];
+    FamilyKeys() {
+        static const char* const oscIds[2] = {"a_", "b_"};
+        static const char* const oscSuffix[13] = {"engine", "morph", "ratio",  "octave", "coarse", "fine",  "level",
+                                                  "pan",    "unison", "detune", "width", "blend", "retrig"};
+        static const char* const fltIds[2] = {"f1_", "f2_"};
+        static const char* const fltSuffix[7] = {"on", "type", "cutoff", "res", "drive", "env", "key"};
+        static const char* const envSuffix[5] = {"a", "d", "s", "r", "vel"};
+        static const char* const lfoSuffix[6] = {"shape", "rate", "sync", "fade", "mono", "retrig"};
+        static const char* const mmSuffix[4] = {"src", "dst", "amt", "curve"};
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < 13; ++i) osc[k][i] = std::string(oscIds[k]) + oscSuffix[i];
+        for (int k = 0; k < 2; ++k)
+            for (int i = 0; i < 7; ++i) flt[k][i] = std::string(fltIds[k]) + fltSuffix[i];
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 5; ++i) env[k][i] = "env" + std::to_string(k + 1) + "_" + envSuffix[i];
+            for (int i = 0; i < 6; ++i) lfo[k][i] = "lfo" + std::to_string(k + 1) + "_" + lfoSuffix[i];
+        }
+        for (int k = 0; k < 16; ++k)
+            for (int i = 0; i < 4; ++i) mm[k][i] = "mm" + std::to_string(k + 1) + "_" + mmSuffix[i];
+        for (int k = 0; k < 4; ++k) macro[k] = "macro_" + std::to_string(k + 1);
+    }
+};
+
+const FamilyKeys& familyKeys() {
+    static const FamilyKeys keys;
+    return keys;
+}
+
 struct Reader {
     const ParamMap& m;
     float f(const std::string& id) const { return m.at(id); }
@@ -66,23 +97,23 @@ void apply(const ParamMap& map, Globals& g, FXRack::Params& fx, double bpm) {
     g.analog = r.f("analog");
     g.mpeOn = r.b("mpe_on");
 
-    static const char* const oscIds[2] = {"a_", "b_"};
+    const FamilyKeys& keys = familyKeys();
     for (int k = 0; k < 2; ++k) {
-        const std::string p = oscIds[k];
+        const std::string* p = keys.osc[k];
         OscParams& o = g.osc(k);
-        o.engine = r.c(p + "engine", kEngines);
-        o.morph = r.f(p + "morph");
-        o.ratio = r.f(p + "ratio");
-        o.octave = r.i(p + "octave");
-        o.coarse = r.f(p + "coarse");
-        o.fine = r.f(p + "fine");
-        o.level = r.f(p + "level");
-        o.pan = r.f(p + "pan");
-        o.unison = r.i(p + "unison");
-        o.detune = r.f(p + "detune");
-        o.width = r.f(p + "width");
-        o.blend = r.f(p + "blend");
-        o.retrig = r.b(p + "retrig");
+        o.engine = r.c(p[0], kEngines);
+        o.morph = r.f(p[1]);
+        o.ratio = r.f(p[2]);
+        o.octave = r.i(p[3]);
+        o.coarse = r.f(p[4]);
+        o.fine = r.f(p[5]);
+        o.level = r.f(p[6]);
+        o.pan = r.f(p[7]);
+        o.unison = r.i(p[8]);
+        o.detune = r.f(p[9]);
+        o.width = r.f(p[10]);
+        o.blend = r.f(p[11]);
+        o.retrig = r.b(p[12]);
     }
 
     g.subLevel = r.f("sub_level");
@@ -94,50 +125,48 @@ void apply(const ParamMap& map, Globals& g, FXRack::Params& fx, double bpm) {
     g.filterRouting = r.c("filter_routing", kRoutings);
     g.filterMix = r.f("filter_mix");
 
-    static const char* const fltIds[2] = {"f1_", "f2_"};
     for (int k = 0; k < 2; ++k) {
-        const std::string p = fltIds[k];
+        const std::string* p = keys.flt[k];
         FilterParams& f = g.filter(k);
-        f.on = r.b(p + "on");
-        f.type = r.c(p + "type", kFltTypes);
-        f.cutoff = r.f(p + "cutoff");
-        f.res = r.f(p + "res");
-        f.drive = r.f(p + "drive");
-        f.env = r.f(p + "env");
-        f.key = r.f(p + "key");
+        f.on = r.b(p[0]);
+        f.type = r.c(p[1], kFltTypes);
+        f.cutoff = r.f(p[2]);
+        f.res = r.f(p[3]);
+        f.drive = r.f(p[4]);
+        f.env = r.f(p[5]);
+        f.key = r.f(p[6]);
     }
 
     for (int k = 0; k < 3; ++k) {
-        const std::string p = "env" + std::to_string(k + 1) + "_";
+        const std::string* p = keys.env[k];
         EnvParams& e = g.env(k);
-        e.a = r.f(p + "a");
-        e.d = r.f(p + "d");
-        e.s = r.f(p + "s");
-        e.r = r.f(p + "r");
-        e.vel = r.f(p + "vel");
+        e.a = r.f(p[0]);
+        e.d = r.f(p[1]);
+        e.s = r.f(p[2]);
+        e.r = r.f(p[3]);
+        e.vel = r.f(p[4]);
     }
 
     for (int k = 0; k < 3; ++k) {
-        const std::string p = "lfo" + std::to_string(k + 1) + "_";
+        const std::string* p = keys.lfo[k];
         LfoParams& l = g.lfo(k);
-        l.shape = r.c(p + "shape", kLfoShapes);
-        const int s = r.c(p + "sync", kLfoSyncs);
-        l.rate = (s != 0) ? lfoSyncRate(s, bpm) : r.f(p + "rate");
-        l.fade = r.f(p + "fade");
-        l.mono = r.b(p + "mono");
-        l.retrig = r.b(p + "retrig");
+        l.shape = r.c(p[0], kLfoShapes);
+        const int s = r.c(p[2], kLfoSyncs);
+        l.rate = (s != 0) ? lfoSyncRate(s, bpm) : r.f(p[1]);
+        l.fade = r.f(p[3]);
+        l.mono = r.b(p[4]);
+        l.retrig = r.b(p[5]);
     }
 
     for (int k = 0; k < 16; ++k) {
-        const std::string p = "mm" + std::to_string(k + 1) + "_";
-        g.mmSrc[k] = r.c(p + "src", kMMSrcs);
-        g.mmDst[k] = r.c(p + "dst", kMMDsts);
-        g.mmAmt[k] = r.f(p + "amt");
-        g.mmCurve[k] = r.c(p + "curve", kMMCurves);
+        const std::string* p = keys.mm[k];
+        g.mmSrc[k] = r.c(p[0], kMMSrcs);
+        g.mmDst[k] = r.c(p[1], kMMDsts);
+        g.mmAmt[k] = r.f(p[2]);
+        g.mmCurve[k] = r.c(p[3], kMMCurves);
     }
 
-    for (int k = 0; k < 4; ++k)
-        g.macros[k] = r.f("macro_" + std::to_string(k + 1));
+    for (int k = 0; k < 4; ++k) g.macros[k] = r.f(keys.macro[k]);
 
     fx.satOn = r.b("fx_sat_on");
     fx.satType = r.c("fx_sat_type", kSatTypes);
