@@ -48,6 +48,7 @@ Options:
                         the arpeggiator's step rate (default 120)
       --block N         host block size, split at events and into chunks of
                         at most 16 host samples (default 512)
+      --no-fx           engine only: leave the effects rack out
   -h, --help            this text
 
 Events, one per line or separated by ';', '#' starts a comment:
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     double tail = 2.0;
     double length = -1.0;
     int block = 512;
+    bool effects = true;
     std::vector<std::string> overrides;
     std::vector<std::string> timeArgs[2];  // length, tail (parsed after --bpm)
 
@@ -173,6 +175,8 @@ int main(int argc, char** argv) {
         } else if (a == "--block") {
             if (!value(v) || std::atoi(v.c_str()) < 1) return fail("--block needs a positive size");
             block = std::atoi(v.c_str());
+        } else if (a == "--no-fx") {
+            effects = false;
         } else if (a.find('=') != std::string::npos && a[0] != '-') {
             overrides.push_back(a);
         } else {
@@ -228,6 +232,11 @@ int main(int argc, char** argv) {
     tarnwick::headless::apply(map, g, fx, bpm);
     driver.setSound(g, fx, map.at("pb_range"));
     driver.prepare(hostRate);
+
+    // Effects rack at the engine rate, run after every chunk as the
+    // instrument runs it.
+    auto rack = std::make_unique<tarnwick::FXRack>();
+    rack->prepare(driver.engineRate());
 
     // Arpeggiator: counts host samples; the owner routes keys to it while it
     // is on and applies its events at the start of each chunk.
@@ -331,7 +340,21 @@ int main(int argc, char** argv) {
                     const int h = static_cast<int>(std::min<long>(tarnwick::headless::Driver::kChunk, pieceEnd - pos));
                     const auto t0 = Clock::now();
                     runArp(h);
-                    driver.renderChunk(left.data() + 2 * pos, right.data() + 2 * pos, h);
+                    float* const chunkLeft = left.data() + 2 * pos;
+                    float* const chunkRight = right.data() + 2 * pos;
+                    driver.renderChunk(chunkLeft, chunkRight, h);
+                    if (effects) {
+                        // The chunk's settings with the six offsets from the
+                        // global modulation; a non-finite sample makes the
+                        // rack reset itself and silence the chunk, and the
+                        // engine is then cleared as well.
+                        rack->set(driver.effectParams());
+                        rack->process(chunkLeft, chunkRight, 2 * h);
+                        if (rack->wasReset) {
+                            synth->hardKill();
+                            synth->resetVoices();
+                        }
+                    }
                     const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                     slowestUs = std::max(slowestUs, us);
                     renderSeconds += us * 1e-6;
