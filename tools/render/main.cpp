@@ -16,10 +16,14 @@
 #include <vector>
 
 #include "Arp.h"
+#include "Bank.h"
 #include "Driver.h"
 #include "Events.h"
+#include "FactoryPresets.h"
 #include "Headless.h"
 #include "Patch.h"
+#include "Presets.h"
+#include "Rounds.h"
 #include "Schema.h"
 #include "Synth.h"
 #include "Wav.h"
@@ -30,14 +34,17 @@ using sorvane::render::Event;
 
 const char* const kHelp = R"(usage: sorvane_render [options] [id=value ...]
 
-Renders the voice engine headless. The setting is the schema defaults with
-the given id=value overrides (a number, a choice word such as
-a_engine=FM_2-OP or f1_type="LP 24", or on/off for switches; master_gain in
-dB as in the schema).
+Renders the voice engine headless. The setting is the schema defaults, or a
+bank sound chosen with --sound, with the given id=value overrides (a number,
+a choice word such as a_engine=FM_2-OP or f1_type="LP 24", or on/off for
+switches; master_gain in dB as in the schema).
 
 Options:
   -e, --events FILE     read events from FILE ('-' for standard input)
   -x, --event TEXT      one or more events (';' separates them); repeatable
+  -s, --sound SOUND     start from a bank sound: its index (0..972), shown
+                        name or identity; the output takes the sound's
+                        output gain as the instrument applies it
   -o, --out FILE        output WAV file (default: render.wav)
   -r, --rate HZ         host sample rate (default 48000); the engine and the
                         WAV run at twice this rate
@@ -98,6 +105,32 @@ bool parseDuration(const std::string& s, double bpm, double& seconds) {
     return true;
 }
 
+// The parameter map a bank entry was built from: its preset laid over the
+// defaults (entries below 87, with the older leads played polyphonically, as
+// the bank does) or its recipe's map.
+bool soundMap(int index, tarnwick::ParamMap& map) {
+    const auto& bank = halvorin::bank();
+    if (index < 0 || index >= static_cast<int>(bank.size())) return false;
+    const halvorin::Patch& p = bank[static_cast<std::size_t>(index)];
+    if (index >= halvorin::kPresetEntries) {
+        map = halvorin::review::recipes()[static_cast<std::size_t>(index - halvorin::kPresetEntries)].params;
+        return true;
+    }
+    const auto fromPreset = [&](const tarnwick::Preset& preset) {
+        if (p.id != preset.name) return false;
+        map = tarnwick::headless::presetValues(preset);
+        if (p.sound == "LEAD") map["voice_mode"] = 0.0f;
+        return true;
+    };
+    for (const auto& preset : halvorin::newPresets())
+        if (fromPreset(preset)) return true;
+    for (const auto& entry : halvorin::expansionPresets())
+        if (fromPreset(entry.preset)) return true;
+    for (const auto& preset : tarnwick::factoryPresets())
+        if (fromPreset(preset)) return true;
+    return false;
+}
+
 int fail(const std::string& message) {
     std::fprintf(stderr, "sorvane_render: %s\n", message.c_str());
     return 2;
@@ -132,6 +165,7 @@ int main(int argc, char** argv) {
     double length = -1.0;
     int block = 512;
     bool effects = true;
+    std::string sound;
     std::vector<std::string> overrides;
     std::vector<std::string> timeArgs[2];  // length, tail (parsed after --bpm)
 
@@ -153,6 +187,8 @@ int main(int argc, char** argv) {
         } else if (a == "-x" || a == "--event") {
             if (!value(v)) return fail("--event needs a text");
             eventText += v + "\n";
+        } else if (a == "-s" || a == "--sound") {
+            if (!value(sound)) return fail("--sound needs an index or a name");
         } else if (a == "-o" || a == "--out") {
             if (!value(outPath)) return fail("--out needs a file name");
         } else if (a == "-r" || a == "--rate") {
@@ -188,8 +224,22 @@ int main(int argc, char** argv) {
     for (const std::string& t : timeArgs[1])
         if (!parseDuration(t, bpm, tail) || tail < 0.0) return fail("bad --tail '" + t + "'");
 
-    // Setting: schema defaults plus overrides.
+    // Setting: schema defaults or a bank sound, plus overrides.
     tarnwick::ParamMap map = tarnwick::headless::defaults();
+    float outputGain = 1.0f;
+    std::string soundName;
+    if (!sound.empty()) {
+        int index = -1;
+        try {
+            const bool digits = sound.find_first_not_of("0123456789") == std::string::npos;
+            index = digits && sound.size() < 6 ? std::atoi(sound.c_str()) : halvorin::indexOf(sound);
+        } catch (const std::exception&) {
+            return fail("no bank sound named '" + sound + "'");
+        }
+        if (!soundMap(index, map)) return fail("no bank sound " + sound);
+        outputGain = halvorin::bank()[static_cast<std::size_t>(index)].outputGain;
+        soundName = halvorin::bank()[static_cast<std::size_t>(index)].name;
+    }
     for (const std::string& o : overrides) {
         const auto eq = o.find('=');
         const std::string id = o.substr(0, eq);
@@ -355,6 +405,11 @@ int main(int argc, char** argv) {
                             synth->resetVoices();
                         }
                     }
+                    if (outputGain != 1.0f)
+                        for (int k = 0; k < 2 * h; ++k) {
+                            chunkLeft[k] *= outputGain;
+                            chunkRight[k] *= outputGain;
+                        }
                     const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                     slowestUs = std::max(slowestUs, us);
                     renderSeconds += us * 1e-6;
@@ -388,10 +443,11 @@ int main(int argc, char** argv) {
         !err.empty())
         return fail(err);
 
-    std::printf("{\"out\":%s,\"hostRate\":%s,\"engineRate\":%d,\"frames\":%ld,\"seconds\":%s,"
+    std::printf("{\"out\":%s,\"sound\":%s,\"hostRate\":%s,\"engineRate\":%d,\"frames\":%ld,\"seconds\":%s,"
                 "\"peak\":[%s,%s],\"rms\":[%s,%s],\"nonFinite\":%ld,\"realTimeFactor\":%s,"
                 "\"slowestChunkUs\":%s}\n",
-                jsonString(outPath).c_str(), jsonNumber(hostRate).c_str(), engineRate, engineFrames,
+                jsonString(outPath).c_str(), soundName.empty() ? "null" : jsonString(soundName).c_str(),
+                jsonNumber(hostRate).c_str(), engineRate, engineFrames,
                 jsonNumber(audioSeconds).c_str(), jsonNumber(peak[0]).c_str(), jsonNumber(peak[1]).c_str(),
                 jsonNumber(rms[0]).c_str(), jsonNumber(rms[1]).c_str(), nonFinite, jsonNumber(rtf).c_str(),
                 jsonNumber(slowestUs).c_str());
