@@ -3,6 +3,8 @@
 // per second of wall time.
 #include <benchmark/benchmark.h>
 
+#include "BenchSounds.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -89,42 +91,9 @@ void BM_RackSingleEffect(benchmark::State& state) {
     runRack(state, p);
 }
 
-// A heavy engine setting (sixteen voices of seven-voice unison on both
-// oscillators, both filters, full matrix and drift) followed by the rack
+// The worst-case engine setting of the voice benchmarks, followed by the rack
 // with all eight effects, driven in 16-host-sample chunks as the instrument
 // does at a 48 kHz host rate.
-Globals heavySound() {
-    Globals g;
-    g.oscA = OscParams{2, 0.4f, 1.5f, 0, 0.0f, 0.0f, 0.7f, -0.2f, 7, 30.0f, 0.9f, 0.9f, false};
-    g.oscB = OscParams{3, 0.6f, 2.0f, -1, 0.0f, 7.0f, 0.6f, 0.2f, 7, 25.0f, 0.9f, 0.9f, false};
-    g.subLevel = 0.4f;
-    g.subWave = 2;
-    g.noiseLevel = 0.2f;
-    g.noiseColor = 0.6f;
-    g.ringLevel = 0.3f;
-    g.filterRouting = 1;
-    g.filterMix = 0.4f;
-    g.filt1 = FilterParams{true, 1, 2500.0f, 0.5f, 0.6f, 0.4f, 0.3f};
-    g.filt2 = FilterParams{true, 2, 900.0f, 0.4f, 0.5f, 0.2f, 0.0f};
-    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
-    g.env2 = EnvParams{0.02f, 0.8f, 0.4f, 0.5f, 0.5f};
-    g.env3 = EnvParams{0.3f, 1.0f, 0.6f, 0.8f, 0.0f};
-    g.lfo1 = LfoParams{0, 5.0f, 0.5f, false, true};
-    g.lfo2 = LfoParams{6, 0.7f, 0.0f, false, false};
-    g.lfo3 = LfoParams{1, 0.3f, 0.0f, true, false};
-    g.analog = 1.0f;
-    g.voices = 16;
-    const int src[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 6};
-    const int dst[16] = {10, 11, 4, 5, 1, 14, 6, 12, 10, 19, 15, 27, 20, 25, 26, 23};
-    for (int k = 0; k < 16; ++k) {
-        g.mmSrc[k] = src[k];
-        g.mmDst[k] = dst[k];
-        g.mmAmt[k] = (k % 2 ? -0.15f : 0.2f);
-        g.mmCurve[k] = k % 4;
-    }
-    g.macros[0] = 0.5f;
-    return g;
-}
 
 void BM_EngineWorstCaseWithRack(benchmark::State& state) {
     constexpr double kHostRate = 48000.0;
@@ -132,7 +101,7 @@ void BM_EngineWorstCaseWithRack(benchmark::State& state) {
     auto synth = std::make_unique<Synth>();
     auto rack = std::make_unique<FXRack>();
     headless::Driver driver(*synth);
-    driver.setSound(heavySound(), allEight(), 2.0f);
+    driver.setSound(sorvane::bench::worstSound(2), allEight(), 2.0f);
     driver.prepare(kHostRate);
     rack->prepare(driver.engineRate());
     std::vector<float> left(2 * kHostBlock), right(2 * kHostBlock);

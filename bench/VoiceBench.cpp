@@ -3,6 +3,8 @@
 // counter "xRealTime" is seconds of audio rendered per second of CPU time.
 #include <benchmark/benchmark.h>
 
+#include "BenchSounds.h"
+
 #include <memory>
 #include <vector>
 
@@ -25,39 +27,6 @@ Globals typicalSound() {
     g.env2 = EnvParams{0.01f, 0.8f, 0.4f, 0.5f, 0.0f};
     g.analog = 0.25f;
     g.voices = 16;
-    return g;
-}
-
-Globals worstSound(int engine) {
-    Globals g;
-    g.oscA = OscParams{engine, 0.4f, 1.5f, 0, 0.0f, 0.0f, 0.7f, -0.2f, 7, 30.0f, 0.9f, 0.9f, false};
-    g.oscB = OscParams{engine == 8 ? 8 : 3, 0.6f, 2.0f, -1, 0.0f, 7.0f, 0.6f, 0.2f, 7, 25.0f, 0.9f, 0.9f, false};
-    g.subLevel = 0.4f;
-    g.subWave = 2;
-    g.noiseLevel = 0.2f;
-    g.noiseColor = 0.6f;
-    g.ringLevel = 0.3f;
-    g.filterRouting = 1;
-    g.filterMix = 0.4f;
-    g.filt1 = FilterParams{true, 1, 2500.0f, 0.5f, 0.6f, 0.4f, 0.3f};
-    g.filt2 = FilterParams{true, 2, 900.0f, 0.4f, 0.5f, 0.2f, 0.0f};
-    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
-    g.env2 = EnvParams{0.02f, 0.8f, 0.4f, 0.5f, 0.5f};
-    g.env3 = EnvParams{0.3f, 1.0f, 0.6f, 0.8f, 0.0f};
-    g.lfo1 = LfoParams{0, 5.0f, 0.5f, false, true};
-    g.lfo2 = LfoParams{6, 0.7f, 0.0f, false, false};
-    g.lfo3 = LfoParams{1, 0.3f, 0.0f, true, false};
-    g.analog = 1.0f;
-    g.voices = 16;
-    const int src[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4, 6};
-    const int dst[16] = {10, 11, 4, 5, 1, 14, 6, 12, 10, 19, 15, 27, 20, 25, 26, 23};
-    for (int k = 0; k < 16; ++k) {
-        g.mmSrc[k] = src[k];
-        g.mmDst[k] = dst[k];
-        g.mmAmt[k] = (k % 2 ? -0.15f : 0.2f);
-        g.mmCurve[k] = k % 4;
-    }
-    g.macros[0] = 0.5f;
     return g;
 }
 
@@ -84,8 +53,8 @@ void runVoices(benchmark::State& state, const Globals& sound, int notes) {
 }
 
 void BM_VoicesTypical(benchmark::State& state) { runVoices(state, typicalSound(), 8); }
-void BM_VoicesWorstCase(benchmark::State& state) { runVoices(state, worstSound(2), 16); }
-void BM_VoicesFmStress(benchmark::State& state) { runVoices(state, worstSound(8), 16); }
+void BM_VoicesWorstCase(benchmark::State& state) { runVoices(state, sorvane::bench::worstSound(2), 16); }
+void BM_VoicesFmStress(benchmark::State& state) { runVoices(state, sorvane::bench::worstSound(8), 16); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <vector>
 
 #include "../engine/Schema.h"
 
@@ -27,6 +28,22 @@ struct Override {
 
 // The schema defaults with the pairs laid over them in order.
 tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count);
+
+// A recipe stored as its texts, its override list, its macro homes and its
+// gate; the note ending is Natural.
+struct StoredRecipe {
+    const char* name;
+    const char* sound;
+    const char* genres;
+    const char* description;
+    const Override* pairs;
+    int count;
+    float macros[4];
+    float gateMs = 30.0f;
+};
+
+// The recipes of a stored table, in table order.
+std::vector<Recipe> buildStored(const StoredRecipe* rows, std::size_t count);
 
 } // namespace review
 } // namespace halvorin

@@ -9,6 +9,24 @@ tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count) {
     return map;
 }
 
+std::vector<Recipe> buildStored(const StoredRecipe* rows, std::size_t count) {
+    std::vector<Recipe> recipes;
+    for (std::size_t k = 0; k < count; ++k) {
+        const StoredRecipe& row = rows[k];
+        Recipe r;
+        r.name = row.name;
+        r.sound = row.sound;
+        r.genres = row.genres;
+        r.description = row.description;
+        r.params = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
+        for (int m = 0; m < 4; ++m) r.macros[m] = row.macros[m];
+        r.tailMode = 1;
+        r.gateMs = row.gateMs;
+        recipes.push_back(std::move(r));
+    }
+    return recipes;
+}
+
 namespace {
 std::vector<Recipe> join() {
     using RoundFn = const std::vector<Recipe>& (*)();

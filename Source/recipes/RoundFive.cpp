@@ -323,30 +323,13 @@ constexpr RoundFiveRow table[] = {
 
 static_assert(std::size(table) == kRoundFiveRows, "round five holds 75 rows");
 
-std::vector<Recipe> build() {
-    std::vector<Recipe> recipes;
-    for (const RoundFiveRow& row : table) {
-        tarnwick::ParamMap map = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
-        Recipe r;
-        r.name = row.name;
-        r.sound = row.sound;
-        r.genres = row.genres;
-        r.description = row.description;
-        r.params = std::move(map);
-        for (int m = 0; m < 4; ++m) r.macros[m] = row.macros[m];
-        r.tailMode = 1;
-        r.gateMs = row.gateMs;
-        recipes.push_back(std::move(r));
-    }
-    return recipes;
-}
 
 } // namespace
 
 const RoundFiveRow* roundFiveTable() { return table; }
 
 const std::vector<Recipe>& roundFiveRecipes() {
-    static const std::vector<Recipe> recipes = build();
+    static const std::vector<Recipe> recipes = buildStored(table, std::size(table));
     return recipes;
 }
 

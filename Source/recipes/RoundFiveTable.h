@@ -1,22 +1,12 @@
 #pragma once
-#include "Recipe.h"
 // The stored rows of round five, for the round's own table code and its tests.
+#include "Recipe.h"
 
 namespace halvorin {
 namespace review {
 
 using RoundFivePair = Override;
-
-struct RoundFiveRow {
-    const char* name;
-    const char* sound;
-    const char* genres;
-    const char* description;
-    const RoundFivePair* pairs;  // sorted identifiers, then the reverb switch
-    int count;
-    float macros[4];
-    float gateMs;
-};
+using RoundFiveRow = StoredRecipe;
 
 constexpr int kRoundFiveRows = 75;
 

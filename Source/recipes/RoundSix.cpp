@@ -458,30 +458,12 @@ constexpr RoundSixRow table[kRoundSixRows] = {
      r110, static_cast<int>(std::size(r110)), {50.0f, 50.0f, 50.0f, 50.0f}},
 };
 
-std::vector<Recipe> build() {
-    std::vector<Recipe> recipes;
-    for (const RoundSixRow& row : table) {
-        tarnwick::ParamMap map = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
-        Recipe r;
-        r.name = row.name;
-        r.sound = row.sound;
-        r.genres = row.genres;
-        r.description = row.description;
-        r.params = std::move(map);
-        for (int m = 0; m < 4; ++m) r.macros[m] = row.macros[m];
-        r.tailMode = 1;
-        r.gateMs = 30.0f;
-        recipes.push_back(std::move(r));
-    }
-    return recipes;
-}
-
 } // namespace
 
 const RoundSixRow* roundSixTable() { return table; }
 
 const std::vector<Recipe>& roundSixRecipes() {
-    static const std::vector<Recipe> recipes = build();
+    static const std::vector<Recipe> recipes = buildStored(table, std::size(table));
     return recipes;
 }
 

@@ -1,21 +1,12 @@
 #pragma once
-#include "Recipe.h"
 // The stored rows of round six, for the round's own table code and its tests.
+#include "Recipe.h"
 
 namespace halvorin {
 namespace review {
 
 using RoundSixPair = Override;
-
-struct RoundSixRow {
-    const char* name;
-    const char* sound;
-    const char* genres;
-    const char* description;
-    const RoundSixPair* pairs;
-    int count;
-    float macros[4];
-};
+using RoundSixRow = StoredRecipe;
 
 constexpr int kRoundSixRows = 110;
 
