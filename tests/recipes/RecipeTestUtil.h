@@ -14,7 +14,7 @@
 
 namespace recipetest {
 
-inline const tarnwick::schema::Spec& spec(const std::string& id) {
+inline const tarnwick::schema::Spec& entry(const std::string& id) {
     const tarnwick::schema::Spec* s = tarnwick::schema::find(id);
     if (!s) throw std::runtime_error("not a schema identifier: " + id);
     return *s;

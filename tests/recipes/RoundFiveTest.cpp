@@ -563,20 +563,20 @@ TEST(RoundFive, ValuesAreSchemaValuesAndOnlyTheStatedPairsRestateDefaults) {
     for (int p = 1; p <= kRoundFiveRows; ++p) {
         const RoundFiveRow& r = row(p);
         for (int i = 0; i < r.count; ++i) {
-            const auto* spec = tarnwick::schema::find(r.pairs[i].id);
-            ASSERT_NE(spec, nullptr) << r.name << " " << r.pairs[i].id;
+            const auto* entry = tarnwick::schema::find(r.pairs[i].id);
+            ASSERT_NE(entry, nullptr) << r.name << " " << r.pairs[i].id;
             const float v = r.pairs[i].value;
-            if (spec->kind == tarnwick::schema::kChoice) {
+            if (entry->kind == tarnwick::schema::kChoice) {
                 EXPECT_GE(v, 0.0f);
-                EXPECT_LT(v, static_cast<float>(tarnwick::schema::choiceCount(spec->choices))) << r.name << " " << spec->id;
+                EXPECT_LT(v, static_cast<float>(tarnwick::schema::choiceCount(entry->choices))) << r.name << " " << entry->id;
             } else {
-                EXPECT_GE(v, spec->min) << r.name << " " << spec->id;
-                EXPECT_LE(v, spec->max) << r.name << " " << spec->id;
+                EXPECT_GE(v, entry->min) << r.name << " " << entry->id;
+                EXPECT_LE(v, entry->max) << r.name << " " << entry->id;
             }
-            if (spec->kind != tarnwick::schema::kFloat) {
-                EXPECT_EQ(v, std::trunc(v)) << r.name << " " << spec->id;
+            if (entry->kind != tarnwick::schema::kFloat) {
+                EXPECT_EQ(v, std::trunc(v)) << r.name << " " << entry->id;
             }
-            if (v == defaults.at(spec->id)) ++restated[spec->id];
+            if (v == defaults.at(entry->id)) ++restated[entry->id];
         }
     }
     const std::map<std::string, int> expected = {{"fx_rev_on", 75}, {"a_morph", 17}, {"b_morph", 13}};

@@ -837,8 +837,8 @@ const std::vector<PublishedList>& publishedLists() {
 
 
 float labelIndex(const char* key, const char* label) {
-    const schema::Spec* spec = schema::find(key);
-    return static_cast<float>(schema::choiceIndex(spec->choices, label));
+    const schema::Spec* entry = schema::find(key);
+    return static_cast<float>(schema::choiceIndex(entry->choices, label));
 }
 
 TEST(RoundFour, HoldsTwoHundredFiftyRecipesInTableOrder) {
@@ -1283,9 +1283,9 @@ std::map<std::string, float> asMap(const OverrideList& list) {
 }
 
 std::string label(const std::string& key, float value) {
-    const schema::Spec* spec = schema::find(key);
-    if (spec->kind == schema::kChoice)
-        return schema::choiceWords(spec->choices).at(static_cast<std::size_t>(value));
+    const schema::Spec* entry = schema::find(key);
+    if (entry->kind == schema::kChoice)
+        return schema::choiceWords(entry->choices).at(static_cast<std::size_t>(value));
     return std::to_string(static_cast<int>(value));
 }
 
@@ -1329,30 +1329,30 @@ TEST(RoundFourCensus, EveryListObeysTheWritingRules) {
         for (std::size_t j = 0; j < list.size(); ++j) {
             const std::string key = list[j].first;
             const float v = list[j].second;
-            const schema::Spec* spec = schema::find(key);
-            ASSERT_NE(spec, nullptr) << key;
+            const schema::Spec* entry = schema::find(key);
+            ASSERT_NE(entry, nullptr) << key;
             EXPECT_TRUE(seen.insert(key).second) << "twice: " << key;
             const bool trailing = j + 1 == list.size() && key == "fx_rev_on" && v == 1.0f;
             if (!trailing)
                 sorted.push_back(key);
-            if (spec->kind == schema::kChoice) {
+            if (entry->kind == schema::kChoice) {
                 EXPECT_GE(v, 0.0f) << key;
-                EXPECT_LE(v, static_cast<float>(schema::choiceCount(spec->choices) - 1)) << key;
+                EXPECT_LE(v, static_cast<float>(schema::choiceCount(entry->choices) - 1)) << key;
             } else {
-                EXPECT_GE(v, spec->min) << key;
-                EXPECT_LE(v, spec->max) << key;
+                EXPECT_GE(v, entry->min) << key;
+                EXPECT_LE(v, entry->max) << key;
             }
-            if (spec->kind != schema::kFloat) {
+            if (entry->kind != schema::kFloat) {
                 EXPECT_EQ(v, std::floor(v)) << key;
             }
-            if (spec->kind == schema::kChoice || spec->kind == schema::kInt) {
-                EXPECT_NE(v, spec->def) << key << " written at its default";
+            if (entry->kind == schema::kChoice || entry->kind == schema::kInt) {
+                EXPECT_NE(v, entry->def) << key << " written at its default";
             }
-            if (spec->kind == schema::kBool && key != "fx_rev_on") {
-                EXPECT_NE(v, spec->def) << key << " written at its default";
+            if (entry->kind == schema::kBool && key != "fx_rev_on") {
+                EXPECT_NE(v, entry->def) << key << " written at its default";
             }
-            if (spec->kind == schema::kFloat && key != "a_morph" && key != "b_morph") {
-                EXPECT_NE(v, spec->def) << key << " written at its default";
+            if (entry->kind == schema::kFloat && key != "a_morph" && key != "b_morph") {
+                EXPECT_NE(v, entry->def) << key << " written at its default";
             }
         }
         EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));

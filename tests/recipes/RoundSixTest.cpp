@@ -90,9 +90,9 @@ TEST(RoundSix, IdentifierCensusHolds) {
 TEST(RoundSix, ValuesAreWholeWhereTheKindRequires) {
     for (int p = 1; p <= kRoundSixRows; ++p)
         for (const auto& [id, v] : listOf(row(p))) {
-            const auto* spec = tarnwick::schema::find(id);
-            ASSERT_NE(spec, nullptr) << id;
-            if (spec->kind != tarnwick::schema::kFloat) EXPECT_EQ(v, std::trunc(v)) << row(p).name << " " << id;
+            const auto* entry = tarnwick::schema::find(id);
+            ASSERT_NE(entry, nullptr) << id;
+            if (entry->kind != tarnwick::schema::kFloat) EXPECT_EQ(v, std::trunc(v)) << row(p).name << " " << id;
         }
 }
 

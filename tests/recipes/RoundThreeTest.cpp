@@ -296,19 +296,19 @@ TEST(RoundThree, EveryMapIsCompleteAndKeepsDefaultsOutsideItsOverrides) {
 TEST(RoundThree, ValuesAreWholeWhereTheKindAsksAndInsideTheSchemaRange) {
     for (const Recipe& r : table()) {
         for (const auto& [id, v] : r.params) {
-            const tarnwick::schema::Spec* spec = tarnwick::schema::find(id);
-            ASSERT_NE(spec, nullptr) << id;
+            const tarnwick::schema::Spec* entry = tarnwick::schema::find(id);
+            ASSERT_NE(entry, nullptr) << id;
             ASSERT_TRUE(std::isfinite(v)) << r.name << " " << id;
-            if (spec->kind == tarnwick::schema::kChoice) {
+            if (entry->kind == tarnwick::schema::kChoice) {
                 EXPECT_EQ(v, std::trunc(v)) << r.name << " " << id;
                 EXPECT_GE(v, 0.0f) << r.name << " " << id;
-                EXPECT_LT(v, static_cast<float>(tarnwick::schema::choiceCount(spec->choices))) << r.name << " " << id;
+                EXPECT_LT(v, static_cast<float>(tarnwick::schema::choiceCount(entry->choices))) << r.name << " " << id;
             } else {
-                if (spec->kind != tarnwick::schema::kFloat) {
+                if (entry->kind != tarnwick::schema::kFloat) {
                     EXPECT_EQ(v, std::trunc(v)) << r.name << " " << id;
                 }
-                EXPECT_GE(v, spec->min) << r.name << " " << id;
-                EXPECT_LE(v, spec->max) << r.name << " " << id;
+                EXPECT_GE(v, entry->min) << r.name << " " << id;
+                EXPECT_LE(v, entry->max) << r.name << " " << id;
             }
             // written with at most four decimals
             EXPECT_NEAR(v, std::round(static_cast<double>(v) * 1e4) / 1e4, 1e-5 * std::max(1.0f, std::fabs(v)))

@@ -62,13 +62,13 @@ bool parseParamValue(const std::string& id, const std::string& text, float& valu
     const std::string t = lower(text);
     if (t == "on" || t == "true" || t == "yes") { value = 1.0f; return true; }
     if (t == "off" || t == "false" || t == "no") { value = 0.0f; return true; }
-    if (const tarnwick::schema::Spec* spec = tarnwick::schema::find(id); spec && spec->choices) {
+    if (const tarnwick::schema::Spec* entry = tarnwick::schema::find(id); entry && entry->choices) {
         std::string word = text;
         std::replace(word.begin(), word.end(), '_', ' ');
         for (const std::string& w : {text, word}) {
             std::string up = w;
             for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            const int i = tarnwick::schema::choiceIndex(spec->choices, up);
+            const int i = tarnwick::schema::choiceIndex(entry->choices, up);
             if (i >= 0) { value = static_cast<float>(i); return true; }
         }
     }
