@@ -126,8 +126,9 @@ private:
     void blockLanes(float* left, float* right, float* mono, int n) noexcept;
     TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;
     TARNWICK_INLINE float renderFm(float& left, float& right) noexcept;
-    inline float renderString(float& left, float& right) noexcept;
-    inline float renderModal(float& left, float& right) noexcept;
+    // One sample of every active physical model (strings or modal banks).
+    template <typename Model>
+    inline float renderModels(Model* models, float& left, float& right) noexcept;
     inline float renderAir(float& left, float& right) noexcept;
     inline float renderFeedback(float& left, float& right) noexcept;
 };
@@ -138,8 +139,8 @@ TARNWICK_INLINE float OscEngine::render(float& left, float& right) noexcept {
     case Path::Fm: return renderFm(left, right);
     case Path::Air: return renderAir(left, right);
     case Path::Feedback: return renderFeedback(left, right);
-    case Path::String: return renderString(left, right);
-    case Path::Modal: return renderModal(left, right);
+    case Path::String: return renderModels(strings, left, right);
+    case Path::Modal: return renderModels(modals, left, right);
     default: return 0.0f;
     }
 }
@@ -197,23 +198,11 @@ TARNWICK_INLINE float OscEngine::renderFm(float& left, float& right) noexcept {
     return sum(accM);
 }
 
-inline float OscEngine::renderString(float& left, float& right) noexcept {
+template <typename Model>
+inline float OscEngine::renderModels(Model* models, float& left, float& right) noexcept {
     float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
     for (int i = 0; i < voices; ++i) {
-        const float y = strings[i].tick();
-        sumL += gainLeft[i] * y;
-        sumR += gainRight[i] * y;
-        sumM += gainMono[i] * y;
-    }
-    left += sumL;
-    right += sumR;
-    return sumM;
-}
-
-inline float OscEngine::renderModal(float& left, float& right) noexcept {
-    float sumL = 0.0f, sumR = 0.0f, sumM = 0.0f;
-    for (int i = 0; i < voices; ++i) {
-        const float y = modals[i].tick();
+        const float y = models[i].tick();
         sumL += gainLeft[i] * y;
         sumR += gainRight[i] * y;
         sumM += gainMono[i] * y;
