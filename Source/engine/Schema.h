@@ -1,14 +1,22 @@
 #pragma once
 #include <map>
+#include "NodePool.h"
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace tarnwick {
 
-// A parameter map: engine parameter identifier to value. Bools are 0/1,
-// choices their zero-based index, ints whole numbers, all stored as float.
+// A parameter map: engine parameter identifier to value, ordered by byte-wise
+// comparison. Bools are 0/1, choices their zero-based index, ints whole
+// numbers, all stored as float. Its nodes come from a pool (see NodePool.h);
+// sanitizer builds use the plain allocator so every node stays checked.
+#if defined(SORVANE_PLAIN_MAP_ALLOCATOR)
 using ParamMap = std::map<std::string, float>;
+#else
+using ParamMap = std::map<std::string, float, std::less<std::string>,
+                          NodeAllocator<std::pair<const std::string, float>>>;
+#endif
 
 // An engine factory preset: the values it sets on top of the schema defaults.
 struct Preset {
