@@ -3,7 +3,14 @@
 # everything is already there; safe to run again.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # JUCE and what its modules build against on Linux (Debian's JUCE is unbundled)
+  juce-modules-source juce-tools
+  libasound2-dev libfreetype-dev libfontconfig1-dev libwebkit2gtk-4.0-dev libgtk-3-dev
+  libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev libxrender-dev
+  zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
+  # a virtual display for the standalone program's check
+  xvfb xauth x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do
