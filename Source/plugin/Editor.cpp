@@ -1,5 +1,5 @@
-#include "PluginEditor.h"
-#include "PluginProcessor.h"
+#include "Editor.h"
+#include "Processor.h"
 
 PrototypeEditor::PrototypeEditor(PrototypeProcessor& processor) : juce::AudioProcessorEditor(processor) {
     setResizable(true, true);
