@@ -1,8 +1,8 @@
-// sorvane_render: the headless renderer. Drives the voice engine exactly as
-// the instrument does (engine at twice the host rate, chunks of at most 16
-// host samples, the settings rewritten per chunk) from a setting and a
-// script of timed events, writes a WAV file at the engine rate and prints a
-// one-line JSON summary.
+// sorvane_render: the headless renderer. Plays a setting through the
+// instrument (engine and effects at twice the host rate, decimated, with the
+// instrument's level, pan, limiter and note-ending gate) from a script of
+// timed events, writes a WAV file at the host rate and prints a one-line
+// JSON summary.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Arp.h"
 #include "Bank.h"
 #include "Driver.h"
+#include "Instrument.h"
 #include "Events.h"
 #include "FactoryPresets.h"
 #include "Headless.h"
@@ -34,7 +34,7 @@ using sorvane::render::Event;
 
 const char* const kHelp = R"(usage: sorvane_render [options] [id=value ...]
 
-Renders the voice engine headless. The setting is the schema defaults, or a
+Plays the instrument headless. The setting is the schema defaults, or a
 bank sound chosen with --sound, with the given id=value overrides (a number,
 a choice word such as a_engine=FM_2-OP or f1_type="LP 24", or on/off for
 switches; master_gain in dB as in the schema).
@@ -43,11 +43,11 @@ Options:
   -e, --events FILE     read events from FILE ('-' for standard input)
   -x, --event TEXT      one or more events (';' separates them); repeatable
   -s, --sound SOUND     start from a bank sound: its index (0..972), shown
-                        name or identity; the output takes the sound's
-                        output gain as the instrument applies it
+                        name or identity, with its output gain, macro home
+                        positions, glide and note ending
   -o, --out FILE        output WAV file (default: render.wav)
-  -r, --rate HZ         host sample rate (default 48000); the engine and the
-                        WAV run at twice this rate
+  -r, --rate HZ         host sample rate of the WAV (default 48000); the
+                        engine and the effects run at twice this rate
   -f, --format FMT      f32 (32-bit float, default) or s24 (24-bit integer)
   -l, --length TIME     total length (default: last event plus the tail)
       --tail TIME       time rendered after the last event (default 2)
@@ -55,7 +55,6 @@ Options:
                         the arpeggiator's step rate (default 120)
       --block N         host block size, split at events and into chunks of
                         at most 16 host samples (default 512)
-      --no-fx           engine only: leave the effects rack out
   -h, --help            this text
 
 Events, one per line or separated by ';', '#' starts a comment:
@@ -76,7 +75,9 @@ Times are seconds ("1.5" or "1.5s") or beats at --bpm ("6b").
 With arp_on set (from the start or by a 'set' event) keys go to the
 arpeggiator (arp_mode, arp_rate, arp_oct, arp_gate), which runs once per
 chunk and starts its notes at the chunk start; switching it off ends its
-sounding note; cc 120, cc 123 and panic also forget its held keys.
+sounding note and starts the held keys as voices; cc 120, cc 123 and
+panic also forget its held keys. Notes come from MIDI channel 1, so the
+sustain pedal holds them.
 
 Output: a one-line JSON summary with per-channel peak and RMS, the number
 of non-finite samples, the real-time factor (audio time / render time) and
@@ -164,7 +165,6 @@ int main(int argc, char** argv) {
     double tail = 2.0;
     double length = -1.0;
     int block = 512;
-    bool effects = true;
     std::string sound;
     std::vector<std::string> overrides;
     std::vector<std::string> timeArgs[2];  // length, tail (parsed after --bpm)
@@ -211,8 +211,6 @@ int main(int argc, char** argv) {
         } else if (a == "--block") {
             if (!value(v) || std::atoi(v.c_str()) < 1) return fail("--block needs a positive size");
             block = std::atoi(v.c_str());
-        } else if (a == "--no-fx") {
-            effects = false;
         } else if (a.find('=') != std::string::npos && a[0] != '-') {
             overrides.push_back(a);
         } else {
@@ -226,7 +224,7 @@ int main(int argc, char** argv) {
 
     // Setting: schema defaults or a bank sound, plus overrides.
     tarnwick::ParamMap map = tarnwick::headless::defaults();
-    float outputGain = 1.0f;
+    int soundIndex = -1;
     std::string soundName;
     if (!sound.empty()) {
         int index = -1;
@@ -237,7 +235,7 @@ int main(int argc, char** argv) {
             return fail("no bank sound named '" + sound + "'");
         }
         if (!soundMap(index, map)) return fail("no bank sound " + sound);
-        outputGain = halvorin::bank()[static_cast<std::size_t>(index)].outputGain;
+        soundIndex = index;
         soundName = halvorin::bank()[static_cast<std::size_t>(index)].name;
     }
     for (const std::string& o : overrides) {
@@ -274,104 +272,63 @@ int main(int argc, char** argv) {
     if (total <= 0) return fail("nothing to render (length 0)");
     if (total > static_cast<long>(hostRate) * 3600) return fail("render longer than an hour");
 
-    // Engine.
-    auto synth = std::make_unique<tarnwick::Synth>();
-    tarnwick::headless::Driver driver(*synth);
-    tarnwick::Globals g;
-    tarnwick::FXRack::Params fx;
-    tarnwick::headless::apply(map, g, fx, bpm);
-    driver.setSound(g, fx, map.at("pb_range"));
-    driver.prepare(hostRate);
+    // The instrument plays one sound: the chosen bank entry (or a plain
+    // patch) with its engine settings converted from the map, so overrides
+    // and 'set' events reach it; its output gain, loudness profile, macro
+    // home positions and note ending stay those of the bank entry.
+    std::vector<halvorin::Patch> sounds(1);
+    if (soundIndex >= 0) sounds[0] = halvorin::bank()[static_cast<std::size_t>(soundIndex)];
+    halvorin::fillFromMap(sounds[0], map);
+    halvorin::Patch& patch = sounds[0];
 
-    // Effects rack at the engine rate, run after every chunk as the
-    // instrument runs it.
-    auto rack = std::make_unique<tarnwick::FXRack>();
-    rack->prepare(driver.engineRate());
-
-    // Arpeggiator: counts host samples; the owner routes keys to it while it
-    // is on and applies its events at the start of each chunk.
-    tarnwick::Arp arp;
-    arp.prepare(hostRate);
-    std::vector<tarnwick::Arp::Event> arpEvents;
-    arpEvents.reserve(64);
-    halvorin::Patch arpSettings;
-    halvorin::readArp(arpSettings, map);
-    const auto applyArpEvents = [&] {
-        if (arpEvents.empty()) return;
-        // The chunk's settings come first, as in the instrument, so that the
-        // notes start with them (the chunk render rewrites them again, which
-        // changes nothing).
-        tarnwick::Globals& live = driver.synth.globals;
-        const float wheel = live.modWheel, pressure = live.pressure, bend = live.pitchBend;
-        const bool pedal = live.sustain;
-        live = g;
-        live.modWheel = wheel;
-        live.pressure = pressure;
-        live.pitchBend = bend;
-        live.sustain = pedal;
-        for (const tarnwick::Arp::Event& e : arpEvents) {
-            if (e.on) driver.synth.noteOn(e.note, e.velocity, 0);
-            else driver.synth.noteOff(e.note, 0, false);
-        }
-        arpEvents.clear();
-    };
-    const auto runArp = [&](int hostSamples) {
-        arp.enabled = arpSettings.arpOn;
-        arp.mode = arpSettings.arpMode;
-        arp.octaves = std::clamp(arpSettings.arpOct, 1, 4);
-        arp.gateLength = std::clamp(arpSettings.arpGate, 0.05f, 1.0f);
-        const float beats = tarnwick::schema::kArpRateBeats[std::clamp(arpSettings.arpRate, 0, 6)];
-        arp.stepRate = std::max(0.25f, static_cast<float>(bpm / 60.0) / beats);
-        arpEvents.clear();
-        arp.processBlock(hostSamples, arpEvents);
-        applyArpEvents();
+    auto instrument = std::make_unique<halvorin::Instrument>(sounds);
+    instrument->prepare(hostRate);
+    instrument->request(0);
+    // The knobs as a program selection sets them: the sound's macro home
+    // positions, its glide, the output at 50.
+    const float glideTime = patch.globals.glide;
+    const bool glide = glideTime > 0.001f;
+    const float glideAmount =
+        glide ? std::clamp(100.0f * std::log(glideTime / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
+    const std::array<float, 6> knobs{patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3],
+                                     glideAmount, 50.0f};
+    const auto startBlock = [&] {
+        instrument->setReleaseBehavior(patch.tailMode != 0, patch.gateMs);
+        instrument->setControls(knobs, glide, bpm);
+        instrument->request(0);
     };
 
-    const long engineFrames = 2 * total;
-    std::vector<float> left(static_cast<std::size_t>(engineFrames)), right(left.size());
+    std::vector<float> left(static_cast<std::size_t>(total)), right(left.size());
 
     double slowestUs = 0.0;
     double renderSeconds = 0.0;
     std::size_t next = 0;
     const auto sampleOf = [&](const Event& e) { return std::lround(e.seconds * hostRate); };
-    // Re-reads the arpeggiator settings; true when that switched it off.
-    const auto readArpAgain = [&](bool wasOn) {
-        halvorin::readArp(arpSettings, map);
-        return wasOn && !arpSettings.arpOn;
-    };
+    const int channel = 1;
     const auto apply = [&](const Event& e) {
+        tarnwick::Globals& live = instrument->synth.globals;
+        const float value = static_cast<float>(std::clamp(std::lround(e.b), 0L, 127L)) / 127.0f;
         switch (e.kind) {
         case Event::NoteOn:
-            if (!arpSettings.arpOn) driver.noteOn(e.a, static_cast<int>(std::lround(e.b)));
-            else if (std::lround(e.b) > 0) arp.keyOn(e.a, static_cast<float>(std::lround(e.b)) / 127.0f);
-            else arp.keyOff(e.a);
+            instrument->noteOn(e.a, value, channel);
             break;
-        case Event::NoteOff:
-            if (arpSettings.arpOn) arp.keyOff(e.a);
-            else driver.noteOff(e.a);
-            break;
+        case Event::NoteOff: instrument->noteOff(e.a, channel, true); break;
         case Event::Controller:
-            driver.controller(e.a, static_cast<int>(std::lround(e.b)));
-            if (e.a == 120 || e.a == 123) arp.clearKeys();
+            if (e.a == 1) live.modWheel = value;
+            else if (e.a == 64) instrument->sustain(std::lround(e.b) >= 64);
+            else if (e.a == 120) instrument->hardReset();
+            else if (e.a == 121) instrument->resetControllers();
+            else if (e.a == 123) instrument->allNotesOff();
             break;
-        case Event::Bend: driver.pitchBend(e.b); break;
-        case Event::Pressure: driver.channelPressure(static_cast<int>(std::lround(e.b))); break;
-        case Event::PolyPressure: driver.polyPressure(e.a, static_cast<int>(std::lround(e.b))); break;
+        case Event::Bend: live.pitchBend = std::clamp(e.b, -1.0f, 1.0f) * patch.pbRange; break;
+        case Event::Pressure: live.pressure = value; break;
+        case Event::PolyPressure: instrument->polyPressure(e.a, value); break;
         case Event::Param:
-            // A setting change reaches the engine through the next chunk's
-            // rewrite of the settings record.
+            // Reaches the engine with the next chunk's settings.
             map[e.id] = e.value;
-            tarnwick::headless::apply(map, g, fx, bpm);
-            driver.setSound(g, fx, map.at("pb_range"));
-            if (const bool wasOn = arpSettings.arpOn; readArpAgain(wasOn)) {
-                arp.flush(arpEvents);
-                applyArpEvents();
-            }
+            halvorin::fillFromMap(patch, map);
             break;
-        case Event::Panic:
-            driver.panic();
-            arp.clearKeys();
-            break;
+        case Event::Panic: instrument->hardReset(); break;
         case Event::End: break;
         }
     };
@@ -382,34 +339,15 @@ int main(int argc, char** argv) {
         long pos = 0;
         while (pos < total) {
             const long blockEnd = std::min(total, pos + block);
+            startBlock();
             while (pos < blockEnd) {
                 while (next < events.size() && sampleOf(events[next]) <= pos) apply(events[next++]);
                 long pieceEnd = blockEnd;
                 if (next < events.size()) pieceEnd = std::min(pieceEnd, sampleOf(events[next]));
                 while (pos < pieceEnd) {
-                    const int h = static_cast<int>(std::min<long>(tarnwick::headless::Driver::kChunk, pieceEnd - pos));
+                    const int h = static_cast<int>(std::min<long>(halvorin::Instrument::kChunk, pieceEnd - pos));
                     const auto t0 = Clock::now();
-                    runArp(h);
-                    float* const chunkLeft = left.data() + 2 * pos;
-                    float* const chunkRight = right.data() + 2 * pos;
-                    driver.renderChunk(chunkLeft, chunkRight, h);
-                    if (effects) {
-                        // The chunk's settings with the six offsets from the
-                        // global modulation; a non-finite sample makes the
-                        // rack reset itself and silence the chunk, and the
-                        // engine is then cleared as well.
-                        rack->set(driver.effectParams());
-                        rack->process(chunkLeft, chunkRight, 2 * h);
-                        if (rack->wasReset) {
-                            synth->hardKill();
-                            synth->resetVoices();
-                        }
-                    }
-                    if (outputGain != 1.0f)
-                        for (int k = 0; k < 2 * h; ++k) {
-                            chunkLeft[k] *= outputGain;
-                            chunkRight[k] *= outputGain;
-                        }
+                    instrument->render(left.data() + pos, right.data() + pos, h);
                     const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                     slowestUs = std::max(slowestUs, us);
                     renderSeconds += us * 1e-6;
@@ -433,21 +371,20 @@ int main(int argc, char** argv) {
             sumSq[c] += static_cast<double>(v) * v;
         }
     }
-    const double rms[2] = {std::sqrt(sumSq[0] / engineFrames), std::sqrt(sumSq[1] / engineFrames)};
+    const double rms[2] = {std::sqrt(sumSq[0] / total), std::sqrt(sumSq[1] / total)};
     const double audioSeconds = static_cast<double>(total) / hostRate;
     const double rtf = renderSeconds > 0.0 ? audioSeconds / renderSeconds : 0.0;
 
-    const int engineRate = static_cast<int>(std::lround(2.0 * hostRate));
-    if (const std::string err = sorvane::render::writeWav(outPath, left.data(), right.data(), engineFrames,
-                                                          engineRate, float32);
+    if (const std::string err = sorvane::render::writeWav(outPath, left.data(), right.data(), total,
+                                                          static_cast<int>(std::lround(hostRate)), float32);
         !err.empty())
         return fail(err);
 
-    std::printf("{\"out\":%s,\"sound\":%s,\"hostRate\":%s,\"engineRate\":%d,\"frames\":%ld,\"seconds\":%s,"
+    std::printf("{\"out\":%s,\"sound\":%s,\"hostRate\":%s,\"frames\":%ld,\"seconds\":%s,"
                 "\"peak\":[%s,%s],\"rms\":[%s,%s],\"nonFinite\":%ld,\"realTimeFactor\":%s,"
                 "\"slowestChunkUs\":%s}\n",
                 jsonString(outPath).c_str(), soundName.empty() ? "null" : jsonString(soundName).c_str(),
-                jsonNumber(hostRate).c_str(), engineRate, engineFrames,
+                jsonNumber(hostRate).c_str(), total,
                 jsonNumber(audioSeconds).c_str(), jsonNumber(peak[0]).c_str(), jsonNumber(peak[1]).c_str(),
                 jsonNumber(rms[0]).c_str(), jsonNumber(rms[1]).c_str(), nonFinite, jsonNumber(rtf).c_str(),
                 jsonNumber(slowestUs).c_str());
