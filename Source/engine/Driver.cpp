@@ -101,7 +101,7 @@ void Driver::controller(int number, int value) noexcept {
 }
 
 void Driver::pitchBend(float position) noexcept {
-    bendPosition = std::clamp(position, -1.0f, 1.0f);
+    bendPosition = clampf(position, -1.0f, 1.0f);
     synth.globals.pitchBend = bendPosition * bendRange;
 }
 

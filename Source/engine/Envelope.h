@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Numeric.h"
 #include "Settings.h"
 
 namespace tarnwick {
@@ -22,11 +23,6 @@ struct Envelope {
     float level = 0.0f;
     int stage = 0;
 
-    static float clampSustain(float s) noexcept {
-        if (!(s > 0.0f)) return 0.0f;  // NaN and negatives give 0
-        return s > 1.0f ? 1.0f : s;
-    }
-
     void computeCoefficients() noexcept {
         const double a = std::max(0.0005, static_cast<double>(attackTime));
         const double d = std::max(0.0005, static_cast<double>(decayTime) / 4.0);
@@ -39,7 +35,7 @@ struct Envelope {
     // Recomputes the coefficients only when a setting differs from the one
     // last used.
     void refresh(const EnvParams& p) noexcept {
-        const float s = clampSustain(p.s);
+        const float s = clampf(p.s, 0.0f, 1.0f);
         if (p.a != attackTime || p.d != decayTime || s != sustainLevel || p.r != releaseTime) {
             attackTime = p.a;
             decayTime = p.d;

@@ -4,8 +4,6 @@
 
 namespace tarnwick {
 
-using fx::clampf;
-
 void FXRack::prepare(double rate) {
     sampleRate = rate;
     saturator.prepare(rate);
@@ -49,10 +47,10 @@ void FXRack::set(const Params& p) noexcept {
     delay.set(p.dlyOn, clampf(p.dlyTime, 0.01f, 2.0f), clampf(p.dlyFb, 0.0f, 0.95f), p.dlyPing,
               clampf(p.dlyHp, 10.0f, 2000.0f), clampf(p.dlyLp, 500.0f, 20000.0f),
               clampf(p.dlyMix + p.delayMixOffset, 0.0f, 1.0f));
-    plate.set(p.revOn, fx::clampi(p.revType, 0, 2),
+    plate.set(p.revOn, clampi(p.revType, 0, 2),
               clampf(p.revSize + p.reverbSizeOffset, 0.0f, 1.0f), clampf(p.revDamp, 0.0f, 1.0f),
               clampf(p.revPre, 0.0f, 200.0f), clampf(p.revMix + p.reverbMixOffset, 0.0f, 1.0f),
-              clampf(p.revShimmer, 0.0f, 1.0f), fx::clampi(p.revShimPitch, 0, 2));
+              clampf(p.revShimmer, 0.0f, 1.0f), clampi(p.revShimPitch, 0, 2));
 }
 
 void FXRack::process(float* left, float* right, int count) noexcept {

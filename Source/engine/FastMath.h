@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Numeric.h"
+
 #if !defined(TARNWICK_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define TARNWICK_SSE2 1
 #include <emmintrin.h>
@@ -19,14 +21,6 @@
 
 namespace tarnwick {
 namespace fastmath {
-
-// Clamp that maps not-a-number to the lower bound.
-inline float clampf(float x, float lo, float hi) noexcept {
-    return x > lo ? (x < hi ? x : hi) : lo;
-}
-inline int clampi(int x, int lo, int hi) noexcept {
-    return x < lo ? lo : (x > hi ? hi : x);
-}
 
 // Minimax coefficients of sin(2 pi u) / u as a polynomial in u^2 for
 // u in [-0.25, 0.25] (error of the polynomial itself about 1.2e-8).

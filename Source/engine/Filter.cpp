@@ -5,9 +5,6 @@
 #include <cstddef>
 
 namespace tarnwick {
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
 
 void Filter::prepare(double rate) {
     sampleRate = rate;
@@ -49,7 +46,6 @@ void Filter::clearState() noexcept {
 }
 
 void Filter::set(int t, float cutoffHz, float resonance, float drive) noexcept {
-    using fastmath::clampf;
     type = t;
     const double rate = sampleRate;
     const float fc = clampf(cutoffHz, 20.0f, static_cast<float>(0.245 * rate));

@@ -136,7 +136,7 @@ public:
         }
     }
     static TARNWICK_INLINE float driveShape(float x, float gain, float comp) noexcept {
-        const float z = fastmath::clampf(gain * x, -4.97f, 4.97f);
+        const float z = clampf(gain * x, -4.97f, 4.97f);
         const float z2 = z * z;
         return z * (27.0f + z2) / (27.0f + 9.0f * z2) * comp;
     }
@@ -145,7 +145,7 @@ public:
     void formantBlock(float* left, float* right, int n, const float* pitches) noexcept;
     // The formant pair's coefficients at a smoothed pitch.
     TARNWICK_INLINE void formantCoefs(float p, Stage& a, Stage& b) const noexcept {
-        const float v = fastmath::clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;
+        const float v = clampf((p + 1.1375f) / 4.3219f, 0.0f, 1.0f) * 4.0f;
         int h = static_cast<int>(v);
         if (h > 3) h = 3;
         const float w = v - static_cast<float>(h);
@@ -173,8 +173,8 @@ public:
         const float vr = lineR[j0] + (lineR[j1] - lineR[j0]) * r;
         loopLeft += (vl - loopLeft) * loopCoef;
         loopRight += (vr - loopRight) * loopCoef;
-        const float wl = fastmath::clampf(combFeedback * loopLeft + left, -16.0f, 16.0f);
-        const float wr = fastmath::clampf(combFeedback * loopRight + right, -16.0f, 16.0f);
+        const float wl = clampf(combFeedback * loopLeft + left, -16.0f, 16.0f);
+        const float wr = clampf(combFeedback * loopRight + right, -16.0f, 16.0f);
         lineL[w0] = wl;
         lineR[w0] = wr;
         const float ol = wl * combGain, orr = wr * combGain;
@@ -189,7 +189,6 @@ public:
 // Lane-wise the same operations as the scalar warp.
 inline fastmath::F4 Filter::warp(fastmath::F4 x) noexcept {
     using namespace fastmath;
-    constexpr float kPiF = 3.14159265358979f;
     x = clamp4(x, 1e-4f, 0.499f);
     const F4 low = lessEq(x, splat(0.25f));
     const F4 u = select(low, splat(kPiF) * x, splat(kPiF) * (splat(0.5f) - x));
@@ -200,8 +199,7 @@ inline fastmath::F4 Filter::warp(fastmath::F4 x) noexcept {
 }
 
 inline float Filter::warp(float x) noexcept {
-    constexpr float kPiF = 3.14159265358979f;
-    x = fastmath::clampf(x, 1e-4f, 0.499f);
+    x = clampf(x, 1e-4f, 0.499f);
     if (x <= 0.25f) {
         const float u = kPiF * x;
         const float u2 = u * u;

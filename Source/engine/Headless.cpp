@@ -1,7 +1,6 @@
 #include "Headless.h"
 
 #include <cmath>
-#include <limits>
 #include <string>
 
 namespace tarnwick {
@@ -10,13 +9,6 @@ namespace schema {
 const float kLfoSyncBeats[12] = {0.0f, 16.0f, 8.0f, 4.0f, 2.0f, 1.0f, 2.0f / 3.0f, 0.5f, 1.0f / 3.0f, 0.25f, 1.0f / 6.0f, 0.125f};
 const float kDlySyncBeats[10] = {0.0f, 2.0f, 1.5f, 1.0f, 2.0f / 3.0f, 0.75f, 0.5f, 1.0f / 3.0f, 0.25f, 0.125f};
 const float kArpRateBeats[7] = {1.0f, 2.0f / 3.0f, 0.5f, 1.0f / 3.0f, 0.25f, 1.0f / 6.0f, 0.125f};
-
-int truncToInt(float v) noexcept {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return std::numeric_limits<int>::max();
-    if (v <= -2147483520.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 int choiceIndexOf(float v, int count) noexcept {
     const int i = truncToInt(v);
@@ -77,7 +69,7 @@ struct Reader {
     const ParamMap& m;
     float f(const std::string& id) const { return m.at(id); }
     bool b(const std::string& id) const { return m.at(id) > 0.5f; }
-    int i(const std::string& id) const { return schema::truncToInt(m.at(id)); }
+    int i(const std::string& id) const { return truncToInt(m.at(id)); }
     // A choice, clamped into its list so it is always a valid index.
     int c(const std::string& id, const char* list) const {
         return schema::choiceIndexOf(m.at(id), schema::choiceCount(list));

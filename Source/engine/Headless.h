@@ -12,9 +12,6 @@ extern const float kLfoSyncBeats[12];
 extern const float kDlySyncBeats[10];
 extern const float kArpRateBeats[7];
 
-// Truncates toward zero; NaN gives 0 and huge values saturate, so a map
-// value can never produce an undefined conversion.
-int truncToInt(float v) noexcept;
 // Truncates and clamps into [0, count - 1]: safe to use as a table index.
 int choiceIndexOf(float v, int count) noexcept;
 

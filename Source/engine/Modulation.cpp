@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarnwick {
+#include "Numeric.h"
 
-namespace {
-constexpr double kTwoPi = 6.283185307179586;
-} // namespace
+namespace tarnwick {
 
 // ---------------------------------------------------------------- LFO
 
@@ -38,7 +36,7 @@ float LFO::tick(int n) noexcept {
     case 4: out = p < 0.5f ? 1.0f : -1.0f; break;
     case 5: out = held; break;
     case 6: {
-        const float k = std::clamp(4.0f * increment, 0.0f, 1.0f);
+        const float k = clampf(4.0f * increment, 0.0f, 1.0f);
         driftValue += (driftTarget - driftValue) * k;
         out = driftValue;
         break;
@@ -145,7 +143,7 @@ void Analog::update(int n, float amount) noexcept {
     const float a = coef;
     pitchDrift += (pitchTarget - pitchDrift) * a;
     cutoffDrift += (cutoffTarget - cutoffDrift) * a;
-    jitter = std::clamp(jitter + 1.2f * dt * rng.bipolar(), -2.5f, 2.5f) * (1.0f - 0.25f * dt);
+    jitter = clampf(jitter + 1.2f * dt * rng.bipolar(), -2.5f, 2.5f) * (1.0f - 0.25f * dt);
     wobblePhase += dt * wobbleRate;
     if (wobblePhase >= 1.0f) wobblePhase -= std::floor(wobblePhase);
     const float wobble = static_cast<float>(approx::sinTurns(static_cast<double>(wobblePhase)));

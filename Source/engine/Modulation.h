@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Numeric.h"
 #include "Rng.h"
 #include "Settings.h"
 
@@ -20,7 +21,7 @@ inline double sinTurns(double t) noexcept {
     else if (r < -0.5) r += 1.0;
     if (r > 0.25) r = 0.5 - r;  // sin(pi - x) = sin(x)
     else if (r < -0.25) r = -0.5 - r;
-    const double x = 6.283185307179586 * r;  // |x| <= pi / 2
+    const double x = kTwoPi * r;  // |x| <= pi / 2
     const double x2 = x * x;
     // Taylor series to x^15: truncation error below 1e-11 on |x| <= pi / 2.
     double p = -1.0 / 1307674368000.0;

@@ -9,11 +9,6 @@
 namespace tarnwick {
 namespace {
 
-using fastmath::clampf;
-using fastmath::clampi;
-
-constexpr double kPi = 3.14159265358979323846;
-
 // Unison spread: offsets[v][i] is the position of sub-voice i among v
 // sub-voices, from -1 to 0.98; sub-voice 0 sits at the centre, odd ones above
 // it at 98 % of the distance of their even partners below.

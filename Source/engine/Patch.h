@@ -48,7 +48,7 @@ void readArp(Patch& p, const Map& map) {
     p.arpOn = get("arp_on", 0.0f) > 0.5f;
     p.arpMode = choiceIndexOf(get("arp_mode", 0.0f), choiceCount(tarnwick::schema::kArpModes));
     p.arpRate = choiceIndexOf(get("arp_rate", 4.0f), choiceCount(tarnwick::schema::kArpRates));
-    p.arpOct = tarnwick::schema::truncToInt(get("arp_oct", 1.0f));
+    p.arpOct = tarnwick::truncToInt(get("arp_oct", 1.0f));
     p.arpGate = get("arp_gate", 0.7f);
 }
 

@@ -20,12 +20,6 @@ using fastmath::storeu4;
 
 constexpr double kRoot2 = 1.4142135623730951;
 
-// Clamp that maps NaN to the lower bound.
-inline float clampLow(float v, float lo, float hi) noexcept {
-    if (!(v > lo)) return lo;
-    return v > hi ? hi : v;
-}
-
 inline float keyToHz(double key) noexcept {
     return static_cast<float>(440.0 * approx::exp2((key - 69.0) / 12.0));
 }
@@ -189,7 +183,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
         const LfoParams& l = g.lfo(k);
         LFO& lfo = lfos[k];
         lfo.shape = std::clamp(l.shape, 0, 6);
-        const float c = clampLow(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
+        const float c = clampf(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
         lfo.rateHz = c == 0.0f ? l.rate : l.rate * static_cast<float>(approx::exp2(c));
         lfo.fadeSeconds = l.fade;
         if (!l.mono) lfoOut[k] = lfo.tick(n);
@@ -204,7 +198,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     src[kSrcLfo3] = lfoOut[2];
     src[kSrcVelocity] = velocity;
     src[kSrcAftertouch] = keyPressure;
-    src[kSrcKeytrack] = std::clamp(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
+    src[kSrcKeytrack] = clampf(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
     src[kSrcRandom] = randomValue;
     src[kSrcGate] = gate ? 1.0f : 0.0f;
 
@@ -228,21 +222,21 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     // Sub oscillator follows the base pitch.
     const float subHz = keyToHz(base) * (g.subOct == 2 ? 0.25f : 0.5f);
     subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
-    subIncrement = clampLow(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
+    subIncrement = clampf(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
     {
         const float q = 0.45f / std::max(0.000001f, subIncrement);
         int d = 0;
         while (d < 10 && static_cast<float>(1024 >> d) > q) ++d;
         subMip = d;
     }
-    subLevel = clampLow(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
+    subLevel = clampf(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
 
-    noiseLevel = clampLow(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);
-    noiseColor = clampLow(g.noiseColor, 0.0f, 1.0f);
+    noiseLevel = clampf(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);
+    noiseColor = clampf(g.noiseColor, 0.0f, 1.0f);
 
     routing = g.filterRouting;
-    filterMix = clampLow(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
-    ringLevel = clampLow(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
+    filterMix = clampf(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
+    ringLevel = clampf(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
 
     const float env2 = src[kSrcEnv2];
     const float keyOffset = static_cast<float>(note - 60) / 12.0f;
@@ -255,19 +249,19 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
         if (!f.on) continue;
         if (!(f.cutoff == cutoffSetting[k])) {
             cutoffSetting[k] = f.cutoff;
-            cutoffLog[k] = std::log2(clampLow(f.cutoff, 20.0f, 20000.0f) / 440.0f);
+            cutoffLog[k] = std::log2(clampf(f.cutoff, 20.0f, 20000.0f) / 440.0f);
         }
         float c = cutoffLog[k];
         c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
-        c = clampLow(c, -4.5f, 5.5f);
+        c = clampf(c, -4.5f, 5.5f);
         const float cutoff = static_cast<float>(440.0 * approx::exp2(c));
-        const float res = clampLow(f.res + m[resIndex[k]], 0.0f, 1.0f);
+        const float res = clampf(f.res + m[resIndex[k]], 0.0f, 1.0f);
         filters[k]->set(f.type, cutoff, res, f.drive);
     }
 
     ampGain = 1.0f - g.env1.vel + g.env1.vel * velocity;
 
-    const float p = clampLow(m[kDstPan], -1.0f, 1.0f);
+    const float p = clampf(m[kDstPan], -1.0f, 1.0f);
     if (p != panPosition) {
         panPosition = p;
         const double turns = (static_cast<double>(p) + 1.0) / 8.0;  // theta = (p + 1) pi / 4

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "Numeric.h"
 #include "Rng.h"
 
 #if defined(__SSE2__)
@@ -20,8 +21,6 @@ namespace wt {
 namespace detail {
 
 namespace {
-constexpr double kTwoPi = 6.283185307179586476925286766559;
-constexpr double kPi = 3.1415926535897932384626433832795;
 
 int nearest(double x) { return static_cast<int>(std::lround(x)); } // halves away from zero
 } // namespace

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-// Shared building blocks of the effects rack: coefficient laws, clamping,
+#include "../Numeric.h"
+
+// Shared building blocks of the effects rack: coefficient laws,
 // the soft-clip curve, a ring buffer with an interpolated tap and a biquad.
 namespace tarnwick::fx {
-
-inline constexpr float kTwoPi = 6.28318530717958647692f;
-inline constexpr float kPi = 3.14159265358979323846f;
 
 // Smoothing coefficient for a time constant of T seconds at rate sr.
 // T * sr is formed in double precision, the rest in single precision.
@@ -19,27 +18,7 @@ inline float timeCoeff(double seconds, double sampleRate) noexcept {
 
 // One-pole coefficient for a corner of f Hz at rate sr.
 inline float freqCoeff(float hz, double sampleRate) noexcept {
-    return 1.0f - std::exp(-kTwoPi * hz / static_cast<float>(sampleRate));
-}
-
-inline float clampf(float v, float lo, float hi) noexcept {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-
-inline int clampi(int v, int lo, int hi) noexcept {
-    if (v < lo) return lo;
-    if (v > hi) return hi;
-    return v;
-}
-
-// Truncation toward zero that never leaves int range (NaN gives 0), so a bad
-// setting cannot turn into an undefined conversion.
-inline int truncToInt(float v) noexcept {
-    if (!(v > -2147483520.0f)) return v < 0.0f ? -2147483647 : 0;
-    if (v > 2147483520.0f) return 2147483647;
-    return static_cast<int>(v);
+    return 1.0f - std::exp(-kTwoPiF * hz / static_cast<float>(sampleRate));
 }
 
 // The soft-clip curve shared by the saturator and the tape.
@@ -125,7 +104,7 @@ struct Biquad {
     // Audio EQ Cookbook designs, single precision, w0 = 2 pi f / sr.
     void lowShelf(float hz, float gainDb, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPi * hz / static_cast<float>(sr);
+        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
         const float cw = std::cos(w0);
         const float alpha = std::sqrt(2.0f) * std::sin(w0) / 2.0f;
         const float sa = 2.0f * std::sqrt(A) * alpha;
@@ -138,7 +117,7 @@ struct Biquad {
     }
     void highShelf(float hz, float gainDb, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPi * hz / static_cast<float>(sr);
+        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
         const float cw = std::cos(w0);
         const float alpha = std::sqrt(2.0f) * std::sin(w0) / 2.0f;
         const float sa = 2.0f * std::sqrt(A) * alpha;
@@ -151,21 +130,21 @@ struct Biquad {
     }
     void peaking(float hz, float gainDb, float alphaDivisor, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPi * hz / static_cast<float>(sr);
+        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / alphaDivisor;
         setNormalised(1.0f + alpha * A, -2.0f * cw, 1.0f - alpha * A,
                       1.0f + alpha / A, -2.0f * cw, 1.0f - alpha / A);
     }
     void lowPass(float hz, float q, double sr) noexcept {
-        const float w0 = kTwoPi * hz / static_cast<float>(sr);
+        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / (2.0f * q);
         setNormalised((1.0f - cw) / 2.0f, 1.0f - cw, (1.0f - cw) / 2.0f,
                       1.0f + alpha, -2.0f * cw, 1.0f - alpha);
     }
     void highPass(float hz, float q, double sr) noexcept {
-        const float w0 = kTwoPi * hz / static_cast<float>(sr);
+        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / (2.0f * q);
         setNormalised((1.0f + cw) / 2.0f, -(1.0f + cw), (1.0f + cw) / 2.0f,

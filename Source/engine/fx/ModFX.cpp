@@ -50,8 +50,8 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
     case 0: {  // CHORUS
         leftLine.write(x0);
         rightLine.write(x1);
-        const float dl = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPi * phase);
-        const float dr = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPi * (phase + 0.5f));
+        const float dl = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPiF * phase);
+        const float dr = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPiF * (phase + 0.5f));
         const float tl = leftLine.tap(dl);
         const float tr = rightLine.tap(dr);
         state[kLpL] += (tl - state[kLpL]) * chorusLowPass;
@@ -64,8 +64,8 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
         leftLine.write(x0);
         rightLine.write(x1);
         auto delayAt = [&](float o) {
-            return 0.008f * sr + 0.003f * sr * depth * std::sin(kTwoPi * (phase + o))
-                   + 0.001f * sr * depth * std::sin(kTwoPi * (fastPhase + o));
+            return 0.008f * sr + 0.003f * sr * depth * std::sin(kTwoPiF * (phase + o))
+                   + 0.001f * sr * depth * std::sin(kTwoPiF * (fastPhase + o));
         };
         const float t1 = leftLine.tap(delayAt(0.0f));
         const float t2 = rightLine.tap(delayAt(0.333f));
@@ -77,9 +77,9 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
     case 2: {  // FLANGER
         leftLine.write(x0 + feedback * state[kLastL]);
         rightLine.write(x1 + feedback * state[kLastR]);
-        const float dl = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPi * phase));
+        const float dl = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPiF * phase));
         const float dr = 0.0012f * sr
-                         + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPi * (phase + 0.5f)));
+                         + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPiF * (phase + 0.5f)));
         const float yl = leftLine.tap(dl);
         const float yr = rightLine.tap(dr);
         state[kLastL] = yl;
@@ -89,8 +89,8 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
         break;
     }
     case 3: {  // PHASER
-        const float f = 200.0f * std::pow(10.0f, depth * (0.5f + 0.5f * std::sin(kTwoPi * phase)));
-        const float a = std::tan(kPi * f / sr);
+        const float f = 200.0f * std::pow(10.0f, depth * (0.5f + 0.5f * std::sin(kTwoPiF * phase)));
+        const float a = std::tan(kPiF * f / sr);
         const float g = (a - 1.0f) / (a + 1.0f);
         const float xs[2] = {x0, x1};
         float ys[2];

@@ -63,10 +63,10 @@ float GrainShifter::tick(float x) noexcept {
     if (phase < 0.0f) phase += 1.0f;
     if (driftPhase >= 1.0f) driftPhase -= 1.0f;
     const float second = phase < 0.5f ? phase + 0.5f : phase - 0.5f;
-    const float w = 1.0f + 0.02f * std::sin(kTwoPi * driftPhase);
+    const float w = 1.0f + 0.02f * std::sin(kTwoPiF * driftPhase);
     const float y1 = buffer.tap(phase * grain * w + 2.0f);
     const float y2 = buffer.tap(second * grain * w + 2.0f);
-    const float s = std::sin(kPi * phase);
+    const float s = std::sin(kPiF * phase);
     const float a = s * s;
     return y1 * a + y2 * (1.0f - a);
 }
@@ -208,7 +208,7 @@ void Plate::process(float* left, float* right, int count) noexcept {
 
         modulationPhase += phaseStep;
         if (modulationPhase >= 1.0f) modulationPhase -= 1.0f;
-        const float m = modulationDepth * geometryScale * std::sin(kTwoPi * modulationPhase);
+        const float m = modulationDepth * geometryScale * std::sin(kTwoPiF * modulationPhase);
         const float b = shimmering ? shimmer / (shimmer + 1.0f) : 0.0f;
 
         const float previousLeft = tankOutLeft;

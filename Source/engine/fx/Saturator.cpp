@@ -6,7 +6,7 @@ using namespace fx;
 
 void Saturator::computeCoefficients() noexcept {
     mixSmoothing = timeCoeff(0.010, sampleRate);
-    const float r = 1.0f - kTwoPi * 4.0f / static_cast<float>(sampleRate);
+    const float r = 1.0f - kTwoPiF * 4.0f / static_cast<float>(sampleRate);
     dcLeft[2] = r;
     dcRight[2] = r;
 }

@@ -41,8 +41,8 @@ void Tape::set(bool on, float newWow, float newAge, float newMix) noexcept {
 void Tape::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
     const float sr = static_cast<float>(sampleRate);
-    const float wowStep = kTwoPi * 0.55f / sr;
-    const float flutterStep = kTwoPi * 6.8f / sr;
+    const float wowStep = kTwoPiF * 0.55f / sr;
+    const float flutterStep = kTwoPiF * 6.8f / sr;
     const float driftStep = 2.0f / sr;
     const float outGain = 1.0f + 0.25f * age;
     for (int i = 0; i < count; ++i) {
@@ -50,9 +50,9 @@ void Tape::process(float* left, float* right, int count) noexcept {
         if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
 
         wowPhase += wowStep;
-        if (wowPhase > kTwoPi) wowPhase -= kTwoPi;
+        if (wowPhase > kTwoPiF) wowPhase -= kTwoPiF;
         flutterPhase += flutterStep;
-        if (flutterPhase > kTwoPi) flutterPhase -= kTwoPi;
+        if (flutterPhase > kTwoPiF) flutterPhase -= kTwoPiF;
 
         const int c = driftCountdown;
         driftCountdown = c - 1;

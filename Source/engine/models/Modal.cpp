@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../Numeric.h"
+
 namespace tarnwick::model {
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586476925286766559;
 
 constexpr ModalModelRow m[kModalModels] = {
     {{1.0f, 3.98f, 9.95f, 17.6f, 24.2f, 31.0f, 38.5f, 46.0f},
@@ -43,12 +43,6 @@ constexpr ModalModelRow m[kModalModels] = {
      6.5f},
 };
 
-// Clamp that also sends NaN to the lower bound.
-inline float clampSafe(float v, float lo, float hi) noexcept {
-    if (!(v >= lo)) return lo;
-    return v > hi ? hi : v;
-}
-
 } // namespace
 
 const ModalModelRow& modalModel(int index) noexcept {
@@ -67,14 +61,14 @@ void Modal::set(float frequencyHz, float morph, float ratio, bool noteOn) noexce
     const double sr = sampleRate;
     const double limit = 0.45 * sr;
 
-    const float p = clampSafe(morph, 0.0f, 1.0f) * 7.0f;
+    const float p = clampf(morph, 0.0f, 1.0f) * 7.0f;
     const int a = std::min(static_cast<int>(p), 6);
     const ModalModelRow& lower = m[a];
     const ModalModelRow& upper = m[a + 1];
     const double w = static_cast<double>(p) - a;
 
     const double f = frequencyHz;
-    const double d = std::sqrt(330.0 / std::max(20.0, f)) * clampSafe(ratio, 0.1f, 20.0f) *
+    const double d = std::sqrt(330.0 / std::max(20.0, f)) * clampf(ratio, 0.1f, 20.0f) *
                      (lower.scale + (upper.scale - lower.scale) * w);
 
     double levelSum = 0.0;

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../Numeric.h"
+
 namespace tarnwick::model {
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586476925286766559;
-
-// Clamp that also sends NaN to the lower bound, so a broken control value can
-// never reach the delay-line index maths.
-inline float clampSafe(float v, float lo, float hi) noexcept {
-    if (!(v >= lo)) return lo;
-    return v > hi ? hi : v;
-}
 
 // Gain of the loop's one-pole low-pass with pole e at an angular frequency
 // whose cosine is cosW.
@@ -51,13 +44,13 @@ void String::set(float frequencyHz, float morph, float ratio, Rng& rng, bool not
     const double cosW = std::cos(w);
 
     // Time to fall by 60 dB, and the loop gain per period that gives it.
-    const double rt = clampSafe(ratio, 0.1f, 20.0f);
+    const double rt = clampf(ratio, 0.1f, 20.0f);
     double t = 3.2 * std::sqrt(220.0 / f) * rt * std::sqrt(rt);
     t = t < 0.04 ? 0.04 : std::min(t, 60.0);
     const double g = std::pow(10.0, -3.0 / (t * f));
 
     // Brightness: the loop low-pass cutoff.
-    const double m = clampSafe(morph, 0.0f, 1.0f);
+    const double m = clampf(morph, 0.0f, 1.0f);
     const double cutoffMax = 0.49 * sr;
     double c = 1.5 * f * std::exp2(6.2 * m);
     c = c < 120.0 ? 120.0 : std::min(c, cutoffMax);
@@ -112,7 +105,7 @@ void String::pluck(Rng& rng, float morph, float frequencyHz) noexcept {
     const int L = static_cast<int>(len);
 
     // Excitation brightness: two one-pole low-passes over white noise.
-    const double m = clampSafe(morph, 0.0f, 1.0f);
+    const double m = clampf(morph, 0.0f, 1.0f);
     const double fe = (2.5 + 38.0 * m * m) * static_cast<double>(frequencyHz);
     const double feLimited = fe < 150.0 ? 150.0 : std::min(fe, 0.45 * sr);
     const float k = static_cast<float>(1.0 - std::exp(-kTwoPi * feLimited / sr));

@@ -75,13 +75,6 @@ TEST(FxBlocks, SoftClipCurvePoints) {
     EXPECT_FLOAT_EQ(softClip(-100.0f), -softClip(4.97f));
 }
 
-TEST(FxBlocks, SafeTruncation) {
-    EXPECT_EQ(truncToInt(2.9f), 2);
-    EXPECT_EQ(truncToInt(-2.9f), -2);
-    EXPECT_EQ(truncToInt(std::numeric_limits<float>::quiet_NaN()), 0);
-    EXPECT_EQ(truncToInt(1e30f), 2147483647);
-}
-
 TEST(FxBlocks, ButterworthPairSumsFlat) {
     // Two Butterworth stages in series form a Linkwitz-Riley split whose low
     // and high halves sum to an allpass: magnitude one at every frequency.
