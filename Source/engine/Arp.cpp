@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Numeric.h"
+
 namespace tarnwick {
 
 void Arp::prepare(double rate) {
-    sampleRate = rate;
+    sampleRate = clampSampleRate(rate);
     rng.state = 0xBD59A604u;
     held.clear();
     sorted.clear();
@@ -17,7 +19,7 @@ void Arp::prepare(double rate) {
 }
 
 void Arp::keyOn(int note, float velocity) noexcept {
-    if (static_cast<int>(held.size()) >= kMaxKeys) return;
+    if (note < 0 || note > 127 || static_cast<int>(held.size()) >= kMaxKeys) return;
     for (const Key& k : held)
         if (k.note == note) return;
     held.push_back({note, velocity});
@@ -51,7 +53,7 @@ void Arp::restart() noexcept {
 Arp::Key Arp::nextKey() noexcept {
     const std::vector<Key>& list = mode == AsPlayed ? held : sorted;
     const int count = static_cast<int>(list.size());
-    const int total = octaves * count;
+    const int total = clampi(octaves, 1, 4) * count;
     if (total < 1 || mode < Up || mode > AsPlayed) return {60, 1.0f};
 
     int i = 0;

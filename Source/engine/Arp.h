@@ -29,6 +29,7 @@ public:
     // Reserves the key lists (the only allocation), forgets every key and
     // sets the pattern to start over.
     void prepare(double sampleRate);
+    // Keys outside 0..127 are ignored.
     void keyOn(int note, float velocity) noexcept;
     void keyOff(int note) noexcept;
     // Advances n samples and appends the events that fall in them; the caller
@@ -48,7 +49,7 @@ public:
     float stepRate = 8.0f;    // steps per second
     float gateLength = 0.7f;  // fraction of a step
     float clock = 1e9f;       // samples since the current step began
-    int octaves = 1;
+    int octaves = 1;          // 1..4; other values are taken as the nearest
     int step = 0;
     int sounding = -1;        // key of the note started and not yet ended
     std::vector<Key> held;    // in the order the keys went down

@@ -24,8 +24,8 @@ DenormalGuard::~DenormalGuard() {
 }
 
 void Driver::prepare(double hostRate) {
-    host = hostRate;
-    synth.sampleRate = 2.0 * hostRate;
+    host = clampSampleRate(hostRate);
+    synth.sampleRate = 2.0 * host;
     rewriteGlobals();
     synth.resetVoices();
     bendPosition = 0.0f;

@@ -5,6 +5,7 @@
 namespace tarnwick {
 
 void FXRack::prepare(double rate) {
+    rate = clampSampleRate(rate);
     sampleRate = rate;
     saturator.prepare(rate);
     tape.prepare(rate);

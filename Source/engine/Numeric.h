@@ -33,4 +33,16 @@ inline int truncToInt(float x) noexcept {
     return static_cast<int>(x);
 }
 
+// The sample rates the engine, the effects and the arpeggiator run at. Their
+// prepare calls bring any other rate (NaN, infinite, zero, negative or
+// absurdly high) into this range, so every coefficient and buffer size
+// derived from the rate stays defined.
+inline constexpr double kMinSampleRate = 8000.0;
+inline constexpr double kMaxSampleRate = 1536000.0;
+
+// rate limited to [kMinSampleRate, kMaxSampleRate]; NaN gives the minimum.
+inline double clampSampleRate(double rate) noexcept {
+    return rate > kMinSampleRate ? (rate < kMaxSampleRate ? rate : kMaxSampleRate) : kMinSampleRate;
+}
+
 } // namespace tarnwick

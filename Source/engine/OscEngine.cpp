@@ -41,6 +41,7 @@ int mipFor(float inc) noexcept {
 } // namespace
 
 void OscEngine::prepare(double rate, unsigned seed) {
+    rate = clampSampleRate(rate);
     sampleRate = rate;
     rng.seed(seed);
     for (int i = 0; i < kMaxUnison; ++i) {

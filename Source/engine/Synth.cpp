@@ -34,6 +34,7 @@ float Synth::glideFrom() const noexcept {
 }
 
 void Synth::resetVoices() {
+    sampleRate = clampSampleRate(sampleRate);
     pedalDown = false;
     globals.modWheel = 0.0f;
     globals.pressure = 0.0f;
@@ -174,7 +175,10 @@ void Synth::noteOffVoice(Voice& v, bool allowSustain) noexcept {
 }
 
 void Synth::noteOff(int note, int channel, bool allowSustain) noexcept {
-    if (voiceMode() == kPoly) {
+    // The sounding voices were all started in the mode of the last note-on
+    // (a mode change takes effect at the next one), so a release follows
+    // that mode, whatever the settings say now.
+    if (lastVoiceMode == kPoly) {
         Voice* best = nullptr;
         bool bestPending = false;
         unsigned bestStamp = 0;
@@ -228,7 +232,7 @@ void Synth::noteOff(int note, int channel, bool allowSustain) noexcept {
 
     const HeldNote back = heldNotes[heldCount - 1];
     const float pressure = notePressure[back.note];
-    if (voiceMode() == kLegato && !v0.pending) {
+    if (lastVoiceMode == kLegato && !v0.pending) {
         v0.changeNote(globals, back.note);
         v0.keyPressure = pressure;
     } else {

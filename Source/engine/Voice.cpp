@@ -78,6 +78,7 @@ unsigned Voice::nextAge() noexcept {
 }
 
 void Voice::prepare(double rate, int index) {
+    rate = clampSampleRate(rate);
     sampleRate = rate;
     rng.seed(static_cast<unsigned>(index) * 7919u + 0xC0FFEEu);
 

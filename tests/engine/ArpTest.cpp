@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <initializer_list>
 #include <vector>
 
@@ -129,6 +130,24 @@ TEST(Arp, ModesPlayTheirOrders) {
     }
 }
 
+TEST(Arp, OctaveCountsOutsideOneToFourPlayAsTheNearest) {
+    struct Case { int octaves; std::vector<int> want; };
+    const Case cases[] = {
+        {0, {62, 65, 62}},
+        {-2, {62, 65, 62}},
+        {9, {62, 65, 74, 77, 86, 89, 98, 101, 62}},
+        {INT_MAX, {62, 65, 74, 77, 86, 89, 98, 101, 62}},
+    };
+    for (const Case& c : cases) {
+        Harness h(Arp::Up);
+        h.arp.octaves = c.octaves;
+        for (int k : {62, 65}) h.arp.keyOn(k, 0.5f);
+        h.arp.restart();
+        h.run(6000L * (static_cast<long>(c.want.size()) - 1) + 1);
+        EXPECT_EQ(h.notesOn(), c.want) << c.octaves;
+    }
+}
+
 TEST(Arp, RandomModeDrawsFromTheHeldKeysOverTheOctavesAndRepeatsAfterPrepare) {
     auto play = [] {
         Harness h(Arp::Random, 3);
@@ -246,15 +265,19 @@ TEST(Arp, FlushEndsTheSoundingNoteAndDisabledDoesNothing) {
     EXPECT_EQ(h.log.size(), before);
 }
 
-TEST(Arp, KeyListsIgnoreDuplicatesAndA129thKey) {
+TEST(Arp, KeyListsIgnoreDuplicatesAndKeysOutsideTheKeyboard) {
     Arp arp;
     arp.prepare(48000.0);
     arp.keyOn(60, 0.4f);
     arp.keyOn(60, 0.9f);
     ASSERT_EQ(arp.held.size(), 1u);
     EXPECT_FLOAT_EQ(arp.held[0].velocity, 0.4f);
-    for (int k = 0; k < 200; ++k) arp.keyOn(200 - k, 0.5f);
+    for (int k = 250; k >= -100; --k) arp.keyOn(k, 0.5f);
+    arp.keyOn(INT_MAX, 0.5f);
+    arp.keyOn(INT_MIN, 0.5f);
     EXPECT_EQ(arp.held.size(), 128u);
+    EXPECT_EQ(arp.sorted.front().note, 0);
+    EXPECT_EQ(arp.sorted.back().note, 127);
     EXPECT_TRUE(std::is_sorted(arp.sorted.begin(), arp.sorted.end(),
                                [](const Arp::Key& a, const Arp::Key& b) { return a.note < b.note; }));
     arp.keyOff(60);

@@ -317,6 +317,36 @@ const std::vector<Case>& cases() {
              EXPECT_TRUE(s.voicePool[0].pending);
              EXPECT_EQ(s.voicePool[0].pendingNote, 67);
          }},
+        {"POLY keys released after a change to MONO end their voices",
+         "on 60; on 64; ms 5; mode 1; ms 5; off 60; off 64; ms 5",
+         [](const Synth& s) {
+             for (int key : {60, 64}) {
+                 ASSERT_EQ(playing(s, key).size(), 1u) << key;
+                 EXPECT_FALSE(playing(s, key)[0]->gate) << key;
+                 EXPECT_EQ(playing(s, key)[0]->envs[0].stage, 3) << key;
+             }
+         }},
+        {"POLY keys released after a change to LEGATO, on their own channel, end their voices",
+         "onc 60 3; onc 64 3; ms 5; mode 2; ms 5; offc 60 3; offc 64 3; ms 5",
+         [](const Synth& s) {
+             for (int key : {60, 64}) {
+                 ASSERT_EQ(playing(s, key).size(), 1u) << key;
+                 EXPECT_EQ(playing(s, key)[0]->envs[0].stage, 3) << key;
+             }
+         }},
+        {"a MONO key released after a change to POLY, on any channel, ends its voice",
+         "mode 1; onc 60 2; ms 5; mode 0; ms 5; offc 60 2; ms 5",
+         [](const Synth& s) {
+             EXPECT_FALSE(s.voicePool[0].gate);
+             EXPECT_EQ(s.voicePool[0].envs[0].stage, 3);
+             EXPECT_EQ(s.heldCount, 0);
+         }},
+        {"MONO changed to LEGATO: releasing the top key restarts the held one, as MONO does",
+         "mode 1; on 60 0.5; ms 5; on 64 0.9; ms 5; mode 2; off 64",
+         [](const Synth& s) {
+             EXPECT_TRUE(s.voicePool[0].pending);
+             EXPECT_EQ(s.voicePool[0].pendingNote, 60);
+         }},
         {"a voice mode outside the list acts as POLY",
          "mode 7; on 60; on 64; ms 5; mode -3; on 67; ms 5",
          [](const Synth& s) {

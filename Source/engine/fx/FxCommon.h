@@ -102,9 +102,16 @@ struct Biquad {
     }
 
     // Audio EQ Cookbook designs, single precision, w0 = 2 pi f / sr.
+    // Corners are held below 0.49 sr, where every design stays stable; a
+    // rate of at least 40.9 kHz leaves the whole audible range untouched.
+    static float omega(float hz, double sr) noexcept {
+        const float rate = static_cast<float>(sr);
+        const float limit = 0.49f * rate;
+        return kTwoPiF * (hz < limit ? hz : limit) / rate;
+    }
     void lowShelf(float hz, float gainDb, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
+        const float w0 = omega(hz, sr);
         const float cw = std::cos(w0);
         const float alpha = std::sqrt(2.0f) * std::sin(w0) / 2.0f;
         const float sa = 2.0f * std::sqrt(A) * alpha;
@@ -117,7 +124,7 @@ struct Biquad {
     }
     void highShelf(float hz, float gainDb, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
+        const float w0 = omega(hz, sr);
         const float cw = std::cos(w0);
         const float alpha = std::sqrt(2.0f) * std::sin(w0) / 2.0f;
         const float sa = 2.0f * std::sqrt(A) * alpha;
@@ -130,21 +137,21 @@ struct Biquad {
     }
     void peaking(float hz, float gainDb, float alphaDivisor, double sr) noexcept {
         const float A = std::pow(10.0f, gainDb / 40.0f);
-        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
+        const float w0 = omega(hz, sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / alphaDivisor;
         setNormalised(1.0f + alpha * A, -2.0f * cw, 1.0f - alpha * A,
                       1.0f + alpha / A, -2.0f * cw, 1.0f - alpha / A);
     }
     void lowPass(float hz, float q, double sr) noexcept {
-        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
+        const float w0 = omega(hz, sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / (2.0f * q);
         setNormalised((1.0f - cw) / 2.0f, 1.0f - cw, (1.0f - cw) / 2.0f,
                       1.0f + alpha, -2.0f * cw, 1.0f - alpha);
     }
     void highPass(float hz, float q, double sr) noexcept {
-        const float w0 = kTwoPiF * hz / static_cast<float>(sr);
+        const float w0 = omega(hz, sr);
         const float cw = std::cos(w0);
         const float alpha = std::sin(w0) / (2.0f * q);
         setNormalised((1.0f + cw) / 2.0f, -(1.0f + cw), (1.0f + cw) / 2.0f,

@@ -50,7 +50,7 @@ const ModalModelRow& modalModel(int index) noexcept {
 }
 
 void Modal::prepare(double rate) noexcept {
-    sampleRate = rate;
+    sampleRate = clampSampleRate(rate);
     for (int i = 0; i < 8; ++i) {
         re[i] = im[i] = cosR[i] = sinR[i] = decay[i] = 0.0f;
     }

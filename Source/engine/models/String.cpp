@@ -17,6 +17,7 @@ inline double lowpassGain(double e, double cosW) noexcept {
 } // namespace
 
 void String::prepare(double rate) {
+    rate = clampSampleRate(rate);
     sampleRate = rate;
     const auto minimum = static_cast<std::size_t>(std::floor(rate / 16.0)) + 8;
     std::size_t n = 1;
