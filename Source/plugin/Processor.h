@@ -1,8 +1,55 @@
 #pragma once
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class PrototypeProcessor : public juce::AudioProcessor {
+#include "Advanced.h"
+#include "Instrument.h"
+#include "WaveformCapture.h"
+
+// One queued page-keyboard event.
+struct EditorNote {
+    int note = 0;
+    int velocity = 0;  // 1..127 for a note-on, 0 for a note-off
+    int releaseGeneration = 0;
+};
+
+// The instrument as hosts and the standalone wrapper see it: host parameters,
+// the audio callback with MIDI and page-keyboard notes, programs and the user
+// preset name, the saved state, and the waveform for the page's scope.
+//
+// Between the audio thread and the others it shares only atomics: the
+// parameters' raw values, the page-note queue, counters and flags, the key
+// tracking arrays and the capture ring. The user preset name has its own
+// lock, never taken on the audio thread.
+class alignas(64) PrototypeProcessor : public juce::AudioProcessor {
 public:
+    static constexpr int kMainParameters = 10;
+    static constexpr int kSources = 17;  // MIDI channels 1..16, then the page keyboard
+    static constexpr int kPageSource = 16;
+    static constexpr int kKeys = 128;
+    static constexpr int kMaxHolds = 256;
+    static constexpr int kQueueCapacity = 512;
+    static constexpr int kLatency = 11;
+    static constexpr int kStateVersion = 6;
+
+    // The main parameter identifiers in index order.
+    static const char* const ids[kMainParameters];
+    enum MainIndex {
+        kPreset = 0, kMotion, kTexture, kColor, kSpace, kGlideAmount, kOutput, kGlide, kSourceV2, kSource
+    };
+
+    // One undo record of the page's "random" command.
+    struct UndoState {
+        std::array<float, kMainParameters> values{};
+        halvorin::advanced::Values advanced{};
+        juce::String userPresetName;
+    };
+
     PrototypeProcessor();
     ~PrototypeProcessor() override;
 
@@ -22,11 +69,84 @@ public:
     int getCurrentProgram() override;
     void setCurrentProgram(int index) override;
     const juce::String getProgramName(int index) override;
-    void changeProgramName(int index, const juce::String& name) override;
+    void changeProgramName(int index, const juce::String& newName) override;
     void getStateInformation(juce::MemoryBlock& destData) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
 
+    // Host parameters.
+    static juce::AudioProcessorValueTreeState::ParameterLayout layout();
+    // Writes main parameter index from a plain value; index 0 selects program
+    // number value through "source".
+    void value(int index, float value, bool gesture);
+
+    // The user preset name, bound to the program at which it was set.
+    void setUserPresetName(const juce::String& name);
+    juce::String userPresetName();
+
+    // Advanced values: the ones the instrument gets, one host parameter, all
+    // host parameters back to their defaults.
+    halvorin::advanced::Values advancedValues() const;
+    void advancedValue(std::size_t index, float value, bool gesture);
+    void resetAdvanced();
+
+    // Page keyboard (message thread).
+    void keyboardCommand(const juce::Array<juce::var>& args);
+    juce::var keyboardSnapshot() const;
+    void releaseEditorNotes();
+
+    // The scope's frame (message thread).
+    juce::var waveformSnapshot();
+
+    // Members, in the order the rest of the processor relies on.
+    juce::AudioProcessorValueTreeState parameters;
+    std::atomic<float> meter{0.0f};
+
 private:
+    juce::CriticalSection nameLock;
+    juce::String presetName;
+    int userPresetProgram = -1;
+
+public:
+    std::array<std::atomic<float>*, kMainParameters> rawParameters{};
+    halvorin::Instrument instrument;
+    halvorin::WaveformCapture capture;
+    double preparedRate = 48000.0;
+    std::array<std::atomic<float>*, halvorin::advanced::kCount> rawAdvanced{};
+    double bpm = 120.0;
+    std::vector<UndoState> undoStack;
+    std::atomic<std::uint64_t> stateGeneration{0};
+    std::uint64_t undoGeneration = 0;
+    std::atomic<bool> resetPending{false};
+    juce::AbstractFifo editorNoteFifo{kQueueCapacity};
+    std::array<EditorNote, kQueueCapacity> editorNoteBuffer{};
+    std::atomic<int> releaseGeneration{0};
+
+    // Key tracking per source and note (audio thread, read by the snapshot).
+    int handledReleaseGeneration = 0;
+    std::array<std::atomic<std::uint16_t>, kSources * kKeys> noteHolds{};
+    std::array<std::atomic<std::uint8_t>, kSources * kKeys> noteVelocities{};
+    std::array<std::atomic<std::uint8_t>, kKeys> externalVelocity{};
+    std::array<std::atomic<std::uint8_t>, kKeys> editorVelocity{};
+    std::array<bool, kKeys> editorKeyDown{};
+    std::atomic<int> visibleReleaseGeneration{0};
+    std::array<std::atomic<std::uint32_t>, kKeys> externalAttack{};
+    mutable std::array<std::uint32_t, kKeys> reportedAttack{};
+    std::atomic<int> trackingGeneration{0};
+    int totalHolds = 0;
+
+    juce::Random random;
+
+    // Note routing (audio thread).
+    void routeNote(int source, int note, int velocity) noexcept;
+    void updateVisibleNote(int note) noexcept;
+    void processEditorNotes() noexcept;
+    void clearNoteTracking() noexcept;
+
+private:
+    int currentProgram() const noexcept;
+    void handleMidi(const juce::uint8* data, int numBytes) noexcept;
+    void writeNotified(const char* id, float plainValue, bool gesture);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PrototypeProcessor)
 };

@@ -1,0 +1,176 @@
+#include "PluginHost.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <pluginterfaces/base/ipluginbase.h>
+
+namespace sorvane::host {
+
+namespace {
+
+// The module's shared object inside a bundle: Contents/<arch>-linux/<name>.so.
+juce::File moduleFile(const juce::File& bundle) {
+    if (!bundle.isDirectory())
+        return bundle;
+    const auto binaries = bundle.getChildFile("Contents").findChildFiles(juce::File::findDirectories, false, "*-linux");
+    for (const auto& folder : binaries) {
+        const auto libraries = folder.findChildFiles(juce::File::findFiles, false, "*.so");
+        if (!libraries.isEmpty())
+            return libraries.getFirst();
+    }
+    return {};
+}
+
+// The MIDI message of a script event; nothing for events that are not MIDI.
+std::optional<juce::MidiMessage> toMidi(const render::Event& e) {
+    auto byte = [](float v) { return juce::jlimit(0, 127, static_cast<int>(std::lround(v))); };
+    switch (e.kind) {
+    case render::Event::NoteOn:
+        return juce::MidiMessage::noteOn(1, e.a, static_cast<juce::uint8>(std::max(1, byte(e.b))));
+    case render::Event::NoteOff:
+        return juce::MidiMessage::noteOff(1, e.a);
+    case render::Event::Controller:
+        return juce::MidiMessage::controllerEvent(1, e.a, byte(e.b));
+    case render::Event::Bend: {
+        const int position = juce::jlimit(0, 16383, 8192 + static_cast<int>(std::lround(e.b * 8192.0f)));
+        return juce::MidiMessage::pitchWheel(1, position);
+    }
+    case render::Event::Pressure:
+        return juce::MidiMessage::channelPressureChange(1, byte(e.b));
+    case render::Event::PolyPressure:
+        return juce::MidiMessage::aftertouchChange(1, e.a, byte(e.b));
+    case render::Event::Panic:
+        return juce::MidiMessage::allSoundOff(1);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::vector<FactoryClass> factoryClasses(const juce::File& bundle) {
+    std::vector<FactoryClass> classes;
+    const juce::File module = moduleFile(bundle);
+    void* handle = dlopen(module.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return classes;
+    using Entry = bool (*)(void*);
+    using Exit = bool (*)();
+    using GetFactory = Steinberg::IPluginFactory* (*)();
+    auto entry = reinterpret_cast<Entry>(dlsym(handle, "ModuleEntry"));
+    auto exit = reinterpret_cast<Exit>(dlsym(handle, "ModuleExit"));
+    auto getFactory = reinterpret_cast<GetFactory>(dlsym(handle, "GetPluginFactory"));
+    if (entry != nullptr && getFactory != nullptr && entry(handle)) {
+        if (Steinberg::IPluginFactory* factory = getFactory()) {
+            Steinberg::IPluginFactory2* factory2 = nullptr;
+            factory->queryInterface(Steinberg::IPluginFactory2::iid, reinterpret_cast<void**>(&factory2));
+            for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i) {
+                FactoryClass c;
+                Steinberg::PClassInfo2 info2;
+                Steinberg::PClassInfo info;
+                if (factory2 != nullptr && factory2->getClassInfo2(i, &info2) == Steinberg::kResultOk) {
+                    c = {info2.name, info2.category, info2.subCategories, info2.version};
+                } else if (factory->getClassInfo(i, &info) == Steinberg::kResultOk) {
+                    c = {info.name, info.category, {}, {}};
+                }
+                classes.push_back(c);
+            }
+            if (factory2 != nullptr)
+                factory2->release();
+            factory->release();
+        }
+        if (exit != nullptr)
+            exit();
+    }
+    dlclose(handle);
+    return classes;
+}
+
+std::unique_ptr<juce::AudioPluginInstance> loadPlugin(const juce::File& bundle, double sampleRate, int blockSize,
+                                                      juce::String& error) {
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> found;
+    format.findAllTypesForFile(found, bundle.getFullPathName());
+    if (found.isEmpty()) {
+        error = "no VST3 plug-in in " + bundle.getFullPathName();
+        return nullptr;
+    }
+    return format.createInstanceFromDescription(*found.getFirst(), sampleRate, blockSize, error);
+}
+
+std::vector<juce::AudioProcessorParameter*> ownParameters(juce::AudioPluginInstance& plugin) {
+    std::vector<juce::AudioProcessorParameter*> own;
+    const auto* bypass = plugin.getBypassParameter();
+    for (auto* p : plugin.getParameters()) {
+        const juce::String name = p->getName(1024);
+        if (p == bypass || name == "Program" || name.startsWith("MIDI CC "))
+            continue;
+        own.push_back(p);
+    }
+    return own;
+}
+
+juce::AudioProcessorParameter* findParameter(juce::AudioPluginInstance& plugin, const juce::String& name) {
+    for (auto* p : ownParameters(plugin))
+        if (p->getName(1024) == name)
+            return p;
+    return nullptr;
+}
+
+juce::AudioBuffer<float> renderEvents(juce::AudioPluginInstance& plugin, const std::vector<render::Event>& events,
+                                      double sampleRate, int blockSize, double tailSeconds) {
+    std::vector<render::Event> ordered = events;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.seconds != b.seconds ? a.seconds < b.seconds : a.order < b.order;
+    });
+    double endSeconds = 0.0;
+    bool explicitEnd = false;
+    for (const auto& e : ordered) {
+        if (e.kind == render::Event::End) {
+            endSeconds = explicitEnd ? std::min(endSeconds, e.seconds) : e.seconds;
+            explicitEnd = true;
+        } else if (!explicitEnd) {
+            endSeconds = std::max(endSeconds, e.seconds);
+        }
+    }
+    if (!explicitEnd)
+        endSeconds += tailSeconds;
+
+    const auto total = static_cast<int>(std::ceil(endSeconds * sampleRate));
+    juce::AudioBuffer<float> out(2, std::max(total, 0));
+    out.clear();
+    const int channels = std::max(2, plugin.getTotalNumOutputChannels());
+    juce::AudioBuffer<float> block(channels, blockSize);
+    juce::MidiBuffer midi;
+
+    std::size_t next = 0;
+    int position = 0;
+    while (position < total) {
+        midi.clear();
+        // Everything due by now goes at the start of this block.
+        while (next < ordered.size() &&
+               static_cast<int>(std::lround(ordered[next].seconds * sampleRate)) <= position) {
+            if (const auto message = toMidi(ordered[next]))
+                midi.addEvent(*message, 0);
+            ++next;
+        }
+        int length = std::min(blockSize, total - position);
+        if (next < ordered.size()) {
+            const auto due = static_cast<int>(std::lround(ordered[next].seconds * sampleRate));
+            length = std::clamp(due - position, 1, length);
+        }
+        block.setSize(channels, length, false, false, true);
+        block.clear();
+        plugin.processBlock(block, midi);
+        out.copyFrom(0, position, block, 0, 0, length);
+        out.copyFrom(1, position, block, 1, 0, length);
+        position += length;
+    }
+    return out;
+}
+
+} // namespace sorvane::host
