@@ -2,28 +2,91 @@
 
 #include <cstring>
 
+#include "Arp.h"
+#include "Filter.h"
+#include "Modulation.h"
+#include "OscEngine.h"
+#include "Synth.h"
+
 namespace tarnwick {
 namespace schema {
 
-const char* const kVoiceModes = "POLY|MONO|LEGATO";
-const char* const kEngines = "CLASSIC|EVOLVE|FORMANT|BELLS|DIGITAL|VOX|GRIT|HARMONIX|FM 2-OP|SYNC|RESO|FOLD|REED|TINE|PLUCK|SPECTRA|STRING|MODAL|AIR|FEEDBACK";
-const char* const kSubWaves = "SINE|TRIANGLE|SQUARE";
-const char* const kSubOcts = "-1 OCT|-2 OCT";
-const char* const kRoutings = "SERIAL|PARALLEL|SPLIT";
-const char* const kFltTypes = "LP 12|LP 24|BP|HP|NOTCH|COMB+|COMB-|FORMANT";
-const char* const kLfoShapes = "SINE|TRI|SAW UP|SAW DN|SQUARE|S&H|DRIFT";
-const char* const kLfoSyncs = "HZ|4 BAR|2 BAR|1 BAR|1/2|1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
-const char* const kMMSrcs = "OFF|ENV 1|ENV 2|ENV 3|LFO 1|LFO 2|LFO 3|VELOCITY|AFTERTOUCH|MOD WHEEL|KEYTRACK|RANDOM|GATE|MACRO 1|MACRO 2|MACRO 3|MACRO 4";
-const char* const kMMDsts = "OFF|PITCH|PITCH A|PITCH B|MORPH A|MORPH B|LEVEL A|LEVEL B|SUB LEVEL|NOISE LEVEL|CUTOFF 1|CUTOFF 2|RES 1|RES 2|PAN|RING|LFO 1 RATE|LFO 2 RATE|LFO 3 RATE|UNI DETUNE|DELAY MIX|REVERB MIX|DRIVE|RATIO A|RATIO B|WIDTH A|WIDTH B|FILTER MIX|MODFX DEPTH|MODFX RATE|REVERB SIZE";
-const char* const kMMCurves = "LIN|EXP|LOG|S";
-const char* const kArpModes = "UP|DOWN|UP-DOWN|RANDOM|AS PLAYED";
-const char* const kArpRates = "1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
-const char* const kSatTypes = "TAPE|TUBE|FOLD|CRUSH";
-const char* const kModTypes = "CHORUS|ENSEMBLE|FLANGER|PHASER";
-const char* const kDlySyncs = "FREE|1/2|1/4D|1/4|1/4T|1/8D|1/8|1/8T|1/16|1/32";
-const char* const kRevTypes = "PLATE|ROOM|HALL";
-const char* const kShimPitch = "+12|+7|-12";
-const char* const kOversampling = "1X|2X";
+constexpr const char* kVoiceModes = "POLY|MONO|LEGATO";
+constexpr const char* kEngines = "CLASSIC|EVOLVE|FORMANT|BELLS|DIGITAL|VOX|GRIT|HARMONIX|FM 2-OP|SYNC|RESO|FOLD|REED|TINE|PLUCK|SPECTRA|STRING|MODAL|AIR|FEEDBACK";
+constexpr const char* kSubWaves = "SINE|TRIANGLE|SQUARE";
+constexpr const char* kSubOcts = "-1 OCT|-2 OCT";
+constexpr const char* kRoutings = "SERIAL|PARALLEL|SPLIT";
+constexpr const char* kFltTypes = "LP 12|LP 24|BP|HP|NOTCH|COMB+|COMB-|FORMANT";
+constexpr const char* kLfoShapes = "SINE|TRI|SAW UP|SAW DN|SQUARE|S&H|DRIFT";
+constexpr const char* kLfoSyncs = "HZ|4 BAR|2 BAR|1 BAR|1/2|1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
+constexpr const char* kMMSrcs = "OFF|ENV 1|ENV 2|ENV 3|LFO 1|LFO 2|LFO 3|VELOCITY|AFTERTOUCH|MOD WHEEL|KEYTRACK|RANDOM|GATE|MACRO 1|MACRO 2|MACRO 3|MACRO 4";
+constexpr const char* kMMDsts = "OFF|PITCH|PITCH A|PITCH B|MORPH A|MORPH B|LEVEL A|LEVEL B|SUB LEVEL|NOISE LEVEL|CUTOFF 1|CUTOFF 2|RES 1|RES 2|PAN|RING|LFO 1 RATE|LFO 2 RATE|LFO 3 RATE|UNI DETUNE|DELAY MIX|REVERB MIX|DRIVE|RATIO A|RATIO B|WIDTH A|WIDTH B|FILTER MIX|MODFX DEPTH|MODFX RATE|REVERB SIZE";
+constexpr const char* kMMCurves = "LIN|EXP|LOG|S";
+constexpr const char* kArpModes = "UP|DOWN|UP-DOWN|RANDOM|AS PLAYED";
+constexpr const char* kArpRates = "1/4|1/4T|1/8|1/8T|1/16|1/16T|1/32";
+constexpr const char* kSatTypes = "TAPE|TUBE|FOLD|CRUSH";
+constexpr const char* kModTypes = "CHORUS|ENSEMBLE|FLANGER|PHASER";
+constexpr const char* kDlySyncs = "FREE|1/2|1/4D|1/4|1/4T|1/8D|1/8|1/8T|1/16|1/32";
+constexpr const char* kRevTypes = "PLATE|ROOM|HALL";
+constexpr const char* kShimPitch = "+12|+7|-12";
+constexpr const char* kOversampling = "1X|2X";
+
+// The engine's own numbering of the choices, tied to the words here: a word
+// moved, added or dropped without the engine following fails the build.
+static_assert(wordIndex(kVoiceModes, "POLY") == Synth::kPoly && wordIndex(kVoiceModes, "MONO") == Synth::kMono &&
+              wordIndex(kVoiceModes, "LEGATO") == Synth::kLegato && choiceCount(kVoiceModes) == 3);
+
+static_assert(wordIndex(kEngines, "CLASSIC") == OscEngine::kClassic &&
+              wordIndex(kEngines, "FM 2-OP") == OscEngine::kFm2Op &&
+              wordIndex(kEngines, "SPECTRA") == OscEngine::kSpectra &&
+              wordIndex(kEngines, "STRING") == OscEngine::kString &&
+              wordIndex(kEngines, "MODAL") == OscEngine::kModal && wordIndex(kEngines, "AIR") == OscEngine::kAir &&
+              wordIndex(kEngines, "FEEDBACK") == OscEngine::kFeedback &&
+              choiceCount(kEngines) == OscEngine::kFeedback + 1);
+
+static_assert(wordIndex(kFltTypes, "LP 12") == Filter::kLp12 && wordIndex(kFltTypes, "LP 24") == Filter::kLp24 &&
+              wordIndex(kFltTypes, "BP") == Filter::kBp && wordIndex(kFltTypes, "HP") == Filter::kHp &&
+              wordIndex(kFltTypes, "NOTCH") == Filter::kNotch && wordIndex(kFltTypes, "COMB+") == Filter::kCombPlus &&
+              wordIndex(kFltTypes, "COMB-") == Filter::kCombMinus &&
+              wordIndex(kFltTypes, "FORMANT") == Filter::kFormant && choiceCount(kFltTypes) == Filter::kTypeCount);
+
+static_assert(wordIndex(kMMSrcs, "OFF") == mod::kSrcOff && wordIndex(kMMSrcs, "ENV 1") == mod::kSrcEnv1 &&
+              wordIndex(kMMSrcs, "ENV 2") == mod::kSrcEnv2 && wordIndex(kMMSrcs, "ENV 3") == mod::kSrcEnv3 &&
+              wordIndex(kMMSrcs, "LFO 1") == mod::kSrcLfo1 && wordIndex(kMMSrcs, "LFO 2") == mod::kSrcLfo2 &&
+              wordIndex(kMMSrcs, "LFO 3") == mod::kSrcLfo3 && wordIndex(kMMSrcs, "VELOCITY") == mod::kSrcVelocity &&
+              wordIndex(kMMSrcs, "AFTERTOUCH") == mod::kSrcAftertouch &&
+              wordIndex(kMMSrcs, "MOD WHEEL") == mod::kSrcModWheel &&
+              wordIndex(kMMSrcs, "KEYTRACK") == mod::kSrcKeytrack && wordIndex(kMMSrcs, "RANDOM") == mod::kSrcRandom &&
+              wordIndex(kMMSrcs, "GATE") == mod::kSrcGate && wordIndex(kMMSrcs, "MACRO 1") == mod::kSrcMacro1 &&
+              wordIndex(kMMSrcs, "MACRO 2") == mod::kSrcMacro2 && wordIndex(kMMSrcs, "MACRO 3") == mod::kSrcMacro3 &&
+              wordIndex(kMMSrcs, "MACRO 4") == mod::kSrcMacro4 && choiceCount(kMMSrcs) == mod::kNumSources);
+
+static_assert(wordIndex(kMMDsts, "OFF") == mod::kDstOff && wordIndex(kMMDsts, "PITCH") == mod::kDstPitch &&
+              wordIndex(kMMDsts, "PITCH A") == mod::kDstPitchA && wordIndex(kMMDsts, "PITCH B") == mod::kDstPitchB &&
+              wordIndex(kMMDsts, "MORPH A") == mod::kDstMorphA && wordIndex(kMMDsts, "MORPH B") == mod::kDstMorphB &&
+              wordIndex(kMMDsts, "LEVEL A") == mod::kDstLevelA && wordIndex(kMMDsts, "LEVEL B") == mod::kDstLevelB &&
+              wordIndex(kMMDsts, "SUB LEVEL") == mod::kDstSubLevel &&
+              wordIndex(kMMDsts, "NOISE LEVEL") == mod::kDstNoiseLevel &&
+              wordIndex(kMMDsts, "CUTOFF 1") == mod::kDstCutoff1 && wordIndex(kMMDsts, "CUTOFF 2") == mod::kDstCutoff2 &&
+              wordIndex(kMMDsts, "RES 1") == mod::kDstRes1 && wordIndex(kMMDsts, "RES 2") == mod::kDstRes2 &&
+              wordIndex(kMMDsts, "PAN") == mod::kDstPan && wordIndex(kMMDsts, "RING") == mod::kDstRing &&
+              wordIndex(kMMDsts, "LFO 1 RATE") == mod::kDstLfo1Rate &&
+              wordIndex(kMMDsts, "LFO 2 RATE") == mod::kDstLfo2Rate &&
+              wordIndex(kMMDsts, "LFO 3 RATE") == mod::kDstLfo3Rate &&
+              wordIndex(kMMDsts, "UNI DETUNE") == mod::kDstUniDetune &&
+              wordIndex(kMMDsts, "DELAY MIX") == mod::kDstDelayMix &&
+              wordIndex(kMMDsts, "REVERB MIX") == mod::kDstReverbMix && wordIndex(kMMDsts, "DRIVE") == mod::kDstDrive &&
+              wordIndex(kMMDsts, "RATIO A") == mod::kDstRatioA && wordIndex(kMMDsts, "RATIO B") == mod::kDstRatioB &&
+              wordIndex(kMMDsts, "WIDTH A") == mod::kDstWidthA && wordIndex(kMMDsts, "WIDTH B") == mod::kDstWidthB &&
+              wordIndex(kMMDsts, "FILTER MIX") == mod::kDstFilterMix &&
+              wordIndex(kMMDsts, "MODFX DEPTH") == mod::kDstModFxDepth &&
+              wordIndex(kMMDsts, "MODFX RATE") == mod::kDstModFxRate &&
+              wordIndex(kMMDsts, "REVERB SIZE") == mod::kDstReverbSize &&
+              choiceCount(kMMDsts) == mod::kNumDestinations);
+
+static_assert(wordIndex(kArpModes, "UP") == Arp::Up && wordIndex(kArpModes, "DOWN") == Arp::Down &&
+              wordIndex(kArpModes, "UP-DOWN") == Arp::UpDown && wordIndex(kArpModes, "RANDOM") == Arp::Random &&
+              wordIndex(kArpModes, "AS PLAYED") == Arp::AsPlayed && choiceCount(kArpModes) == Arp::AsPlayed + 1);
 
 namespace {
 
@@ -198,18 +261,7 @@ std::vector<std::string> choiceWords(const char* list) {
 }
 
 int choiceIndex(const char* list, const std::string& word) {
-    const auto words = choiceWords(list);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        if (words[i] == word) return static_cast<int>(i);
-    return -1;
-}
-
-int choiceCount(const char* list) {
-    if (list == nullptr) return 0;
-    int n = 1;
-    for (const char* p = list; *p != '\0'; ++p)
-        if (*p == '|') ++n;
-    return n;
+    return list == nullptr ? -1 : wordIndex(list, word);
 }
 
 } // namespace schema

@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 #include "NodePool.h"
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -70,8 +72,26 @@ std::vector<std::string> choiceWords(const char* list);
 // Index of a word in a choice list, or -1.
 int choiceIndex(const char* list, const std::string& word);
 
+// The same for a list that is not null, at compile time where both are
+// constants.
+constexpr int wordIndex(std::string_view list, std::string_view word) noexcept {
+    int index = 0;
+    for (std::size_t start = 0;; ++index) {
+        const std::size_t end = std::min(list.find('|', start), list.size());
+        if (list.substr(start, end - start) == word) return index;
+        if (end == list.size()) return -1;
+        start = end + 1;
+    }
+}
+
 // Number of words in a choice list (0 for null).
-int choiceCount(const char* list);
+constexpr int choiceCount(const char* list) noexcept {
+    if (list == nullptr) return 0;
+    int n = 1;
+    for (const char* p = list; *p != '\0'; ++p)
+        if (*p == '|') ++n;
+    return n;
+}
 
 } // namespace schema
 

@@ -51,8 +51,10 @@ public:
     bool pedalDown = false;
     int lastVoiceMode = 0;
 
-private:
+    // The voice modes, numbered as the settings number them.
     enum Mode : int { kPoly = 0, kMono = 1, kLegato = 2 };
+
+private:
     // The voice mode of the settings; a value outside the list acts as POLY.
     int voiceMode() const noexcept;
     void noteOffVoice(Voice& v, bool allowSustain) noexcept;
