@@ -6,11 +6,29 @@ namespace halvorin {
 
 namespace {
 
+// A JavaScript string literal: quotes, backslashes, control characters and
+// the two Unicode line terminators escaped, everything else as it is (UTF-8).
 void quoted(std::ostream& out, const std::string& s) {
+    static const char* const kHex = "0123456789abcdef";
     out << '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') out << '\\';
-        out << c;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        switch (c) {
+        case '"': out << "\\\""; continue;
+        case '\\': out << "\\\\"; continue;
+        case '\n': out << "\\n"; continue;
+        case '\r': out << "\\r"; continue;
+        case '\t': out << "\\t"; continue;
+        default: break;
+        }
+        if (c < 0x20) {
+            out << "\\x" << kHex[c >> 4] << kHex[c & 15];
+        } else if (s.compare(i, 3, "\xE2\x80\xA8") == 0 || s.compare(i, 3, "\xE2\x80\xA9") == 0) {
+            out << (s[i + 2] == '\xA8' ? "\\u2028" : "\\u2029");
+            i += 2;
+        } else {
+            out << s[i];
+        }
     }
     out << '"';
 }

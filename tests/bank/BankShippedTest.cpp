@@ -204,6 +204,32 @@ TEST(PresetsScript, EscapesQuotesAndBackslashes) {
     EXPECT_NE(out.str().find("{name:\"Say \\\"hi\\\" \\\\ bye\",sound:\"Pad\""), std::string::npos);
 }
 
+TEST(PresetsScript, TextsAreEscapedAsJavaScriptStringLiteralsRequire) {
+    struct Case { const char* text; const char* literal; };
+    const Case cases[] = {
+        {"Say \"hi\" \\ bye", "\"Say \\\"hi\\\" \\\\ bye\""},
+        {"two\nlines", "\"two\\nlines\""},
+        {"cr\rlf\r\n", "\"cr\\rlf\\r\\n\""},
+        {"tab\there", "\"tab\\there\""},
+        {"bell\a nul", "\"bell\\x07 nul\""},
+        {"esc\x1b[0m\x1f", "\"esc\\x1b[0m\\x1f\""},
+        {"line\xE2\x80\xA8para\xE2\x80\xA9", "\"line\\u2028para\\u2029\""},
+        {"caf\xC3\xA9 \xE2\x80\x94 ok", "\"caf\xC3\xA9 \xE2\x80\x94 ok\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Patch> one(1);
+        one[0].sound = "PAD";
+        one[0].description = c.text;
+        std::ostringstream out;
+        writePresetsScript(out, one);
+        const std::string script = out.str();
+        EXPECT_NE(script.find(std::string(",description:") + c.literal + ",group:"), std::string::npos)
+            << c.literal << "\n" << script;
+        // One entry per line: no raw line break inside the entry.
+        EXPECT_EQ(std::count(script.begin(), script.end(), '\n'), 5) << c.literal;
+    }
+}
+
 // Every offered sound, as the bank holds it (output gain included), played as
 // a held chord and as its category's phrase. Set SORVANE_PRINT_LEVELS to list
 // each sound's peak and RMS level.

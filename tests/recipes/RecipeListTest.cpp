@@ -135,3 +135,18 @@ TEST(RecipeList, SoundCategoriesOfTheWholeList) {
                                                   {"TEXTURE", 35}, {"BELL", 22}, {"MALLET", 21}, {"BASS", 21},
                                                   {"VOCAL", 15}, {"ORGAN", 6}, {"WIND", 5}}));
 }
+
+TEST(RecipeList, DescriptionsEndInASingleFullStop) {
+    const auto& all = recipes();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string d = all[i].description;
+        EXPECT_FALSE(d.size() >= 2 && d.compare(d.size() - 2, 2, "..") == 0) << "position " << i + 1 << ": " << d;
+    }
+    // The rows that once ended in a doubled stop (positions in the list).
+    for (int position : {750, 757, 765, 778, 795, 813, 826, 833, 843}) {
+        const std::string d = all[static_cast<std::size_t>(position - 1)].description;
+        ASSERT_GE(d.size(), 2u) << position;
+        EXPECT_EQ(d.back(), '.') << position;
+        EXPECT_NE(d[d.size() - 2], '.') << position;
+    }
+}
