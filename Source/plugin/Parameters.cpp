@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "Bank.h"
@@ -91,7 +92,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout PrototypeProcessor::layout()
 
 void PrototypeProcessor::writeNotified(const char* id, float plainValue, bool gesture) {
     auto* parameter = parameters.getParameter(id);
-    if (parameter == nullptr)
+    // A value that is not a number has no place in any range: it changes nothing.
+    if (parameter == nullptr || !std::isfinite(plainValue))
         return;
     if (gesture)
         parameter->beginChangeGesture();

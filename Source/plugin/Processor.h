@@ -95,6 +95,17 @@ public:
     juce::var keyboardSnapshot() const;
     void releaseEditorNotes();
 
+    // The page's command words and the state it reads back (message thread).
+    void command(const juce::Array<juce::var>& args);
+    juce::var snapshot();
+    // Drops every undo record once a program selection or a state restore has
+    // moved the state generation since the stack was last looked at.
+    void synchroniseUndo();
+    // The snapshot's "advanced" object for a sound, the values the instrument
+    // uses, the six knob values, the glide switch and the tempo.
+    static juce::var advancedState(const halvorin::Patch& patch, const halvorin::advanced::Values& values,
+                                   const std::array<float, 6>& macros, bool glide, double bpm);
+
     // The scope's frame (message thread).
     juce::var waveformSnapshot();
 
@@ -113,7 +124,7 @@ public:
     halvorin::WaveformCapture capture;
     double preparedRate = 48000.0;
     std::array<std::atomic<float>*, halvorin::advanced::kCount> rawAdvanced{};
-    double bpm = 120.0;
+    std::atomic<double> bpm{120.0};  // written by the audio thread, read by the snapshot
     std::vector<UndoState> undoStack;
     std::atomic<std::uint64_t> stateGeneration{0};
     std::uint64_t undoGeneration = 0;
@@ -147,6 +158,8 @@ private:
     int currentProgram() const noexcept;
     void handleMidi(const juce::uint8* data, int numBytes) noexcept;
     void writeNotified(const char* id, float plainValue, bool gesture);
+    void randomSound();
+    void restoreUndo();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PrototypeProcessor)
 };

@@ -1,0 +1,197 @@
+// The page's command words, the undo stack of "random", and the state snapshot
+// the page reads after every call and on its polls. Message thread only: the
+// audio thread is reached through parameter writes and atomic flags, never
+// through data of its own.
+#include <algorithm>
+#include <cmath>
+
+#include "Bank.h"
+#include "Headless.h"
+#include "Processor.h"
+
+namespace adv = halvorin::advanced;
+
+namespace {
+
+constexpr std::size_t kUndoDepth = 20;
+constexpr std::size_t kAmpRelease = 11; // the control that shows the quick gate's limit
+
+// The four macros "random" draws, in drawing order.
+constexpr PrototypeProcessor::MainIndex kRandomMacros[] = {PrototypeProcessor::kMotion, PrototypeProcessor::kTexture,
+                                                           PrototypeProcessor::kColor, PrototypeProcessor::kSpace};
+
+// The parameters an undo writes back, in order; glide, glide time and output keep
+// whatever the user has set since.
+constexpr PrototypeProcessor::MainIndex kRestored[] = {
+    PrototypeProcessor::kPreset, PrototypeProcessor::kMotion,   PrototypeProcessor::kTexture,
+    PrototypeProcessor::kColor,  PrototypeProcessor::kSpace,    PrototypeProcessor::kSourceV2,
+    PrototypeProcessor::kSource};
+
+int mainIndexOf(const juce::String& id) {
+    for (int i = 0; i < PrototypeProcessor::kMainParameters; ++i)
+        if (id == PrototypeProcessor::ids[i])
+            return i;
+    return -1;
+}
+
+// A tempo-sync choice of the advanced table as a list index; -1 (follow the
+// sound) and anything not finite leave the sound's own setting alone.
+int syncChoice(float value, int last) {
+    if (!std::isfinite(value))
+        return -1;
+    return static_cast<int>(adv::roundChoice(std::clamp(value, -1.0f, static_cast<float>(last))));
+}
+
+} // namespace
+
+void PrototypeProcessor::synchroniseUndo() {
+    const auto generation = stateGeneration.load();
+    if (generation != undoGeneration) {
+        undoStack.clear();
+        undoGeneration = generation;
+    }
+}
+
+void PrototypeProcessor::command(const juce::Array<juce::var>& args) {
+    synchroniseUndo();
+    if (args.isEmpty())
+        return;
+
+    const juce::String word = args[0].toString();
+    if (word == "set") {
+        if (args.size() < 3)
+            return;
+        const int index = mainIndexOf(args[1].toString());
+        if (index < 0)
+            return;
+        const bool gesture = args.size() > 3 ? static_cast<bool>(args[3]) : true;
+        value(index, static_cast<float>(args[2]), gesture);
+    } else if (word == "begin" || word == "end") {
+        if (args.size() < 2)
+            return;
+        if (auto* parameter = parameters.getParameter(args[1].toString())) {
+            if (word == "begin")
+                parameter->beginChangeGesture();
+            else
+                parameter->endChangeGesture();
+        }
+    } else if (word == "preset") {
+        if (args.size() < 2)
+            return;
+        setCurrentProgram(static_cast<int>(args[1]));
+        undoStack.clear();
+    } else if (word == "random") {
+        randomSound();
+    } else if (word == "undo") {
+        if (!undoStack.empty())
+            restoreUndo();
+    } else if (word == "reset") {
+        setCurrentProgram(getCurrentProgram());
+        undoStack.clear();
+        releaseGeneration.fetch_add(1);
+        resetPending.store(true);
+    }
+    // "advanced", "advancedReset", "state" and every other word do nothing here.
+}
+
+void PrototypeProcessor::randomSound() {
+    UndoState record;
+    for (int i = 0; i < kMainParameters; ++i)
+        record.values[static_cast<std::size_t>(i)] = rawParameters[static_cast<std::size_t>(i)]->load();
+    record.advanced = advancedValues();
+    record.userPresetName = userPresetName();
+    if (undoStack.size() >= kUndoDepth)
+        undoStack.erase(undoStack.begin());
+    undoStack.push_back(std::move(record));
+
+    const auto& curated = halvorin::curated();
+    const int n = static_cast<int>(curated.size());
+    int candidate = 0;
+    do
+        candidate = curated[static_cast<std::size_t>(random.nextInt(n))];
+    while (candidate == getCurrentProgram());
+
+    value(kPreset, static_cast<float>(candidate), true);
+    setUserPresetName({});
+    resetAdvanced();
+    for (const MainIndex macro : kRandomMacros) {
+        writeNotified(ids[macro], 15.0f + 70.0f * random.nextFloat(), true);
+    }
+}
+
+void PrototypeProcessor::restoreUndo() {
+    const UndoState record = undoStack.back();
+    undoStack.pop_back();
+    for (const MainIndex index : kRestored)
+        writeNotified(ids[index], record.values[static_cast<std::size_t>(index)], true);
+    for (std::size_t i = 0; i < adv::kCount; ++i)
+        advancedValue(i, record.advanced[i], true);
+    setUserPresetName(record.userPresetName);
+}
+
+juce::var PrototypeProcessor::advancedState(const halvorin::Patch& patch, const adv::Values& values,
+                                             const std::array<float, 6>& macros, bool glide, double tempo) {
+    // The sound under the current macros, on scratch settings of our own.
+    tarnwick::Globals globals;
+    tarnwick::FXRack::Params params;
+    adv::recipe(patch, macros, glide, tempo, globals, params);
+
+    if (const int n = syncChoice(values[adv::kLfoSync], 11); n == 0)
+        globals.lfo1.rate = patch.globals.lfo1.rate;
+    else if (n >= 1)
+        globals.lfo1.rate = static_cast<float>(tempo / (60.0 * tarnwick::schema::kLfoSyncBeats[n]));
+    if (const int n = syncChoice(values[adv::kDelaySync], 9); n == 0)
+        params.dlyTime = patch.fx.dlyTime;
+    else if (n >= 1)
+        params.dlyTime = static_cast<float>(tarnwick::schema::kDlySyncBeats[n] * 60.0 / tempo);
+
+    auto* advanced = new juce::DynamicObject();
+    juce::var result(advanced);
+    for (std::size_t i = 0; i < adv::kCount; ++i) {
+        float home = adv::specs[i].defaultValue;
+        if (i == adv::kGateMs)
+            home = patch.gateMs;
+        else if (i == adv::kTailMode)
+            home = static_cast<float>(patch.tailMode);
+        const bool absolute = i == adv::kGateMs || i == adv::kTailMode;
+        const float base = absolute ? home : adv::read(i, globals, params, &patch);
+        const float effective = adv::resolve(i, base, values[i]);
+
+        auto* control = new juce::DynamicObject();
+        control->setProperty("home", static_cast<double>(home));
+        control->setProperty("value", static_cast<double>(values[i]));
+        control->setProperty("base", static_cast<double>(base));
+        control->setProperty("effective", static_cast<double>(effective));
+        if (i == kAmpRelease && values[adv::kTailMode] < 0.5f)
+            control->setProperty("quickLimitMs", static_cast<double>(values[adv::kGateMs]));
+        advanced->setProperty(adv::specs[i].id, juce::var(control));
+    }
+    return result;
+}
+
+juce::var PrototypeProcessor::snapshot() {
+    synchroniseUndo();
+
+    auto* state = new juce::DynamicObject();
+    juce::var result(state);
+    const int program = getCurrentProgram();
+    state->setProperty("preset", program);
+
+    std::array<float, kMainParameters> raw{};
+    for (int i = 1; i < kMainParameters; ++i) {
+        raw[static_cast<std::size_t>(i)] = rawParameters[static_cast<std::size_t>(i)]->load();
+        state->setProperty(ids[i], static_cast<double>(raw[static_cast<std::size_t>(i)]));
+    }
+    {
+        const juce::ScopedLock lock(nameLock);
+        state->setProperty("userPresetName", userPresetProgram == program ? presetName : juce::String());
+    }
+
+    const std::array<float, 6> macros{raw[kMotion], raw[kTexture], raw[kColor],
+                                      raw[kSpace],  raw[kGlideAmount], raw[kOutput]};
+    state->setProperty("advanced", advancedState(halvorin::bank()[static_cast<std::size_t>(program)],
+                                                 advancedValues(), macros, raw[kGlide] > 0.5f, bpm.load()));
+    state->setProperty("meter", static_cast<double>(meter.load()));
+    state->setProperty("undo", !undoStack.empty());
+    return result;
+}
