@@ -411,12 +411,15 @@ TEST_F(Commands, QuickLimitOnlyInQuickMode) {
         const auto state = PrototypeProcessor::advancedState(patch, values, macros, false, 120.0);
         const auto release = state["adv_amp_release"];
         ASSERT_EQ(release.getDynamicObject()->hasProperty("quickLimitMs"), c.hasLimit) << c.tailMode;
-        if (c.hasLimit)
+        if (c.hasLimit) {
             EXPECT_EQ(static_cast<double>(release["quickLimitMs"]), 42.0);
+        }
         // Only that one control carries the key.
-        for (std::size_t i = 0; i < adv::kCount; ++i)
-            if (i != 11)
+        for (std::size_t i = 0; i < adv::kCount; ++i) {
+            if (i != 11) {
                 EXPECT_FALSE(state[adv::specs[i].id].getDynamicObject()->hasProperty("quickLimitMs"));
+            }
+        }
         // Home follows the sound for the two absolute controls.
         EXPECT_EQ(static_cast<double>(state["adv_tail_mode"]["home"]), 0.0);
         EXPECT_FLOAT_EQ(static_cast<float>(static_cast<double>(state["adv_gate_ms"]["home"])), patch.gateMs);
