@@ -70,10 +70,13 @@ void PrototypeProcessor::command(const juce::Array<juce::var>& args) {
         if (args.size() < 2)
             return;
         if (auto* parameter = parameters.getParameter(args[1].toString())) {
-            if (word == "begin")
+            if (word == "begin") {
                 parameter->beginChangeGesture();
-            else
+                openGestures.insert(parameter);
+            } else {
                 parameter->endChangeGesture();
+                openGestures.erase(parameter);
+            }
         }
     } else if (word == "preset") {
         if (args.size() < 2)
@@ -92,6 +95,12 @@ void PrototypeProcessor::command(const juce::Array<juce::var>& args) {
         resetPending.store(true);
     }
     // "advanced", "advancedReset", "state" and every other word do nothing here.
+}
+
+void PrototypeProcessor::endOpenGestures() {
+    for (auto* parameter : openGestures)
+        parameter->endChangeGesture();
+    openGestures.clear();
 }
 
 void PrototypeProcessor::randomSound() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -101,6 +102,10 @@ public:
     // Drops every undo record once a program selection or a state restore has
     // moved the state generation since the stack was last looked at.
     void synchroniseUndo();
+    // Closes every change gesture the page opened with "begin" and has not
+    // closed yet; the editor calls it when it goes away, so that a drag cut
+    // short never leaves the host waiting for its end.
+    void endOpenGestures();
     // The snapshot's "advanced" object for a sound, the values the instrument
     // uses, the six knob values, the glide switch and the tempo.
     static juce::var advancedState(const halvorin::Patch& patch, const halvorin::advanced::Values& values,
@@ -126,6 +131,7 @@ public:
     std::array<std::atomic<float>*, halvorin::advanced::kCount> rawAdvanced{};
     std::atomic<double> bpm{120.0};  // written by the audio thread, read by the snapshot
     std::vector<UndoState> undoStack;
+    std::set<juce::RangedAudioParameter*> openGestures; // message thread only
     std::atomic<std::uint64_t> stateGeneration{0};
     std::uint64_t undoGeneration = 0;
     std::atomic<bool> resetPending{false};

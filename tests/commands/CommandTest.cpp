@@ -3,6 +3,7 @@
 // thread, answered by snapshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <set>
@@ -141,6 +142,26 @@ TEST_F(Commands, BeginAndEndOpenAndCloseGestures) {
         run(c.command);
         EXPECT_EQ(host.events, c.hostEvents);
     }
+}
+
+TEST_F(Commands, GesturesLeftOpenByThePageAreClosed) {
+    const std::string motion = std::to_string(parameterIndex("motion"));
+    const std::string morph = std::to_string(parameterIndex("adv_osc1_morph"));
+    const std::string space = std::to_string(parameterIndex("space"));
+    run({"begin", "motion"});
+    run({"begin", "adv_osc1_morph"});
+    run({"begin", "space"});
+    run({"end", "space"});
+    host.events.clear();
+    processor.endOpenGestures(); // the editor goes away mid-drag
+    std::vector<std::string> ended = host.events;
+    std::sort(ended.begin(), ended.end());
+    std::vector<std::string> expected{"end " + motion, "end " + morph};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ended, expected);
+    host.events.clear();
+    processor.endOpenGestures(); // nothing left open
+    EXPECT_TRUE(host.events.empty());
 }
 
 TEST_F(Commands, WordsThatDoNothing) {
