@@ -10,7 +10,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   libx11-dev libxext-dev libxinerama-dev libxrandr-dev libxcursor-dev libxcomposite-dev libxrender-dev
   zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
   # a virtual display for the standalone program's check
-  xvfb xauth x11-utils)
+  xvfb xauth x11-utils
+  # the page's npm packages and the browser of the page tests
+  nodejs chromium)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,4 +28,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+# The page's npm packages (the framework's front-end module, the browser
+# driver of the page tests), exactly as the lock file pins them.
+cd "$(dirname "$0")/.."
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  echo "setup: installing the page's npm packages"
+  npm ci --no-audit --no-fund
 fi

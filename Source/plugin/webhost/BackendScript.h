@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace webhost {
+
+// The script that gives the page the framework's `window.__JUCE__` object
+// before any script of the page runs: the initialisation data, and a
+// `postMessage` that carries the page's events to the native side over the
+// loopback server. One request is in flight at a time; events posted while
+// it is out go together in the next one, in the order they were posted, so
+// native calls keep the order the page made them in. The events the native
+// side sends back (call completions among them) arrive in the reply. When a
+// request fails, every call it carried completes with undefined, so no
+// promise of the page is left waiting.
+//
+// initialisationDataJson is a JSON object; backendPath is the absolute path
+// that takes the page's events.
+std::string backendScript(const std::string& initialisationDataJson, const std::string& backendPath);
+
+// The page with a <script> element holding `script` placed right after its
+// opening <head> tag (matched without regard to letter case, attributes
+// allowed), or at the very start when the page has no <head> tag.
+std::string injectAfterHead(const std::string& html, const std::string& script);
+
+// JSON text made safe to stand inside a <script> element: every "<" becomes
+// the escape "\u003c", and the line separators U+2028 and U+2029 are escaped.
+// Outside strings JSON holds none of them, so the meaning is unchanged.
+std::string scriptSafeJson(const std::string& json);
+
+} // namespace webhost

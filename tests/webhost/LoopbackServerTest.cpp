@@ -1,0 +1,407 @@
+#include "HttpClient.h"
+#include "LoopbackServer.h"
+#include "MessageThreadGate.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <thread>
+#include <vector>
+
+using namespace webhost;
+using namespace webhost::test;
+
+namespace {
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A server whose handler echoes what it was given and counts its calls.
+struct EchoServer {
+    std::atomic<int> calls { 0 };
+    LoopbackServer server;
+
+    explicit EchoServer(Limits limits = {})
+        : server(
+              [this](const Request& request) {
+                  ++calls;
+                  Response r;
+                  r.contentType = "text/plain";
+                  r.body = request.method + " " + request.path + " " + request.body;
+                  return r;
+              },
+              limits)
+    {
+        EXPECT_TRUE(server.start());
+    }
+
+    // Fills in {root}, {secret}, {host}, {origin} and {port}.
+    std::string fill(const std::string& text) const
+    {
+        auto root = server.rootPath();
+        auto s = replaceAll(text, "{root}", root);
+        s = replaceAll(s, "{secret}", root.substr(1, root.size() - 2));
+        s = replaceAll(s, "{host}", "127.0.0.1:" + std::to_string(server.port()));
+        s = replaceAll(s, "{origin}", server.origin());
+        return replaceAll(s, "{port}", std::to_string(server.port()));
+    }
+};
+
+void expectSafetyHeaders(const Reply& reply)
+{
+    EXPECT_EQ(reply.headers.at("cache-control"), "no-store");
+    EXPECT_EQ(reply.headers.at("x-content-type-options"), "nosniff");
+    EXPECT_EQ(reply.headers.at("content-security-policy"), "frame-ancestors 'none'");
+    for (const auto& [name, value] : reply.headers)
+        EXPECT_EQ(name.rfind("access-control-", 0), std::string::npos) << name;
+}
+
+struct RequestCase {
+    const char* what;
+    std::string request; // with the placeholders of EchoServer::fill
+    int status;
+};
+
+const std::string post = "POST {root}__juce__ HTTP/1.1\r\nHost: {host}\r\n";
+
+const std::vector<RequestCase> requestCases = {
+    { "the root", "GET {root} HTTP/1.1\r\nHost: {host}\r\n\r\n", 200 },
+    { "a file under the root with a query", "GET {root}js/index.js?v=1 HTTP/1.1\r\nHost: {host}\r\n\r\n", 200 },
+    { "the secret without a trailing slash", "GET /{secret} HTTP/1.1\r\nHost: {host}\r\n\r\n", 200 },
+    { "no secret", "GET / HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "no secret, a file", "GET /index.html HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "the secret with its last digit changed", "GET /{secret}#/ HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "the secret's first half", "GET /{half}/ HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "the secret with one more character", "GET /{secret}0/ HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "the secret in upper case", "GET /{upper}/ HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "the secret in the query only", "GET /?{secret} HTTP/1.1\r\nHost: {host}\r\n\r\n", 404 },
+    { "Host localhost", "GET {root} HTTP/1.1\r\nHost: localhost:{port}\r\n\r\n", 421 },
+    { "Host without the port", "GET {root} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 421 },
+    { "Host of another name that starts alike", "GET {root} HTTP/1.1\r\nHost: 127.0.0.1:{port}.example\r\n\r\n", 421 },
+    { "Host of a rebinding name", "GET {root} HTTP/1.1\r\nHost: attacker.example:{port}\r\n\r\n", 421 },
+    { "no Host", "GET {root} HTTP/1.1\r\n\r\n", 421 },
+    { "two Host headers", "GET {root} HTTP/1.1\r\nHost: {host}\r\nHost: {host}\r\n\r\n", 400 },
+    { "PUT", "PUT {root} HTTP/1.1\r\nHost: {host}\r\nContent-Length: 0\r\n\r\n", 405 },
+    { "a CORS preflight", "OPTIONS {root}__juce__ HTTP/1.1\r\nHost: {host}\r\nOrigin: http://evil.example\r\n"
+                          "Access-Control-Request-Method: POST\r\n\r\n", 405 },
+    { "POST from the page", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 200 },
+    { "POST with a charset", post + "Origin: {origin}\r\nContent-Type: Application/JSON; charset=utf-8\r\nContent-Length: 2\r\n\r\n[]", 200 },
+    { "POST from a foreign origin", post + "Origin: http://evil.example\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 403 },
+    { "POST from the same address on another port", post + "Origin: http://127.0.0.1:1\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 403 },
+    { "POST from localhost", post + "Origin: http://localhost:{port}\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 403 },
+    { "POST from an opaque origin", post + "Origin: null\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 403 },
+    { "POST without an origin", post + "Content-Type: application/json\r\nContent-Length: 2\r\n\r\n[]", 403 },
+    { "POST of a form", post + "Origin: {origin}\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 2\r\n\r\n[]", 415 },
+    { "POST of plain text", post + "Origin: {origin}\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\n[]", 415 },
+    { "POST of JSON-like text", post + "Origin: {origin}\r\nContent-Type: application/jsonx\r\nContent-Length: 2\r\n\r\n[]", 415 },
+    { "POST without a content type", post + "Origin: {origin}\r\nContent-Length: 2\r\n\r\n[]", 415 },
+    { "POST in chunks", post + "Origin: {origin}\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n[]\r\n0\r\n\r\n", 501 },
+    { "a body over the bound", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 1048577\r\n\r\n", 413 },
+    { "a body length that is not a number", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: -1\r\n\r\n", 400 },
+    { "a GET with a body", "GET {root} HTTP/1.1\r\nHost: {host}\r\nContent-Length: 3\r\n\r\nabc", 400 },
+    { "a head over the bound", "GET {root} HTTP/1.1\r\nHost: {host}\r\nX-Filler: {filler}\r\n\r\n", 431 },
+    { "a malformed request line", "GET  {root} HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
+    { "an unknown protocol", "GET {root} SPDY/9\r\nHost: {host}\r\n\r\n", 400 },
+    { "a folded header", "GET {root} HTTP/1.1\r\nHost: {host}\r\n X-Folded: 1\r\n\r\n", 400 },
+};
+
+} // namespace
+
+TEST(LoopbackServer, AnswersOnlyRequestsThatPassEveryCheck)
+{
+    EchoServer echo;
+    const auto root = echo.server.rootPath();
+    const auto secret = root.substr(1, root.size() - 2);
+    std::string changed = secret;
+    changed.back() = changed.back() == '0' ? '1' : '0';
+    std::string upper = secret;
+    for (auto& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == secret)
+        upper[0] = 'x';
+
+    for (const auto& c : requestCases) {
+        SCOPED_TRACE(c.what);
+        auto request = echo.fill(c.request);
+        request = replaceAll(request, "/" + secret + "#/", "/" + changed + "/");
+        request = replaceAll(request, "{half}", secret.substr(0, secret.size() / 2));
+        request = replaceAll(request, "{upper}", upper);
+        request = replaceAll(request, "{filler}", std::string(17 * 1024, 'a'));
+
+        const int before = echo.calls;
+        const auto reply = exchange(echo.server.port(), request);
+        ASSERT_TRUE(reply.complete);
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(echo.calls - before, c.status == 200 ? 1 : 0);
+        expectSafetyHeaders(reply);
+    }
+}
+
+TEST(LoopbackServer, HandlerSeesThePathAfterTheSecretAndTheBody)
+{
+    EchoServer echo;
+    const auto get = exchange(echo.server.port(), echo.fill("GET {root}assets/knob.png?v=3#x HTTP/1.1\r\nHost: {host}\r\n\r\n"));
+    EXPECT_EQ(get.body, "GET /assets/knob.png?v=3#x ");
+    const auto postReply = exchange(echo.server.port(),
+        echo.fill(post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 7\r\n\r\n[1,2,3]"));
+    EXPECT_EQ(postReply.body, "POST /__juce__ [1,2,3]");
+}
+
+TEST(LoopbackServer, SecretIsThirtyTwoRandomBytesInHexAndNewForEveryServer)
+{
+    EchoServer a, b;
+    const auto secretOf = [](const LoopbackServer& s) { auto r = s.rootPath(); return r.substr(1, r.size() - 2); };
+    EXPECT_EQ(secretOf(a.server).size(), 64u);
+    EXPECT_EQ(secretOf(a.server).find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_NE(secretOf(a.server), secretOf(b.server));
+    EXPECT_EQ(a.server.rootUrl(), a.server.origin() + a.server.rootPath());
+}
+
+TEST(LoopbackServer, ConstantTimeCompareNeedsEqualLengthAndBytes)
+{
+    EXPECT_TRUE(constantTimeEquals("abc", "abc"));
+    EXPECT_FALSE(constantTimeEquals("abc", "abd"));
+    EXPECT_FALSE(constantTimeEquals("abc", "ab"));
+    EXPECT_FALSE(constantTimeEquals("abc", "abcd"));
+    EXPECT_FALSE(constantTimeEquals("abc", ""));
+    EXPECT_FALSE(constantTimeEquals(std::string("a\0c", 3), "a"));
+}
+
+TEST(LoopbackServer, KeepsAConnectionOpenForFurtherRequestsAndAcceptsSplitWrites)
+{
+    EchoServer echo;
+    const int fd = connectTo("127.0.0.1", echo.server.port());
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i < 3; ++i) {
+        const auto request = echo.fill(post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 3\r\n\r\n[" + std::to_string(i) + "]");
+        // byte by byte for the first request: the server must assemble it
+        if (i == 0) {
+            for (char ch : request)
+                ASSERT_TRUE(sendText(fd, std::string(1, ch)));
+        } else {
+            ASSERT_TRUE(sendText(fd, request));
+        }
+        const auto reply = readReply(fd);
+        ASSERT_TRUE(reply.complete);
+        EXPECT_EQ(reply.body, "POST /__juce__ [" + std::to_string(i) + "]");
+        EXPECT_EQ(reply.headers.at("connection"), "keep-alive");
+    }
+    ::close(fd);
+}
+
+TEST(LoopbackServer, SurvivesClientsThatLeaveMidReply)
+{
+    // A reply of 32 MB cannot sit in the socket buffers, so the server is
+    // still writing when the client resets the connection. A write that
+    // raised SIGPIPE would end this test program.
+    const std::string big(32 * 1024 * 1024, 'x');
+    LoopbackServer server([&](const Request&) { Response r; r.contentType = "application/octet-stream"; r.body = big; return r; });
+    ASSERT_TRUE(server.start());
+    const auto request = "GET " + server.rootPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) + "\r\n\r\n";
+
+    for (int i = 0; i < 4; ++i) {
+        const int fd = connectTo("127.0.0.1", server.port());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(sendText(fd, request));
+        char some[4096];
+        ASSERT_GT(::recv(fd, some, sizeof(some), 0), 0);
+        linger reset { 1, 0 };
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof(reset));
+        ::close(fd);
+    }
+    const auto reply = exchange(server.port(), request);
+    ASSERT_TRUE(reply.complete);
+    EXPECT_EQ(reply.body.size(), big.size());
+}
+
+TEST(LoopbackServer, RefusesConnectionsBeyondTheBoundUntilOneCloses)
+{
+    Limits limits;
+    limits.maxConnections = 2;
+    EchoServer echo(limits);
+    const auto get = echo.fill("GET {root} HTTP/1.1\r\nHost: {host}\r\n\r\n");
+
+    std::vector<int> open;
+    for (int i = 0; i < 2; ++i) {
+        open.push_back(connectTo("127.0.0.1", echo.server.port()));
+        ASSERT_TRUE(sendText(open.back(), get));
+        ASSERT_EQ(readReply(open.back()).status, 200); // held open by keep-alive
+    }
+    const int refused = connectTo("127.0.0.1", echo.server.port());
+    EXPECT_EQ(readReply(refused).status, 503);
+    ::close(refused);
+    EXPECT_EQ(echo.calls, 2);
+
+    ::close(open[0]);
+    Reply reply;
+    for (int attempt = 0; attempt < 100 && reply.status != 200; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        reply = exchange(echo.server.port(), get);
+    }
+    EXPECT_EQ(reply.status, 200);
+    ::close(open[1]);
+}
+
+TEST(LoopbackServer, ClosesAClientThatNeverFinishesItsHead)
+{
+    Limits limits;
+    limits.ioTimeoutMs = 200;
+    EchoServer echo(limits);
+    const int fd = connectTo("127.0.0.1", echo.server.port());
+    ASSERT_TRUE(sendText(fd, echo.fill("GET {root} HTTP/1.1\r\nHost: {host}\r\n")));
+    const auto reply = readReply(fd, 3000);
+    EXPECT_EQ(reply.status, 408);
+    ::close(fd);
+}
+
+TEST(LoopbackServer, ListensOnTheLoopbackAddressOnly)
+{
+    EchoServer echo;
+    const int port = echo.server.port();
+    ASSERT_GT(port, 0);
+
+    std::vector<std::string> elsewhere = { "127.0.0.2", "127.1.2.3" };
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) == 0) {
+        for (auto* i = list; i != nullptr; i = i->ifa_next) {
+            if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET || (i->ifa_flags & IFF_LOOPBACK))
+                continue;
+            char text[INET_ADDRSTRLEN];
+            ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof(text));
+            elsewhere.push_back(text);
+        }
+        ::freeifaddrs(list);
+    }
+    for (const auto& address : elsewhere) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(connectTo(address.c_str(), port), -1);
+        EXPECT_EQ(errno, ECONNREFUSED);
+    }
+
+    const int v6 = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (v6 >= 0) {
+        sockaddr_in6 a {};
+        a.sin6_family = AF_INET6;
+        a.sin6_port = htons(static_cast<uint16_t>(port));
+        a.sin6_addr = in6addr_loopback;
+        EXPECT_NE(::connect(v6, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+        ::close(v6);
+    }
+
+    const int fd = connectTo("127.0.0.1", port);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+}
+
+namespace {
+
+// A message thread of our own: runs posted work in order until stopped.
+class FakeMessageThread {
+public:
+    FakeMessageThread() : thread([this] { run(); }) {}
+    ~FakeMessageThread()
+    {
+        post({});
+        thread.join();
+    }
+
+    void post(std::function<void()> work)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        queue.push_back(std::move(work));
+        changed.notify_all();
+    }
+
+    // Runs fn on the message thread and waits for it.
+    void runAndWait(std::function<void()> fn)
+    {
+        std::promise<void> done;
+        post([&] { fn(); done.set_value(); });
+        done.get_future().wait();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock<std::mutex> guard(lock);
+                changed.wait(guard, [this] { return !queue.empty(); });
+                work = std::move(queue.front());
+                queue.erase(queue.begin());
+            }
+            if (!work)
+                return;
+            work();
+        }
+    }
+
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::function<void()>> queue;
+    std::thread thread;
+};
+
+} // namespace
+
+TEST(MessageThreadGate, RunsWorkOnTheMessageThreadAndWaitsForIt)
+{
+    FakeMessageThread messageThread;
+    MessageThreadGate gate([&](std::function<void()> f) { messageThread.post(std::move(f)); });
+    std::thread::id ranOn;
+    int value = 0;
+    EXPECT_TRUE(gate.call([&] { ranOn = std::this_thread::get_id(); value = 42; }));
+    EXPECT_EQ(value, 42);
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    messageThread.runAndWait([&] { gate.close(); });
+}
+
+TEST(MessageThreadGate, ServerStopsWhileARequestWaitsForTheMessageThread)
+{
+    // The message thread is busy shutting the editor down: it closes the
+    // gate and stops the server while a request waits for it. Nothing may
+    // wait for the other, and the waiting work must never run afterwards.
+    FakeMessageThread messageThread;
+    MessageThreadGate gate([&](std::function<void()> f) { messageThread.post(std::move(f)); });
+    std::atomic<bool> workRan { false };
+    std::promise<void> requestArrived;
+    LoopbackServer server([&](const Request&) {
+        requestArrived.set_value();
+        Response r;
+        r.status = gate.call([&] { workRan = true; }) ? 200 : 503;
+        return r;
+    });
+    ASSERT_TRUE(server.start());
+
+    std::promise<void> releaseShutdown;
+    auto shutdownDone = std::async(std::launch::async, [&] {
+        messageThread.runAndWait([&] {
+            releaseShutdown.get_future().wait(); // the request is now waiting behind us
+            gate.close();
+            server.stop();
+        });
+    });
+
+    auto client = std::async(std::launch::async, [&] {
+        return exchange(server.port(), "POST " + server.rootPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port())
+                                           + "\r\nOrigin: " + server.origin() + "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
+    });
+    requestArrived.get_future().wait();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    releaseShutdown.set_value();
+
+    ASSERT_EQ(shutdownDone.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    client.wait();
+    messageThread.runAndWait([] {});
+    EXPECT_FALSE(workRan);
+    EXPECT_FALSE(gate.call([] {}));
+}
