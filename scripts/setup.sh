@@ -14,6 +14,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   # the page's npm packages and the browser of the page tests
   nodejs chromium)
 
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -23,8 +26,6 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq "${missing[@]}"
@@ -33,6 +34,10 @@ fi
 # The page's npm packages (the framework's front-end module, the browser
 # driver of the page tests), exactly as the lock file pins them.
 cd "$(dirname "$0")/.."
+if ! command -v npm >/dev/null; then
+  # Debian's own nodejs comes without npm; the nodesource build carries it.
+  $SUDO apt-get install -y -qq npm
+fi
 if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   echo "setup: installing the page's npm packages"
   npm ci --no-audit --no-fund
