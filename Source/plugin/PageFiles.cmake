@@ -1,0 +1,92 @@
+# The editor's page: its 40 files compiled into the program, the web host's
+# framework-facing part, and the framework's Linux web view made to wait
+# instead of spin.
+
+# --- The page's files, in table order ------------------------------------
+# Every file lives in web/ except the framework's front-end module, which
+# comes from its npm package (scripts/setup.sh installs it from the lock file).
+set(SORVANE_PAGE_FILE_NAMES
+  index.html styles.css app.js palettes.js fluid.js advanced.js advanced-mapping.js
+  user-presets.js ready.js edition.js preset-review.js advanced-controls.js
+  heritage-knob.js heritage-knob.css sorvane-brand.js sorvane-brand.css
+  macro-scope-renderer.js sorvane-scope.js 01-monument.svg manifest.json
+  body-filmstrip.png fixed-light.png fixed-shadow.png animation-directions.js
+  visualizer-preview.js waveform-catalog.js waveform-live.js waveform-preview.js
+  presets.js bridge.js keyboard.js index.js check_native_interop.js
+  halvorin-logotype.png halvorin-symbol.png key-ivory.png knob.png
+  switch-off.png switch-on.png walnut.png)
+
+set(SORVANE_FRONT_END_DIR ${CMAKE_SOURCE_DIR}/node_modules/juce-framework-frontend-mirror)
+if(NOT EXISTS ${SORVANE_FRONT_END_DIR}/index.js)
+  message(FATAL_ERROR "The framework's front-end module is missing: run scripts/setup.sh (npm ci).")
+endif()
+
+# A page file that is not written yet is embedded as an empty file of the
+# same name, made in the build tree, so the table keeps its 40 entries.
+set(page_placeholder_dir ${CMAKE_CURRENT_BINARY_DIR}/page_placeholders)
+set(SORVANE_PAGE_FILES)
+set(missing_page_files)
+foreach(name IN LISTS SORVANE_PAGE_FILE_NAMES)
+  if(name STREQUAL "index.js" OR name STREQUAL "check_native_interop.js")
+    set(file ${SORVANE_FRONT_END_DIR}/${name})
+  else()
+    set(file ${CMAKE_SOURCE_DIR}/web/${name})
+  endif()
+  if(NOT EXISTS ${file})
+    list(APPEND missing_page_files ${name})
+    set(file ${page_placeholder_dir}/${name})
+    if(NOT EXISTS ${file})
+      file(WRITE ${file} "")
+    endif()
+  endif()
+  list(APPEND SORVANE_PAGE_FILES ${file})
+endforeach()
+if(missing_page_files)
+  message(STATUS "Page files embedded empty until they are written: ${missing_page_files}")
+endif()
+# A file that appears in web/ later takes its placeholder's place.
+file(GLOB page_folder_now CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+
+juce_add_binary_data(sorvane_page_files NAMESPACE BinaryData HEADER_NAME BinaryData.h
+                     SOURCES ${SORVANE_PAGE_FILES})
+
+# The framework regenerates the table only when its list of inputs changes;
+# touching that list whenever a page file changes keeps the table current.
+set(page_input_list ${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_sorvane_page_files/JuceLibraryCode/input_file_list)
+set(page_stamp ${CMAKE_CURRENT_BINARY_DIR}/page_files.stamp)
+add_custom_command(OUTPUT ${page_stamp}
+  COMMAND ${CMAKE_COMMAND} -E touch ${page_input_list}
+  COMMAND ${CMAKE_COMMAND} -E touch ${page_stamp}
+  DEPENDS ${SORVANE_PAGE_FILES}
+  VERBATIM)
+add_custom_target(sorvane_page_files_changed DEPENDS ${page_stamp})
+add_dependencies(sorvane_page_files sorvane_page_files_changed)
+
+# --- The framework's Linux web view, waiting instead of spinning ----------
+# JUCE 7.0.5's web view thread polls its pipes with a zero timeout in a loop
+# and keeps a core busy while an editor is open. The module is copied into
+# the build tree with that one poll made to wait (its exit pipe is among the
+# polled descriptors, so shutting down still wakes it), and the copy is
+# compiled in place of the installed one.
+set(gui_extra_original ${JUCE_MODULES_DIR}/juce_gui_extra)
+set(gui_extra_copy_root ${CMAKE_BINARY_DIR}/juce_patched)
+set(gui_extra_copy ${gui_extra_copy_root}/juce_gui_extra)
+set(web_view_source native/juce_linux_X11_WebBrowserComponent.cpp)
+file(COPY ${gui_extra_original} DESTINATION ${gui_extra_copy_root}
+     PATTERN juce_linux_X11_WebBrowserComponent.cpp EXCLUDE)
+file(READ ${gui_extra_original}/${web_view_source} web_view_text)
+set(spinning_poll "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), 0);")
+set(waiting_poll "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), -1);")
+string(FIND "${web_view_text}" "${spinning_poll}" poll_at)
+if(poll_at EQUAL -1)
+  message(FATAL_ERROR "The web view's poll loop was not found in ${gui_extra_original}/${web_view_source}; "
+                      "this JUCE differs from 7.0.5.")
+endif()
+string(REPLACE "${spinning_poll}" "${waiting_poll}" web_view_text "${web_view_text}")
+file(WRITE ${gui_extra_copy}/${web_view_source}.new "${web_view_text}")
+file(COPY_FILE ${gui_extra_copy}/${web_view_source}.new ${gui_extra_copy}/${web_view_source} ONLY_IF_DIFFERENT)
+file(REMOVE ${gui_extra_copy}/${web_view_source}.new)
+
+get_target_property(gui_extra_sources juce_gui_extra INTERFACE_SOURCES)
+list(TRANSFORM gui_extra_sources REPLACE "^${gui_extra_original}/" "${gui_extra_copy}/")
+set_target_properties(juce_gui_extra PROPERTIES INTERFACE_SOURCES "${gui_extra_sources}")
