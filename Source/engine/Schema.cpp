@@ -248,6 +248,12 @@ const Spec* find(const std::string& id) {
     return nullptr;
 }
 
+bool accepts(const Spec& s, float v) noexcept {
+    const float hi = s.kind == kChoice ? static_cast<float>(choiceCount(s.choices) - 1) : s.max;
+    if (!(v >= s.min && v <= hi)) return false;
+    return s.kind == kFloat || v == static_cast<float>(static_cast<int>(v));
+}
+
 std::vector<std::string> choiceWords(const char* list) {
     std::vector<std::string> words;
     if (list == nullptr) return words;

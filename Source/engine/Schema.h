@@ -67,6 +67,11 @@ const std::vector<Spec>& specs();
 // Lookup helpers over the schema (nullptr / -1 when absent).
 const Spec* find(const std::string& id);
 
+// Whether v is a value of the entry: within its range (a choice: 0 to its
+// word count - 1; a switch: 0 or 1) and a whole number unless the entry is a
+// float. NaN never is.
+bool accepts(const Spec& s, float v) noexcept;
+
 // Splits a "|"-joined choice list into its words.
 std::vector<std::string> choiceWords(const char* list);
 // Index of a word in a choice list, or -1.

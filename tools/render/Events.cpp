@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "Schema.h"
@@ -19,35 +23,24 @@ std::string trim(const std::string& s) {
 }
 
 bool parseNumber(const std::string& s, double& v) {
-    if (s.empty()) return false;
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return end != nullptr && *end == '\0';
 }
 
-bool parseTime(const std::string& s, double bpm, double& seconds) {
-    if (!s.empty() && (s.back() == 'b' || s.back() == 'B')) {
-        double beats = 0.0;
-        if (!parseNumber(s.substr(0, s.size() - 1), beats)) return false;
-        seconds = beats * 60.0 / bpm;
-        return true;
-    }
-    if (!s.empty() && s.back() == 's') return parseNumber(s.substr(0, s.size() - 1), seconds);
-    return parseNumber(s, seconds);
+// A double as a float without an undefined conversion: beyond the float
+// range it becomes an infinity, which no range accepts.
+float toFloat(double d) {
+    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
 }
 
-bool parseInt(const std::string& s, int& v) {
-    double d = 0.0;
-    if (!parseNumber(s, d)) return false;
-    v = static_cast<int>(d);
-    return true;
-}
-
-bool parseFloat(const std::string& s, float& v) {
-    double d = 0.0;
-    if (!parseNumber(s, d)) return false;
-    v = static_cast<float>(d);
-    return true;
+std::string shortest(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
 }
 
 std::string lower(std::string s) {
@@ -55,10 +48,141 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A time: seconds ("1.5" or "1.5s") or beats at bpm ("6b"), from 0 to
+// kMaxSeconds.
+std::string parseTime(const std::string& s, double bpm, const char* field, double& seconds) {
+    const bool beats = !s.empty() && (s.back() == 'b' || s.back() == 'B');
+    const bool secs = !s.empty() && s.back() == 's';
+    double v = 0.0;
+    if (!parseNumber(beats || secs ? s.substr(0, s.size() - 1) : s, v))
+        return std::string(field) + ": '" + s + "' is not a time (seconds, or beats with a 'b')";
+    seconds = beats ? v * 60.0 / bpm : v;
+    if (!(seconds >= 0.0 && seconds <= kMaxSeconds))
+        return std::string(field) + ": '" + s + "' is not a time from 0 to " + shortest(kMaxSeconds) + " s";
+    return {};
+}
+
+std::string parseInt(const std::string& s, const char* field, int lo, int hi, int& v) {
+    double d = 0.0;
+    std::string err = parseNumberField(s, field, lo, hi, true, d);
+    if (err.empty()) v = static_cast<int>(d);
+    return err;
+}
+
+std::string parseFloat(const std::string& s, const char* field, double lo, double hi, float& v) {
+    double d = 0.0;
+    std::string err = parseNumberField(s, field, lo, hi, false, d);
+    if (err.empty()) v = static_cast<float>(d);
+    return err;
+}
+
+// The arguments each event takes, for the message when their count is wrong.
+struct Form {
+    const char* kind;
+    const char* arguments;
+    std::size_t least, most;
+};
+constexpr Form kForms[] = {
+    {"on", "<key> [velocity]", 1, 2}, {"off", "<key>", 1, 1},
+    {"note", "<key> <velocity> <length>", 3, 3}, {"cc", "<number> <value>", 2, 2},
+    {"bend", "<position>", 1, 1}, {"pressure", "<value>", 1, 1},
+    {"poly", "<key> <value>", 2, 2}, {"set", "<id>=<value>", 1, 1},
+    {"panic", "", 0, 0}, {"end", "", 0, 0},
+};
+
+// One event from its words: appends it (two for 'note') or returns what is wrong.
+std::string parseEvent(const std::vector<std::string>& tok, double bpm, int order, std::vector<Event>& out) {
+    Event e;
+    e.order = order;
+    if (std::string err = parseTime(tok[0], bpm, "time", e.seconds); !err.empty()) return err;
+    const std::string kind = lower(tok[1]);
+    const Form* form = nullptr;
+    for (const Form& f : kForms)
+        if (kind == f.kind) form = &f;
+    if (form == nullptr) return "unknown event '" + tok[1] + "'";
+    const std::size_t n = tok.size() - 2;
+    if (n < form->least || n > form->most)
+        return std::string("expected '<time> ") + form->kind + (*form->arguments ? " " : "") + form->arguments + "'";
+
+    std::string err;
+    if (kind == "on") {
+        e.kind = Event::NoteOn;
+        int velocity = 100;
+        err = parseInt(tok[2], "key", 0, 127, e.a);
+        if (err.empty() && n == 2) err = parseInt(tok[3], "velocity", 1, 127, velocity);
+        e.b = static_cast<float>(velocity);
+    } else if (kind == "off") {
+        e.kind = Event::NoteOff;
+        err = parseInt(tok[2], "key", 0, 127, e.a);
+    } else if (kind == "note") {
+        e.kind = Event::NoteOn;
+        int velocity = 0;
+        double length = 0.0;
+        err = parseInt(tok[2], "key", 0, 127, e.a);
+        if (err.empty()) err = parseInt(tok[3], "velocity", 1, 127, velocity);
+        if (err.empty()) err = parseTime(tok[4], bpm, "length", length);
+        if (err.empty() && !(e.seconds + length <= kMaxSeconds))
+            err = "length: '" + tok[4] + "' ends the note after " + shortest(kMaxSeconds) + " s";
+        if (!err.empty()) return err;
+        e.b = static_cast<float>(velocity);
+        Event off = e;
+        off.kind = Event::NoteOff;
+        off.seconds = e.seconds + length;
+        off.order = order + 1;
+        out.push_back(e);
+        out.push_back(off);
+        return {};
+    } else if (kind == "cc") {
+        e.kind = Event::Controller;
+        int value = 0;
+        err = parseInt(tok[2], "controller", 0, 127, e.a);
+        if (err.empty()) err = parseInt(tok[3], "value", 0, 127, value);
+        e.b = static_cast<float>(value);
+    } else if (kind == "bend") {
+        e.kind = Event::Bend;
+        err = parseFloat(tok[2], "position", -1.0, 1.0, e.b);
+    } else if (kind == "pressure") {
+        e.kind = Event::Pressure;
+        int value = 0;
+        err = parseInt(tok[2], "value", 0, 127, value);
+        e.b = static_cast<float>(value);
+    } else if (kind == "poly") {
+        e.kind = Event::PolyPressure;
+        int value = 0;
+        err = parseInt(tok[2], "key", 0, 127, e.a);
+        if (err.empty()) err = parseInt(tok[3], "value", 0, 127, value);
+        e.b = static_cast<float>(value);
+    } else if (kind == "set") {
+        e.kind = Event::Param;
+        err = parseSetting(tok[2], e.id, e.value);
+    } else if (kind == "panic") {
+        e.kind = Event::Panic;
+    } else {
+        e.kind = Event::End;
+    }
+    if (err.empty()) out.push_back(e);
+    return err;
+}
+
 } // namespace
 
+std::string parseNumberField(const std::string& text, const char* field, double lo, double hi, bool whole,
+                             double& value) {
+    double v = 0.0;
+    const bool number = parseNumber(text, v);
+    if (number && v >= lo && v <= hi && (!whole || v == std::trunc(v))) {
+        value = v;
+        return {};
+    }
+    return std::string(field) + ": '" + text + "' is not a " + (whole ? "whole number" : "number") + " from " +
+           shortest(lo) + " to " + shortest(hi);
+}
+
 bool parseParamValue(const std::string& id, const std::string& text, float& value) {
-    if (parseFloat(text, value)) return true;
+    if (double d = 0.0; parseNumber(text, d)) {
+        value = toFloat(d);
+        return true;
+    }
     const std::string t = lower(text);
     if (t == "on" || t == "true" || t == "yes") { value = 1.0f; return true; }
     if (t == "off" || t == "false" || t == "no") { value = 0.0f; return true; }
@@ -75,7 +199,31 @@ bool parseParamValue(const std::string& id, const std::string& text, float& valu
     return false;
 }
 
+std::string parseSetting(const std::string& assignment, std::string& id, float& value) {
+    namespace schema = tarnwick::schema;
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos) return "expected <id>=<value>, got '" + assignment + "'";
+    id = assignment.substr(0, eq);
+    const std::string text = assignment.substr(eq + 1);
+    const schema::Spec* s = schema::find(id);
+    if (s == nullptr) return "unknown setting '" + id + "'";
+    const bool parsed = parseParamValue(id, text, value);
+    if (parsed && schema::accepts(*s, value)) return {};
+    std::string range;
+    switch (s->kind) {
+    case schema::kChoice:
+        range = "a word of its list or a whole number from 0 to " +
+                std::to_string(schema::choiceCount(s->choices) - 1);
+        break;
+    case schema::kBool: range = "on/off or 1/0"; break;
+    case schema::kInt: range = "a whole number from " + shortest(s->min) + " to " + shortest(s->max); break;
+    default: range = "a number from " + shortest(s->min) + " to " + shortest(s->max); break;
+    }
+    return id + ": '" + text + "' is not " + range;
+}
+
 std::string parseEvents(const std::string& text, double bpm, std::vector<Event>& out) {
+    std::vector<Event> events;
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
@@ -90,75 +238,13 @@ std::string parseEvents(const std::string& text, double bpm, std::vector<Event>&
             std::istringstream w(part);
             std::vector<std::string> tok;
             for (std::string t; w >> t;) tok.push_back(t);
-            const std::string where = "line " + std::to_string(lineNo) + ": '" + part + "'";
-            Event e;
-            if (tok.size() < 2 || !parseTime(tok[0], bpm, e.seconds) || e.seconds < 0.0)
-                return where + ": expected '<time> <event> ...'";
-            const std::string kind = lower(tok[1]);
-            const auto need = [&](std::size_t n) { return tok.size() == n + 2; };
-            bool ok = true;
-            e.order = static_cast<int>(out.size());
-            if (kind == "on") {
-                e.kind = Event::NoteOn;
-                e.b = 100.0f;
-                ok = (need(1) || need(2)) && parseInt(tok[2], e.a) && (tok.size() < 4 || parseFloat(tok[3], e.b));
-                out.push_back(e);
-            } else if (kind == "off") {
-                e.kind = Event::NoteOff;
-                ok = need(1) && parseInt(tok[2], e.a);
-                out.push_back(e);
-            } else if (kind == "note") {
-                double len = 0.0;
-                e.kind = Event::NoteOn;
-                ok = need(3) && parseInt(tok[2], e.a) && parseFloat(tok[3], e.b) && parseTime(tok[4], bpm, len);
-                if (ok) {
-                    out.push_back(e);
-                    Event off = e;
-                    off.kind = Event::NoteOff;
-                    off.seconds = e.seconds + len;
-                    off.order = e.order + 1;
-                    out.push_back(off);
-                }
-            } else if (kind == "cc") {
-                e.kind = Event::Controller;
-                ok = need(2) && parseInt(tok[2], e.a) && parseFloat(tok[3], e.b);
-                out.push_back(e);
-            } else if (kind == "bend") {
-                e.kind = Event::Bend;
-                ok = need(1) && parseFloat(tok[2], e.b);
-                out.push_back(e);
-            } else if (kind == "pressure") {
-                e.kind = Event::Pressure;
-                ok = need(1) && parseFloat(tok[2], e.b);
-                out.push_back(e);
-            } else if (kind == "poly") {
-                e.kind = Event::PolyPressure;
-                ok = need(2) && parseInt(tok[2], e.a) && parseFloat(tok[3], e.b);
-                out.push_back(e);
-            } else if (kind == "set") {
-                e.kind = Event::Param;
-                const auto eq = need(1) ? tok[2].find('=') : std::string::npos;
-                ok = eq != std::string::npos;
-                if (ok) {
-                    e.id = tok[2].substr(0, eq);
-                    ok = tarnwick::schema::find(e.id) != nullptr &&
-                         parseParamValue(e.id, tok[2].substr(eq + 1), e.value);
-                }
-                out.push_back(e);
-            } else if (kind == "panic") {
-                e.kind = Event::Panic;
-                ok = need(0);
-                out.push_back(e);
-            } else if (kind == "end") {
-                e.kind = Event::End;
-                ok = need(0);
-                out.push_back(e);
-            } else {
-                return where + ": unknown event '" + tok[1] + "'";
-            }
-            if (!ok) return where + ": bad arguments";
+            const std::string where = "line " + std::to_string(lineNo) + ": '" + part + "': ";
+            if (tok.size() < 2) return where + "expected '<time> <event> ...'";
+            const int order = static_cast<int>(out.size() + events.size());
+            if (const std::string err = parseEvent(tok, bpm, order, events); !err.empty()) return where + err;
         }
     }
+    out.insert(out.end(), events.begin(), events.end());
     return {};
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,15 +47,15 @@ Options:
                         name or identity, with its output gain, macro home
                         positions, glide and note ending
   -o, --out FILE        output WAV file (default: render.wav)
-  -r, --rate HZ         host sample rate of the WAV (default 48000); the
-                        engine and the effects run at twice this rate
+  -r, --rate HZ         host sample rate of the WAV, 8000..384000 (default
+                        48000); the engine and the effects run at twice it
   -f, --format FMT      f32 (32-bit float, default) or s24 (24-bit integer)
   -l, --length TIME     total length (default: last event plus the tail)
       --tail TIME       time rendered after the last event (default 2)
-      --bpm BPM         host tempo: beat times, tempo-synced settings and
-                        the arpeggiator's step rate (default 120)
-      --block N         host block size, split at events and into chunks of
-                        at most 16 host samples (default 512)
+      --bpm BPM         host tempo, 20..400: beat times, tempo-synced
+                        settings and the arpeggiator's step rate (default 120)
+      --block N         host block size, 1..65536, split at events and into
+                        chunks of at most 16 host samples (default 512)
   -h, --help            this text
 
 Events, one per line or separated by ';', '#' starts a comment:
@@ -70,7 +71,12 @@ Events, one per line or separated by ';', '#' starts a comment:
   <time> set <id>=<value>         change a setting from then on
   <time> panic                    silence every voice at once
   <time> end                      end of the render
-Times are seconds ("1.5" or "1.5s") or beats at --bpm ("6b").
+Times are seconds ("1.5" or "1.5s") or beats at --bpm ("6b"), within the
+first hour, and so are note ends; keys, velocities, controller numbers and
+values are whole numbers. A line with a field out of its range is an error
+naming the line and the field, and nothing is rendered; so is a setting
+outside its range. A render whose WAV file would pass the format's 4 GB
+is refused before it starts.
 
 With arp_on set (from the start or by a 'set' event) keys go to the
 arpeggiator (arp_mode, arp_rate, arp_oct, arp_gate), which runs once per
@@ -156,7 +162,7 @@ std::string jsonString(const std::string& s) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string outPath = "render.wav";
     std::string eventText;
     double hostRate = 48000.0;
@@ -192,9 +198,9 @@ int main(int argc, char** argv) {
         } else if (a == "-o" || a == "--out") {
             if (!value(outPath)) return fail("--out needs a file name");
         } else if (a == "-r" || a == "--rate") {
-            if (!value(v) || !(std::atof(v.c_str()) >= 8000.0) || std::atof(v.c_str()) > 384000.0)
-                return fail("--rate needs a rate between 8000 and 384000");
-            hostRate = std::atof(v.c_str());
+            if (!value(v)) return fail("--rate needs a rate");
+            if (auto err = sorvane::render::parseNumberField(v, "--rate", 8000, 384000, true, hostRate); !err.empty())
+                return fail(err);
         } else if (a == "-f" || a == "--format") {
             if (!value(v) || (v != "f32" && v != "s24")) return fail("--format is f32 or s24");
             float32 = v == "f32";
@@ -205,12 +211,15 @@ int main(int argc, char** argv) {
             if (!value(v)) return fail("--tail needs a time");
             timeArgs[1].push_back(v);
         } else if (a == "--bpm") {
-            if (!value(v) || !(std::atof(v.c_str()) >= 20.0) || std::atof(v.c_str()) > 400.0)
-                return fail("--bpm needs a tempo between 20 and 400");
-            bpm = std::atof(v.c_str());
+            if (!value(v)) return fail("--bpm needs a tempo");
+            if (auto err = sorvane::render::parseNumberField(v, "--bpm", 20, 400, false, bpm); !err.empty())
+                return fail(err);
         } else if (a == "--block") {
-            if (!value(v) || std::atoi(v.c_str()) < 1) return fail("--block needs a positive size");
-            block = std::atoi(v.c_str());
+            double size = 0.0;
+            if (!value(v)) return fail("--block needs a size");
+            if (auto err = sorvane::render::parseNumberField(v, "--block", 1, 65536, true, size); !err.empty())
+                return fail(err);
+            block = static_cast<int>(size);
         } else if (a.find('=') != std::string::npos && a[0] != '-') {
             overrides.push_back(a);
         } else {
@@ -239,12 +248,9 @@ int main(int argc, char** argv) {
         soundName = halvorin::bank()[static_cast<std::size_t>(index)].name;
     }
     for (const std::string& o : overrides) {
-        const auto eq = o.find('=');
-        const std::string id = o.substr(0, eq);
+        std::string id;
         float val = 0.0f;
-        if (tarnwick::schema::find(id) == nullptr) return fail("unknown parameter '" + id + "'");
-        if (!sorvane::render::parseParamValue(id, o.substr(eq + 1), val))
-            return fail("bad value in '" + o + "'");
+        if (const std::string err = sorvane::render::parseSetting(o, id, val); !err.empty()) return fail(err);
         map[id] = val;
     }
 
@@ -270,7 +276,10 @@ int main(int argc, char** argv) {
     if (length >= 0.0) endSeconds = length;
     const long total = std::lround(endSeconds * hostRate);
     if (total <= 0) return fail("nothing to render (length 0)");
-    if (total > static_cast<long>(hostRate) * 3600) return fail("render longer than an hour");
+    if (endSeconds > sorvane::render::kMaxSeconds) return fail("render longer than an hour");
+    const int wavRate = static_cast<int>(hostRate);
+    if (const std::string err = sorvane::render::wavSizeProblem(total, wavRate, float32); !err.empty())
+        return fail("cannot write the render: " + err);
 
     // The instrument plays one sound: the chosen bank entry (or a plain
     // patch) with its engine settings converted from the map, so overrides
@@ -298,7 +307,27 @@ int main(int argc, char** argv) {
         instrument->request(0);
     };
 
-    std::vector<float> left(static_cast<std::size_t>(total)), right(left.size());
+    // Rendered a host block at a time and streamed to the file.
+    std::vector<float> left(static_cast<std::size_t>(block)), right(left.size());
+    sorvane::render::WavWriter wav;
+    if (const std::string err = wav.open(outPath, total, wavRate, float32); !err.empty()) return fail(err);
+    long nonFinite = 0;
+    double peak[2] = {0.0, 0.0}, sumSq[2] = {0.0, 0.0};
+    const auto take = [&](long n) {
+        wav.write(left.data(), right.data(), n);
+        const std::vector<float>* chans[2] = {&left, &right};
+        for (int c = 0; c < 2; ++c) {
+            for (long i = 0; i < n; ++i) {
+                const float v = (*chans[c])[static_cast<std::size_t>(i)];
+                if (!std::isfinite(v)) {
+                    ++nonFinite;
+                    continue;
+                }
+                peak[c] = std::max(peak[c], static_cast<double>(std::fabs(v)));
+                sumSq[c] += static_cast<double>(v) * v;
+            }
+        }
+    };
 
     double slowestUs = 0.0;
     double renderSeconds = 0.0;
@@ -338,6 +367,7 @@ int main(int argc, char** argv) {
         using Clock = std::chrono::steady_clock;
         long pos = 0;
         while (pos < total) {
+            const long blockStart = pos;
             const long blockEnd = std::min(total, pos + block);
             startBlock();
             while (pos < blockEnd) {
@@ -347,38 +377,22 @@ int main(int argc, char** argv) {
                 while (pos < pieceEnd) {
                     const int h = static_cast<int>(std::min<long>(halvorin::Instrument::kChunk, pieceEnd - pos));
                     const auto t0 = Clock::now();
-                    instrument->render(left.data() + pos, right.data() + pos, h);
+                    instrument->render(left.data() + (pos - blockStart), right.data() + (pos - blockStart), h);
                     const double us = std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
                     slowestUs = std::max(slowestUs, us);
                     renderSeconds += us * 1e-6;
                     pos += h;
                 }
             }
+            take(blockEnd - blockStart);
         }
     }
+    if (const std::string err = wav.close(); !err.empty()) return fail(err);
 
     // Summary.
-    long nonFinite = 0;
-    double peak[2] = {0.0, 0.0}, sumSq[2] = {0.0, 0.0};
-    const std::vector<float>* chans[2] = {&left, &right};
-    for (int c = 0; c < 2; ++c) {
-        for (float v : *chans[c]) {
-            if (!std::isfinite(v)) {
-                ++nonFinite;
-                continue;
-            }
-            peak[c] = std::max(peak[c], static_cast<double>(std::fabs(v)));
-            sumSq[c] += static_cast<double>(v) * v;
-        }
-    }
     const double rms[2] = {std::sqrt(sumSq[0] / total), std::sqrt(sumSq[1] / total)};
     const double audioSeconds = static_cast<double>(total) / hostRate;
     const double rtf = renderSeconds > 0.0 ? audioSeconds / renderSeconds : 0.0;
-
-    if (const std::string err = sorvane::render::writeWav(outPath, left.data(), right.data(), total,
-                                                          static_cast<int>(std::lround(hostRate)), float32);
-        !err.empty())
-        return fail(err);
 
     std::printf("{\"out\":%s,\"sound\":%s,\"hostRate\":%s,\"frames\":%ld,\"seconds\":%s,"
                 "\"peak\":[%s,%s],\"rms\":[%s,%s],\"nonFinite\":%ld,\"realTimeFactor\":%s,"
@@ -389,4 +403,14 @@ int main(int argc, char** argv) {
                 jsonNumber(rms[0]).c_str(), jsonNumber(rms[1]).c_str(), nonFinite, jsonNumber(rtf).c_str(),
                 jsonNumber(slowestUs).c_str());
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return fail("out of memory");
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
 }
