@@ -400,7 +400,7 @@ namespace {
 
 void writeNumber(std::ostream& out, float v) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     out.write(buf, r.ptr - buf);
 }
 

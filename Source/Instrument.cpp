@@ -183,6 +183,17 @@ void Instrument::decimate(int hostSamples, float* left, float* right) noexcept {
     historyPos = pos;
 }
 
+void Instrument::limit(float& l, float& r) noexcept {
+    const float peak = std::max(std::fabs(l), std::fabs(r));
+    if (peak > limiterEnvelope)
+        limiterEnvelope = peak;
+    else
+        limiterEnvelope += (peak - limiterEnvelope) * limiterRelease;
+    const float g = limiterEnvelope > 0.95f ? 0.95f / limiterEnvelope : 1.0f;
+    l = std::clamp(l * g, -1.2f, 1.2f);
+    r = std::clamp(r * g, -1.2f, 1.2f);
+}
+
 void Instrument::render(float* left, float* right, int numSamples) noexcept {
     if (numSamples < 1) return;
     ensureStarted();
@@ -258,16 +269,7 @@ void Instrument::render(float* left, float* right, int numSamples) noexcept {
             float l = (1.0f - a) * yl * g;
             float r = (1.0f + a) * yr * g;
 
-            const float peak = std::max(std::fabs(l), std::fabs(r));
-            if (peak > limiterEnvelope)
-                limiterEnvelope = peak;
-            else
-                limiterEnvelope += (peak - limiterEnvelope) * limiterRelease;
-            if (limiterOn) {
-                const float lg = limiterEnvelope > 0.95f ? 0.95f / limiterEnvelope : 1.0f;
-                l = std::clamp(l * lg, -1.2f, 1.2f);
-                r = std::clamp(r * lg, -1.2f, 1.2f);
-            }
+            if (limiterOn) limit(l, r);
 
             if (gateProgress < 1.0) {
                 gateProgress = std::min(1.0, gateProgress + 1.0 / gateLength);

@@ -144,11 +144,18 @@ public:
     // Off only in measurements that look at the level before the limiter.
     bool limiterOn = true;
 
+    // Two stages of the render chain, public so that they can be measured
+    // alone. decimate turns 2 * hostSamples samples of engineLeft and
+    // engineRight into hostSamples output samples; limit applies the peak
+    // limiter (instant attack, 50 ms release, ceiling 0.95, clip at 1.2) to
+    // one output sample.
+    void decimate(int hostSamples, float* left, float* right) noexcept;
+    void limit(float& left, float& right) noexcept;
+
 private:
     const std::vector<Patch>* patches = nullptr;  // null: the bank
 
     void snapControls() noexcept;
-    void decimate(int hostSamples, float* left, float* right) noexcept;
     void removeHeld(int index) noexcept;
     bool heldDown(int note) const noexcept;
     void gateAtRest() noexcept;
