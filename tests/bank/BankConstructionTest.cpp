@@ -12,15 +12,19 @@ using namespace halvorin;
 namespace {
 
 // The shipped preset tables with a small recipe list and only the loudness
-// rows of the older sounds, so the construction can be driven in isolation.
+// rows of entries 5 and 36, so the construction can be driven in isolation.
 struct Fixture {
     std::vector<review::Recipe> recipes;
     std::vector<PresetIdentity> identities{presetIdentities, presetIdentities + kPresetEntries};
     std::vector<ExpansionEntry> expansion = expansionPresets();
     std::vector<tarnwick::Preset> factory = tarnwick::factoryPresets();
     std::vector<float> trims[7];
+    std::vector<loudness::LoudnessEntry> rows;
 
     Fixture() {
+        for (std::size_t i = 0; i < loudness::entryCount; ++i)
+            if (loudness::entries[i].bankIndex == 5 || loudness::entries[i].bankIndex == 36)
+                rows.push_back(loudness::entries[i]);
         for (int i = 0; i < 3; ++i) {
             review::Recipe r;
             r.name = i == 0 ? "First Test Recipe" : (i == 1 ? "Second Test Recipe" : "Third Test Recipe");
@@ -45,8 +49,8 @@ struct Fixture {
         s.identities = identities.data();
         s.identityCount = identities.size();
         for (int t = 0; t < 7; ++t) s.trims[t] = FloatTable{trims[t].data(), trims[t].size()};
-        s.loudness = loudness::entries;
-        s.loudnessCount = 2;   // the rows of entries 5 and 36
+        s.loudness = rows.data();
+        s.loudnessCount = rows.size();
         return s;
     }
 };
