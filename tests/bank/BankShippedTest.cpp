@@ -66,14 +66,20 @@ TEST(Bank, RecipeGainsFollowTrimsAndLoudnessRows) {
     EXPECT_EQ(b[942].loudnessProfile[8], -23.47f);
     EXPECT_EQ(b[800].outputGain, 1.0f);
     for (float v : b[800].loudnessProfile) EXPECT_EQ(v, 0.0f);
-    // Every loudness row: trim plus the level at the home breakpoint is near -18.4 dB.
+    // Every loudness row: trim plus the level at the 50 breakpoint reaches
+    // -18.42 dB, or stays below it where the sound's peak would otherwise
+    // pass the limiter's ceiling; most rows reach it.
+    std::size_t atTarget = 0;
     for (std::size_t i = 0; i < loudness::entryCount; ++i) {
         const auto& e = loudness::entries[i];
-        EXPECT_NEAR(e.trimDb + e.profile[2], -18.42f, 0.5f) << e.bankIndex;
+        const float level = e.trimDb + e.profile[2];
+        EXPECT_LE(level, -18.42f + 0.005f) << e.bankIndex;
+        if (std::fabs(level + 18.42f) < 0.005f) ++atTarget;
         if (i > 0) {
             EXPECT_LT(loudness::entries[i - 1].bankIndex, e.bankIndex);
         }
     }
+    EXPECT_GT(atTarget, loudness::entryCount / 2);
 }
 
 TEST(IndexOf, FindsNamesThenIdentitiesLowestFirst) {

@@ -7,7 +7,9 @@
 //       the sounds farthest from the target level, up to 48 older and 217
 //       recipe rows. Each row holds the level with one macro at a time set to
 //       0, 25, 50, 75 and 100 (the others at 50) and the trim that brings the
-//       level at 50 to the target. The five reference rows of the table are
+//       level at 50 to the target, or less where the chord's peak would
+//       otherwise pass the limiter's ceiling; sounds whose peak passes it at
+//       their own gain get a row too. The five reference rows of the table are
 //       kept as they stand. Writes the table's source (default
 //       Source/LoudnessTable.cpp).
 //
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr double kTarget = -18.42;
+constexpr float kCeiling = 0.95f;  // the output limiter's ceiling
 constexpr double kSeconds = 1.5;
 constexpr float kBreakpoints[5] = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
 constexpr int kOlderRows = 48;
@@ -79,8 +82,11 @@ int table(int threads, const std::string& outPath) {
 
     // Level of every sound with the macros at 50.
     std::vector<double> neutral(static_cast<std::size_t>(size));
+    std::vector<float> peak(static_cast<std::size_t>(size));
     parallel(raw, size, threads, [&](int i, halvorin::Instrument& inst, std::vector<float>& scratch) {
-        neutral[static_cast<std::size_t>(i)] = sorvane::loudness::heldChordLevel(inst, i, {50, 50, 50, 50}, kSeconds, scratch).db;
+        const auto level = sorvane::loudness::heldChordLevel(inst, i, {50, 50, 50, 50}, kSeconds, scratch);
+        neutral[static_cast<std::size_t>(i)] = level.db;
+        peak[static_cast<std::size_t>(i)] = level.peak;
     });
 
     // Which sounds get a row.
@@ -93,6 +99,10 @@ int table(int threads, const std::string& outPath) {
             reference.push_back(&e);
         }
     }
+    // Sounds that reach the limiter's ceiling at their own gain need a row
+    // that takes them back under it.
+    for (int i = 0; i < size; ++i)
+        if (peak[static_cast<std::size_t>(i)] > kCeiling) chosen.insert(i);
     const auto fill = [&](int from, int to, int wanted) {
         int have = 0;
         for (int i : chosen) have += (i >= from && i < to) ? 1 : 0;
@@ -124,7 +134,10 @@ int table(int threads, const std::string& outPath) {
                 row.profile[5 * m + b] = round2(std::max(db, -99.99));
             }
         }
-        row.trim = round2(std::clamp(kTarget - row.profile[2], -40.0, 40.0));
+        // The trim reaches the target level unless that would take the
+        // chord's peak over the limiter's ceiling.
+        const double headroom = 20.0 * std::log10(kCeiling / std::max(peak[static_cast<std::size_t>(row.index)], 1e-6f));
+        row.trim = round2(std::clamp(std::min(kTarget - row.profile[2], headroom), -40.0, 40.0));
     });
     for (const auto* e : reference) {
         for (Row& row : measured) {
