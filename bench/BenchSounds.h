@@ -42,4 +42,34 @@ inline tarnwick::Globals worstSound(int engine) {
     return g;
 }
 
+// A typical sound: two oscillators at two-voice unison into one low-pass.
+inline tarnwick::Globals typicalSound() {
+    using namespace tarnwick;
+    Globals g;
+    g.oscA = OscParams{0, 0.3f, 1.0f, 0, 0.0f, 0.0f, 0.7f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.oscB = OscParams{1, 0.5f, 1.0f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.filt1 = FilterParams{true, 1, 3000.0f, 0.3f, 0.0f, 0.3f, 0.3f};
+    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
+    g.env2 = EnvParams{0.01f, 0.8f, 0.4f, 0.5f, 0.0f};
+    g.analog = 0.25f;
+    g.voices = 16;
+    return g;
+}
+
+// Every effect of the rack on, at busy settings.
+inline tarnwick::FXParams allEight() {
+    using namespace tarnwick;
+    FXParams p;
+    p.satOn = true; p.satType = 1; p.satDrive = 0.7f; p.satMix = 1.0f;
+    p.tapeOn = true; p.tapeWow = 0.6f; p.tapeAge = 0.6f; p.tapeMix = 1.0f;
+    p.modOn = true; p.modType = 1; p.modRate = 0.5f; p.modDepth = 0.8f; p.modFb = 0.5f; p.modMix = 0.6f;
+    p.eqOn = true; p.eqLow = 3.0f; p.eqMid = -2.0f; p.eqMidF = 1200.0f; p.eqHigh = 2.0f;
+    p.compOn = true; p.compAmt = 0.6f; p.compMix = 1.0f;
+    p.ottOn = true; p.ottDepth = 1.0f; p.ottTime = 0.4f;
+    p.dlyOn = true; p.dlyTime = 0.375f; p.dlyFb = 0.6f; p.dlyPing = true; p.dlyMix = 0.4f;
+    p.revOn = true; p.revType = 2; p.revSize = 0.8f; p.revMix = 0.4f; p.revShimmer = 0.7f;
+    p.revShimPitch = 0;
+    return p;
+}
+
 } // namespace sorvane::bench

@@ -21,20 +21,6 @@ constexpr double kEngineRate = 96000.0;
 constexpr int kBlock = 32;
 constexpr int kBuffer = 96000;  // one second of input, cycled
 
-FXRack::Params allEight() {
-    FXRack::Params p;
-    p.satOn = true; p.satType = 1; p.satDrive = 0.7f; p.satMix = 1.0f;
-    p.tapeOn = true; p.tapeWow = 0.6f; p.tapeAge = 0.6f; p.tapeMix = 1.0f;
-    p.modOn = true; p.modType = 1; p.modRate = 0.5f; p.modDepth = 0.8f; p.modFb = 0.5f; p.modMix = 0.6f;
-    p.eqOn = true; p.eqLow = 3.0f; p.eqMid = -2.0f; p.eqMidF = 1200.0f; p.eqHigh = 2.0f;
-    p.compOn = true; p.compAmt = 0.6f; p.compMix = 1.0f;
-    p.ottOn = true; p.ottDepth = 1.0f; p.ottTime = 0.4f;
-    p.dlyOn = true; p.dlyTime = 0.375f; p.dlyFb = 0.6f; p.dlyPing = true; p.dlyMix = 0.4f;
-    p.revOn = true; p.revType = 2; p.revSize = 0.8f; p.revMix = 0.4f; p.revShimmer = 0.7f;
-    p.revShimPitch = 0;
-    return p;
-}
-
 std::vector<float> noise(std::uint32_t seed) {
     std::vector<float> v(kBuffer);
     std::uint32_t x = seed;
@@ -70,12 +56,12 @@ void runRack(benchmark::State& state, const FXRack::Params& p) {
         static_cast<double>(state.iterations()) * kBlock / kEngineRate, benchmark::Counter::kIsRate);
 }
 
-void BM_RackAllEffects(benchmark::State& state) { runRack(state, allEight()); }
+void BM_RackAllEffects(benchmark::State& state) { runRack(state, sorvane::bench::allEight()); }
 void BM_RackAllOff(benchmark::State& state) { runRack(state, FXRack::Params{}); }
 
 // One effect at a time (0 saturator ... 7 reverb), the settings of allEight.
 void BM_RackSingleEffect(benchmark::State& state) {
-    const FXRack::Params all = allEight();
+    const FXRack::Params all = sorvane::bench::allEight();
     FXRack::Params p = all;
     p.satOn = p.tapeOn = p.modOn = p.eqOn = p.compOn = p.ottOn = p.dlyOn = p.revOn = false;
     switch (state.range(0)) {
@@ -101,7 +87,7 @@ void BM_EngineWorstCaseWithRack(benchmark::State& state) {
     auto synth = std::make_unique<Synth>();
     auto rack = std::make_unique<FXRack>();
     headless::Driver driver(*synth);
-    driver.setSound(sorvane::bench::worstSound(2), allEight(), 2.0f);
+    driver.setSound(sorvane::bench::worstSound(2), sorvane::bench::allEight(), 2.0f);
     driver.prepare(kHostRate);
     rack->prepare(driver.engineRate());
     std::vector<float> left(2 * kHostBlock), right(2 * kHostBlock);

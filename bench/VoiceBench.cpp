@@ -18,18 +18,6 @@ namespace {
 constexpr double kHostRate = 48000.0;
 constexpr int kHostBlock = 512;
 
-Globals typicalSound() {
-    Globals g;
-    g.oscA = OscParams{0, 0.3f, 1.0f, 0, 0.0f, 0.0f, 0.7f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
-    g.oscB = OscParams{1, 0.5f, 1.0f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
-    g.filt1 = FilterParams{true, 1, 3000.0f, 0.3f, 0.0f, 0.3f, 0.3f};
-    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
-    g.env2 = EnvParams{0.01f, 0.8f, 0.4f, 0.5f, 0.0f};
-    g.analog = 0.25f;
-    g.voices = 16;
-    return g;
-}
-
 void runVoices(benchmark::State& state, const Globals& sound, int notes) {
     auto synth = std::make_unique<Synth>();
     headless::Driver driver(*synth);
@@ -52,7 +40,7 @@ void runVoices(benchmark::State& state, const Globals& sound, int notes) {
         static_cast<double>(state.iterations()) * kHostBlock / kHostRate, benchmark::Counter::kIsRate);
 }
 
-void BM_VoicesTypical(benchmark::State& state) { runVoices(state, typicalSound(), 8); }
+void BM_VoicesTypical(benchmark::State& state) { runVoices(state, sorvane::bench::typicalSound(), 8); }
 void BM_VoicesWorstCase(benchmark::State& state) { runVoices(state, sorvane::bench::worstSound(2), 16); }
 void BM_VoicesFmStress(benchmark::State& state) { runVoices(state, sorvane::bench::worstSound(8), 16); }
 
