@@ -1,0 +1,116 @@
+// Shared set-up of the page tests: a host (our model server, or the host
+// named by SORVANE_PAGE_HOST), Debian's Chromium through playwright-core,
+// and a page opened at the host's root with its console watched.
+import { chromium } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startServer } from './server.mjs';
+
+export const WEB = fileURLToPath(new URL('../../web/', import.meta.url));
+
+// The test-only routes every host offers under its root URL.
+class Host {
+  constructor(root, close = async () => {}) {
+    this.root = root;
+    this.close = close;
+  }
+
+  async route(name, body) {
+    const response = await fetch(`${this.root}test/${name}`, body === undefined ? {} : {
+      method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body),
+    });
+    if (!response.ok) throw new Error(`host route ${name}: ${response.status}`);
+    return response.json();
+  }
+
+  fresh() { return this.route('fresh', {}); }
+  log() { return this.route('log'); }
+  clearLog() { return this.route('log/clear', {}); }
+  hold(name, word) { return this.route('hold', { name, word }); }
+  held() { return this.route('held'); }
+  release() { return this.route('release', {}); }
+  midi(note, velocity, channel = 1) { return this.route('midi', { channel, note, velocity }); }
+  controller(number, channel = 1) { return this.route('midi', { channel, controller: number }); }
+  program(program) { return this.route('program', { program }); }
+  audio(running) { return this.route('audio', { running }); }
+  state() { return this.route('state'); }
+  editor() { return this.route('editor'); }
+  async presetFolder() { return (await this.route('config')).presetFolder; }
+
+  // Native calls of the log, optionally only one function's, as
+  // [word, ...arguments] with their arrival times.
+  async calls(name) {
+    const log = await this.log();
+    return log.filter((entry) => !name || entry.name === name);
+  }
+}
+
+export async function openHost() {
+  if (process.env.SORVANE_PAGE_HOST) return new Host(process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/'));
+  const server = await startServer();
+  return new Host(server.root, () => server.close());
+}
+
+export async function openStaticServer() {
+  const server = await startServer({ native: false });
+  return { root: server.root, close: () => server.close() };
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu'],
+  });
+}
+
+// Page files written by other parts of the project that may not be there
+// yet; a request for one of them that fails is not a fault of the page.
+const PENDING = ['animation-directions.js', 'visualizer-preview.js', 'waveform-catalog.js', 'waveform-live.js',
+  'macro-scope-renderer.js', 'sorvane-scope.js', 'waveform-preview.js', 'advanced-controls.js',
+  'advanced-mapping.js', 'advanced.js', 'heritage-knob.js', 'heritage-knob.css', 'manifest.json',
+  'body-filmstrip.png', 'fixed-light.png', 'fixed-shadow.png', 'halvorin-logotype.png', '01-monument.svg',
+  'key-ivory.png', 'knob.png', 'switch-off.png', 'switch-on.png', 'walnut.png']
+  .filter((name) => !fs.existsSync(path.join(WEB, name)) && !fs.existsSync(path.join(WEB, 'assets')));
+
+export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true } = {}) {
+  const context = await browser.newContext({ viewport: { width, height } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() !== 'error') return;
+    const url = message.location().url || '';
+    if (/Failed to load resource/.test(message.text()) && PENDING.includes(path.posix.basename(new URL(url || 'http://x/').pathname))) return;
+    errors.push(`${message.text()} ${url}`);
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('requestfailed', (request) => {
+    if (!PENDING.includes(path.posix.basename(new URL(request.url()).pathname))) errors.push(`request failed ${request.url()}`);
+  });
+  if (init) await page.addInitScript(init);
+  await page.goto(root);
+  if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
+  return { page, context, errors };
+}
+
+// Hides or shows the document as the page's own visibility logic sees it.
+export function setHidden(page, hidden) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (value ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until a condition on the host holds, polling briefly.
+export async function until(check, { timeout = 3000, interval = 20 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('condition not met in time');
+    await sleep(interval);
+  }
+}

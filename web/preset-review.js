@@ -1,0 +1,2 @@
+// Sound review tools are not part of the end-user page.
+// This file stays empty so that no review hook becomes active.
