@@ -73,8 +73,18 @@ const PENDING = ['animation-directions.js', 'visualizer-preview.js', 'waveform-c
   'key-ivory.png', 'knob.png', 'switch-off.png', 'switch-on.png', 'walnut.png']
   .filter((name) => !fs.existsSync(path.join(WEB, name)) && !fs.existsSync(path.join(WEB, 'assets')));
 
-export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true } = {}) {
-  const context = await browser.newContext({ viewport: { width, height } });
+const openContexts = new Set();
+
+// Closes every page a test opened, also when the test failed half-way, so
+// that no page of an earlier test keeps polling the host.
+export async function closePages() {
+  await Promise.all([...openContexts].map((context) => context.close().catch(() => {})));
+  openContexts.clear();
+}
+
+export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
+  openContexts.add(context);
   const page = await context.newPage();
   const errors = [];
   page.on('console', (message) => {

@@ -1,0 +1,171 @@
+// The bridge's traffic as the host's native-call log records it: poll
+// cadence, the serial instrument route around a drag, the keyboard epoch,
+// a hidden document, and the failure paths.
+import { test, before, after, afterEach } from 'node:test';
+import assert from 'node:assert/strict';
+import { openHost, launchBrowser, openPage, closePages, setHidden, until, sleep } from './harness.mjs';
+
+let host;
+let browser;
+before(async () => {
+  host = await openHost();
+  browser = await launchBrowser();
+});
+afterEach(closePages);
+after(async () => {
+  await browser?.close();
+  await host?.close();
+});
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const gaps = (entries) => entries.slice(1).map((entry, i) => entry.at - entries[i].at);
+const words = (entries) => entries.map((entry) => entry.args[0]);
+
+// Scope hooks as the display scripts define them, so the waveform route runs
+// even where those scripts are not there yet.
+const scopeHooks = () => {
+  window.waveformVisible = window.waveformVisible || (() => !document.hidden);
+  window.applyWaveformState = window.applyWaveformState || (() => {});
+  window.clearWaveform = window.clearWaveform || (() => { window.clearedWaveform = (window.clearedWaveform || 0) + 1; });
+};
+
+test('the state is polled about every 80 ms and the keyboard about every 33 ms', async () => {
+  await host.fresh();
+  const { page, errors } = await openPage(browser, host.root, { init: scopeHooks });
+  await host.clearLog();
+  await sleep(1200);
+  const log = await host.log();
+  const states = log.filter((e) => e.name === 'instrument' && e.args[0] === 'state');
+  const keys = log.filter((e) => e.name === 'keyboard' && e.args[0] === 'state');
+  const frames = log.filter((e) => e.name === 'waveform');
+  assert.ok(Math.abs(median(gaps(states)) - 80) < 15, `state gap ${median(gaps(states))} ms`);
+  assert.ok(Math.abs(median(gaps(keys)) - 33) < 10, `keyboard gap ${median(gaps(keys))} ms`);
+  assert.ok(frames.length > 20 && median(gaps(frames)) >= 15, `waveform reads ${frames.length}`);
+  assert.deepEqual(errors, []);
+});
+
+test('a knob drag keeps its commands in order, with no state poll while one of them is unanswered', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  const box = await page.locator('.knob[data-key="space"] .knob-hit').boundingBox();
+  const x = box.x + box.width / 2;
+  let y = box.y + box.height / 2;
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  for (let i = 0; i < 5; i += 1) {
+    y -= 8;
+    await page.mouse.move(x, y);
+    await sleep(40);
+  }
+  // The next "set" stays unanswered for a while: polls would queue behind it.
+  await host.hold('instrument', 'set');
+  y -= 8;
+  await page.mouse.move(x, y);
+  await until(async () => (await host.held()).count > 0);
+  await sleep(400);
+  await page.mouse.up();
+  await host.release();
+  await sleep(200);
+
+  const instrument = await host.calls('instrument');
+  const begin = instrument.findIndex((e) => e.args[0] === 'begin');
+  const end = instrument.findIndex((e) => e.args[0] === 'end');
+  const inside = instrument.slice(begin, end + 1).filter((e) => e.args[0] !== 'state');
+  assert.deepEqual(inside.map((e) => e.args), [
+    ['begin', 'space'],
+    ['set', 'space', 55, false], ['set', 'space', 60, false], ['set', 'space', 66, false],
+    ['set', 'space', 71, false], ['set', 'space', 76, false], ['set', 'space', 81, false],
+    ['end', 'space'],
+  ]);
+  const held = instrument.findIndex((e) => e.args[0] === 'set' && e.args[2] === 81);
+  assert.deepEqual(instrument.slice(held, end + 1).map((e) => e.args[0]), ['set', 'end'], 'no poll queued behind the held command');
+  assert.ok(instrument.slice(end + 1).some((e) => e.args[0] === 'state'), 'polling resumes after the drag');
+  assert.equal((await host.state()).space, 81);
+});
+
+test('a keyboard reply older than a release is dropped', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  await host.midi(64, 100);
+  await page.waitForSelector('.key[data-note="64"].is-pressed');
+  // Record every reply the keyboard is given from here on.
+  await page.evaluate(() => {
+    window.appliedReplies = [];
+    const apply = window.applyKeyboardState;
+    window.applyKeyboardState = (reply) => {
+      window.appliedReplies.push(reply.externalNotes.map((n) => n.note));
+      apply(reply);
+    };
+  });
+  await host.hold('keyboard', 'state');
+  await until(async () => (await host.held()).count > 0);
+  // The held reply still shows note 64; the host lets it go meanwhile.
+  await host.midi(64, 0);
+  await page.evaluate(() => window.resetKeyboardVisuals());
+  await host.release();
+  await until(async () => (await page.evaluate(() => window.appliedReplies.length)) > 2);
+  const applied = await page.evaluate(() => window.appliedReplies);
+  assert.ok(applied.every((notes) => !notes.includes(64)), JSON.stringify(applied));
+  assert.equal(await page.getAttribute('.key[data-note="64"]', 'aria-pressed'), 'false');
+});
+
+test('a hidden document stops every poll, and they resume when it is shown', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root, { init: scopeHooks });
+  await setHidden(page, true);
+  await sleep(60);
+  await host.clearLog();
+  await sleep(400);
+  assert.deepEqual(await host.log(), []);
+  assert.ok(await page.evaluate(() => window.clearedWaveform) >= 1, 'the scope falls silent');
+
+  await setHidden(page, false);
+  await sleep(300);
+  const names = new Set((await host.log()).map((e) => e.name));
+  assert.deepEqual([...names].sort(), ['instrument', 'keyboard', 'waveform']);
+});
+
+test('Reset lets go of the on-screen keys before the command goes out', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  const key = await page.locator('.key[data-note="65"]').boundingBox();
+  await page.mouse.move(key.x + key.width * 0.5, key.y + key.height * 0.8);
+  await page.mouse.down();
+  await page.waitForSelector('.key[data-note="65"].is-pressed');
+  await host.clearLog();
+  await page.evaluate(() => window.instrumentCommand('reset'));
+  const log = await host.log();
+  const release = log.findIndex((e) => e.name === 'keyboard' && e.args[0] === 'release');
+  const reset = log.findIndex((e) => e.name === 'instrument' && e.args[0] === 'reset');
+  assert.ok(release >= 0 && reset > release, JSON.stringify(log.map((e) => [e.name, ...e.args])));
+  assert.equal(await page.getAttribute('.key[data-note="65"]', 'aria-pressed'), 'false');
+  await page.mouse.up();
+});
+
+test('a failure while applying a reply is logged and the next command still goes out', async () => {
+  await host.fresh();
+  const { page, errors } = await openPage(browser, host.root);
+  const result = await page.evaluate(async () => {
+    const apply = window.applyInstrumentState;
+    window.applyInstrumentState = () => {
+      window.applyInstrumentState = apply;
+      throw new Error('broken reply');
+    };
+    await window.instrumentCommand('set', 'output', 70, true);
+    await window.instrumentCommand('set', 'output', 30, true);
+    return document.querySelector('.knob[data-key="output"]').getAttribute('aria-valuenow');
+  });
+  assert.equal(result, '30');
+  assert.ok(errors.some((text) => text.startsWith('Instrument bridge:') && text.includes('broken reply')), errors.join('\n'));
+});
+
+test('focus in a text field tells the native side that typing belongs to the page', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  await page.click('#preset-toggle');
+  await until(async () => (await host.editor()).textEntry === true);
+  await page.keyboard.press('Escape');
+  await until(async () => (await host.editor()).textEntry === false);
+  const reports = (await host.calls('textEntry')).map((e) => e.args[0]);
+  assert.deepEqual(reports.slice(-2), [true, false]);
+});
