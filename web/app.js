@@ -466,6 +466,9 @@
   search.addEventListener('input', renderList);
   filter.addEventListener('change', renderList);
   search.addEventListener('keydown', (event) => {
+    // A search field clears itself on Escape; here Escape only closes the
+    // menu and the search stays as typed.
+    if (event.key === 'Escape') event.preventDefault();
     if (event.key === 'ArrowDown') {
       const first = list.querySelector('.preset-card');
       if (first) {

@@ -17,7 +17,8 @@ function loadScript(file, names) {
   return context.__out;
 }
 
-export const { InstrumentPresets: bank, CuratedPresets: curated } = loadScript('presets.js', ['InstrumentPresets', 'CuratedPresets']);
+// Plain copies, so that they compare equal to values made here.
+export const { InstrumentPresets: bank, CuratedPresets: curated } = JSON.parse(JSON.stringify(loadScript('presets.js', ['InstrumentPresets', 'CuratedPresets'])));
 
 function advancedCatalogue() {
   if (!fs.existsSync(path.join(WEB, 'advanced-controls.js'))) return [];
