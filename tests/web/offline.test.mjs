@@ -1,0 +1,97 @@
+// The page from a plain static server, with no native backend: no route to
+// the native side exists and the faceplate runs on the page's copy of the
+// bank.
+import { test, before, after, afterEach } from 'node:test';
+import assert from 'node:assert/strict';
+import { openStaticServer, launchBrowser, openPage, closePages } from './harness.mjs';
+import { bank, curated } from './model.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await openStaticServer();
+  browser = await launchBrowser();
+});
+afterEach(closePages);
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openOffline() {
+  const opened = await openPage(browser, server.root, { reveal: false });
+  const requests = [];
+  opened.page.on('request', (request) => requests.push(new URL(request.url()).pathname));
+  await opened.page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
+  return { ...opened, requests };
+}
+
+test('without a backend the page reveals at once, defines no route and loads no framework module', async () => {
+  const { page, errors } = await openOffline();
+  const shown = await page.evaluate(() => ({
+    routes: ['instrumentCommand', 'instrumentKeyboard', 'presetLibraryCommand'].map((name) => typeof window[name]),
+    juce: typeof window.__JUCE__,
+    reason: window.sorvaneRevealReason,
+    preset: document.getElementById('preset').textContent,
+  }));
+  assert.deepEqual(shown, { routes: ['undefined', 'undefined', 'undefined'], juce: 'undefined', reason: 'ready', preset: 'Burnished Skyline' });
+  const scripts = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
+  assert.ok(!scripts.some((name) => name.endsWith('/index.js') || name.endsWith('check_native_interop.js')));
+  assert.deepEqual(errors, []);
+});
+
+test('offline, the browser loads sounds locally with a toast and the knobs follow', async () => {
+  const { page, errors } = await openOffline();
+  const sound = curated.find((index) => bank[index].values.some((v) => v !== 50));
+  await page.click('#preset-toggle');
+  await page.click(`.preset-card[data-index="${sound}"]`);
+  assert.equal(await page.textContent('#preset'), bank[sound].name);
+  assert.equal(await page.textContent('#toast'), bank[sound].name);
+  const values = await page.$$eval('.knob', (knobs) => knobs.slice(0, 4).map((k) => Number(k.getAttribute('aria-valuenow'))));
+  assert.deepEqual(values, bank[sound].values.map(Math.round));
+
+  await page.click('#next');
+  const next = curated[(curated.indexOf(sound) + 1) % curated.length];
+  assert.equal(await page.textContent('#preset'), bank[next].name);
+  assert.deepEqual(errors, []);
+});
+
+test('offline random marks the sound, Undo restores it, Reset restores the home settings', async () => {
+  const { page } = await openOffline();
+  await page.click('#sound-field');
+  const name = await page.textContent('#preset');
+  assert.ok(name.endsWith(' *') && name !== 'Burnished Skyline *');
+  const macros = await page.$$eval('.knob', (knobs) => knobs.slice(0, 4).map((k) => Number(k.getAttribute('aria-valuenow'))));
+  assert.ok(macros.every((v) => v >= 15 && v <= 85), String(macros));
+  assert.equal(await page.isVisible('#undo-randomize'), true);
+  await page.click('#undo-randomize');
+  assert.equal(await page.textContent('#preset'), 'Burnished Skyline');
+  assert.equal(await page.isHidden('#undo-randomize'), true);
+
+  await page.focus('.knob[data-key="motion"]');
+  await page.keyboard.press('End');
+  assert.equal(await page.textContent('#preset'), 'Burnished Skyline *');
+  await page.click('#reset');
+  assert.equal(await page.textContent('#toast'), 'Original patch restored');
+  assert.equal(await page.getAttribute('.knob[data-key="motion"]', 'aria-valuenow'), '50');
+  assert.equal(await page.textContent('#preset'), 'Burnished Skyline');
+});
+
+test('offline, Save and Load explain themselves, glide flips, and the keys still play', async () => {
+  const { page, errors } = await openOffline();
+  await page.click('#export');
+  assert.equal(await page.textContent('#toast'), 'Save is available in the audio plugin');
+  await page.click('#import');
+  assert.equal(await page.textContent('#toast'), 'Load is available in the audio plugin');
+  assert.equal(await page.isHidden('.user-presets-modal'), true);
+  await page.click('#glide .switch-hit');
+  assert.equal(await page.getAttribute('#glide', 'aria-pressed'), 'true');
+
+  const box = await page.locator('.key[data-note="60"]').boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height * 0.8);
+  await page.mouse.down();
+  assert.equal(await page.getAttribute('.key[data-note="60"]', 'aria-pressed'), 'true');
+  await page.mouse.up();
+  assert.equal(await page.getAttribute('.key[data-note="60"]', 'aria-pressed'), 'false');
+  assert.deepEqual(errors, []);
+});
