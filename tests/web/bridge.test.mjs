@@ -38,8 +38,12 @@ test('the state is polled about every 80 ms and the keyboard about every 33 ms',
   const states = log.filter((e) => e.name === 'instrument' && e.args[0] === 'state');
   const keys = log.filter((e) => e.name === 'keyboard' && e.args[0] === 'state');
   const frames = log.filter((e) => e.name === 'waveform');
-  assert.ok(Math.abs(median(gaps(states)) - 80) < 15, `state gap ${median(gaps(states))} ms`);
-  assert.ok(Math.abs(median(gaps(keys)) - 33) < 10, `keyboard gap ${median(gaps(keys))} ms`);
+  // A busy machine may skip a poll (one is never queued behind another) but
+  // never sends them faster than their period.
+  const stateGap = median(gaps(states));
+  const keyGap = median(gaps(keys));
+  assert.ok(stateGap > 70 && stateGap < 100, `state gap ${stateGap} ms`);
+  assert.ok(keyGap > 28 && keyGap < 50, `keyboard gap ${keyGap} ms`);
   assert.ok(frames.length > 20 && median(gaps(frames)) >= 15, `waveform reads ${frames.length}`);
   assert.deepEqual(errors, []);
 });
@@ -65,7 +69,12 @@ test('a knob drag keeps its commands in order, with no state poll while one of t
   await sleep(400);
   await page.mouse.up();
   await host.release();
-  await sleep(200);
+  // Polling resumes once the drag is over.
+  await until(async () => {
+    const calls = await host.calls('instrument');
+    const last = calls.findIndex((e) => e.args[0] === 'end');
+    return last >= 0 && calls.slice(last + 1).some((e) => e.args[0] === 'state');
+  });
 
   const instrument = await host.calls('instrument');
   const begin = instrument.findIndex((e) => e.args[0] === 'begin');
@@ -79,7 +88,6 @@ test('a knob drag keeps its commands in order, with no state poll while one of t
   ]);
   const held = instrument.findIndex((e) => e.args[0] === 'set' && e.args[2] === 81);
   assert.deepEqual(instrument.slice(held, end + 1).map((e) => e.args[0]), ['set', 'end'], 'no poll queued behind the held command');
-  assert.ok(instrument.slice(end + 1).some((e) => e.args[0] === 'state'), 'polling resumes after the drag');
   assert.equal((await host.state()).space, 81);
 });
 
@@ -88,20 +96,23 @@ test('a keyboard reply older than a release is dropped', async () => {
   const { page } = await openPage(browser, host.root);
   await host.midi(64, 100);
   await page.waitForSelector('.key[data-note="64"].is-pressed');
-  // Record every reply the keyboard is given from here on.
-  await page.evaluate(() => {
-    window.appliedReplies = [];
-    const apply = window.applyKeyboardState;
+  const apply = () => page.evaluate(() => {
+    const original = window.applyKeyboardState;
     window.applyKeyboardState = (reply) => {
-      window.appliedReplies.push(reply.externalNotes.map((n) => n.note));
-      apply(reply);
+      if (window.appliedReplies) window.appliedReplies.push(reply.externalNotes.map((n) => n.note));
+      original(reply);
     };
   });
+  await apply();
   await host.hold('keyboard', 'state');
   await until(async () => (await host.held()).count > 0);
-  // The held reply still shows note 64; the host lets it go meanwhile.
+  // The held reply still shows note 64; the host lets it go meanwhile. From
+  // the release on, every reply the keyboard is given is recorded.
   await host.midi(64, 0);
-  await page.evaluate(() => window.resetKeyboardVisuals());
+  await page.evaluate(() => {
+    window.appliedReplies = [];
+    window.resetKeyboardVisuals();
+  });
   await host.release();
   await until(async () => (await page.evaluate(() => window.appliedReplies.length)) > 2);
   const applied = await page.evaluate(() => window.appliedReplies);
@@ -166,6 +177,8 @@ test('focus in a text field tells the native side that typing belongs to the pag
   await until(async () => (await host.editor()).textEntry === true);
   await page.keyboard.press('Escape');
   await until(async () => (await host.editor()).textEntry === false);
+  // Repeated reports of the same value are harmless; the changes are what count.
   const reports = (await host.calls('textEntry')).map((e) => e.args[0]);
-  assert.deepEqual(reports.slice(-2), [true, false]);
+  const changes = reports.filter((value, i) => i === 0 || value !== reports[i - 1]);
+  assert.deepEqual(changes.slice(-2), [true, false]);
 });

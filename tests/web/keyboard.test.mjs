@@ -52,6 +52,9 @@ test('the press depth sets the velocity: 0.45 at the top edge, 0.95 at the botto
   await host.fresh();
   const { page, errors } = await openPage(browser, host.root);
   for (const { depth, velocity } of depths) {
+    // Measure the key at rest: a released key grows back over 35 ms.
+    await page.waitForSelector(`${key(60)}:not(.is-pressed)`);
+    await sleep(80);
     await host.clearLog();
     const point = await whitePoint(page, 60, depth);
     await page.mouse.move(point.x, point.y);

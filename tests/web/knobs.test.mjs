@@ -126,9 +126,9 @@ test('keys move a focused knob and send one set each', async () => {
     await page.focus(knob('color'));
     await host.clearLog();
     await page.keyboard.press(press);
-    assert.equal(await value(page, 'color'), expected, press);
     await until(async () => (await sent()).length > 0);
     assert.deepEqual(await sent(), [['set', 'color', expected, true]], press);
+    await until(async () => (await value(page, 'color')) === expected);
   }
   // Home at 0 changes nothing and sends nothing.
   await page.keyboard.press('Home');
@@ -153,9 +153,10 @@ test('the wheel moves only a focused knob, and only for vertical movement', asyn
   for (const [dx, dy, expected] of steps) {
     await page.mouse.wheel(dx, dy);
     await sleep(30);
-    assert.equal(await value(page, 'space'), expected, `wheel ${dx}, ${dy}`);
+    // Each step starts from a settled knob: a poll answered before the
+    // step's own command may show the older value for a moment.
+    await until(async () => (await host.state()).space === expected && (await value(page, 'space')) === expected);
   }
-  await until(async () => (await host.state()).space === 51);
   assert.equal(await page.evaluate(() => window.scrollY), 0);
 });
 

@@ -116,13 +116,13 @@ test('brand, palettes and the field composition', async () => {
   assert.deepEqual([result.disc.x, result.disc.y, result.disc.rx, result.disc.ry, result.disc.color], [150, 150, 238, 238, 0]);
 
   // The Color knob names its profile: 6 is still Pearl, 7 Glacier.
-  await page.focus('.knob[data-key="color"]');
-  await page.keyboard.press('Home');
-  for (let i = 0; i < 6; i += 1) await page.keyboard.press('Shift+ArrowUp');
+  await page.evaluate(() => window.instrumentCommand('set', 'color', 6, true));
   assert.equal(await page.textContent('#color-profile'), 'Pearl');
+  await page.focus('.knob[data-key="color"]');
   await page.keyboard.press('Shift+ArrowUp');
-  assert.equal(await page.textContent('#color-profile'), 'Glacier');
-  assert.equal(await page.getAttribute('.knob[data-key="color"]', 'aria-valuetext'), '7 percent, Glacier');
+  await until(async () => (await host.state()).color === 7);
+  await page.waitForFunction(() => document.getElementById('color-profile').textContent === 'Glacier'
+    && document.querySelector('.knob[data-key="color"]').getAttribute('aria-valuetext') === '7 percent, Glacier');
 });
 
 test('a page error before the reveal is kept, and the reveal still happens', async () => {
