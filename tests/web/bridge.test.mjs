@@ -1,21 +1,11 @@
 // The bridge's traffic as the host's native-call log records it: poll
 // cadence, the serial instrument route around a drag, the keyboard epoch,
 // a hidden document, and the failure paths.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openHost, launchBrowser, openPage, closePages, setHidden, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const gaps = (entries) => entries.slice(1).map((entry, i) => entry.at - entries[i].at);

@@ -1,21 +1,11 @@
 // The sound browser (search, category filter, previous and next within the
 // matches) and the faceplate's actions: random, undo, reset, glide, save.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openHost, launchBrowser, openPage, closePages, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 const sent = async () => (await host.calls('instrument')).map((e) => e.args).filter((args) => args[0] !== 'state');
 const cardNames = (page) => page.$$eval('.preset-card .preset-card-name', (names) => names.map((n) => n.textContent));
@@ -168,14 +158,19 @@ test('the sound field randomises, Undo restores, Reset returns to the home setti
 test('the glide switch flips at once and sends its value', async () => {
   await host.fresh();
   const { page } = await openPage(browser, host.root);
-  await page.click('#glide .switch-hit');
-  assert.equal(await page.getAttribute('#glide', 'aria-pressed'), 'true');
-  assert.equal(await page.textContent('#glide .switch-state'), 'On');
-  assert.equal(await page.getAttribute('#glide', 'title'), 'Disable glide');
+  // The switch is read in the same task as the click: it flips before any
+  // reply (a poll answered meanwhile may show the older state for a moment).
+  const flip = () => page.evaluate(() => {
+    document.querySelector('#glide .switch-hit').click();
+    const glide = document.getElementById('glide');
+    return [glide.getAttribute('aria-pressed'), glide.textContent, glide.title];
+  });
+  await page.waitForSelector('#glide .switch-hit');
+  assert.deepEqual(await flip(), ['true', 'On', 'Disable glide']);
   await until(async () => (await host.state()).glide === 1);
-  await page.click('#glide .switch-hit');
+  await page.waitForFunction(() => document.getElementById('glide').getAttribute('aria-pressed') === 'true');
+  assert.deepEqual(await flip(), ['false', 'Off', 'Enable glide']);
   await until(async () => (await host.state()).glide === 0);
-  assert.equal(await page.textContent('#glide .switch-state'), 'Off');
   assert.deepEqual((await sent()).filter((args) => args[1] === 'glide'), [['set', 'glide', 1], ['set', 'glide', 0]]);
 });
 

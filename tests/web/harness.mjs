@@ -1,6 +1,7 @@
 // Shared set-up of the page tests: a host (our model server, or the host
 // named by SORVANE_PAGE_HOST), Debian's Chromium through playwright-core,
 // and a page opened at the host's root with its console watched.
+import { before, after, afterEach } from 'node:test';
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -14,6 +15,16 @@ class Host {
   constructor(root, close = async () => {}) {
     this.root = root;
     this.close = close;
+  }
+
+  async open({ native = true } = {}) {
+    if (native && process.env.SORVANE_PAGE_HOST) {
+      this.root = process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/');
+      return;
+    }
+    const server = await startServer({ native });
+    this.root = server.root;
+    this.close = () => server.close();
   }
 
   async route(name, body) {
@@ -47,14 +58,9 @@ class Host {
 }
 
 export async function openHost() {
-  if (process.env.SORVANE_PAGE_HOST) return new Host(process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/'));
-  const server = await startServer();
-  return new Host(server.root, () => server.close());
-}
-
-export async function openStaticServer() {
-  const server = await startServer({ native: false });
-  return { root: server.root, close: () => server.close() };
+  const host = new Host();
+  await host.open();
+  return host;
 }
 
 export function launchBrowser() {
@@ -104,6 +110,24 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
   await page.goto(root);
   if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
   return { page, context, errors };
+}
+
+// One host and one browser for a test file, each test's pages closed after
+// it. With native false the host is a plain static server of the page.
+export function pageSuite({ native = true } = {}) {
+  const host = new Host();
+  let chromiumBrowser;
+  const browser = { newContext: (options) => chromiumBrowser.newContext(options) };
+  before(async () => {
+    await host.open({ native });
+    chromiumBrowser = await launchBrowser();
+  });
+  afterEach(closePages);
+  after(async () => {
+    await chromiumBrowser?.close();
+    await host.close();
+  });
+  return { host, browser };
 }
 
 // Hides or shows the document as the page's own visibility logic sees it.

@@ -1,21 +1,11 @@
 // The on-screen keyboard: velocity from the press depth, slides, several
 // fingers on one key, keys held from MIDI and their attack flashes, and the
 // release when the page loses focus or the native side clears its tracking.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openHost, launchBrowser, openPage, closePages, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep } from './harness.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 const key = (note) => `.key[data-note="${note}"]`;
 const pressed = (page, note) => page.getAttribute(key(note), 'aria-pressed');

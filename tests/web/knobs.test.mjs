@@ -1,21 +1,11 @@
 // The six knobs: the drag law, keys, wheel and double-click, and how
 // snapshots move them (never the one being dragged) and mark the sound.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openHost, launchBrowser, openPage, closePages, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 const knob = (key) => `.knob[data-key="${key}"]`;
 const value = (page, key) => page.getAttribute(knob(key), 'aria-valuenow').then(Number);

@@ -1,22 +1,12 @@
 // The page from a plain static server, with no native backend: no route to
 // the native side exists and the faceplate runs on the page's copy of the
 // bank.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openStaticServer, launchBrowser, openPage, closePages } from './harness.mjs';
+import { pageSuite, openPage } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await openStaticServer();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const { host: server, browser } = pageSuite({ native: false });
 
 async function openOffline() {
   const opened = await openPage(browser, server.root, { reveal: false });

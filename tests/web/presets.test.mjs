@@ -1,23 +1,13 @@
 // The user preset dialog over real files in the host's preset folder: save,
 // replace, load, the messages, one request at a time, the focus trap and the
 // hand-over to the native file dialogs.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { openHost, launchBrowser, openPage, closePages, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep } from './harness.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 const status = (page) => page.textContent('.user-presets-status');
 const entries = (page) => page.$$eval('.user-preset-entry', (items) => items.map((item) => [item.textContent, item.getAttribute('aria-pressed')]));

@@ -1,20 +1,10 @@
 // The page shell: reveal and its cap, the edition flag, the first state, the
 // scaled layout, and native or bank text reaching the document as text.
-import { test, before, after, afterEach } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openHost, launchBrowser, openPage, closePages, until } from './harness.mjs';
+import { pageSuite, openPage, until } from './harness.mjs';
 
-let host;
-let browser;
-before(async () => {
-  host = await openHost();
-  browser = await launchBrowser();
-});
-afterEach(closePages);
-after(async () => {
-  await browser?.close();
-  await host?.close();
-});
+const { host, browser } = pageSuite();
 
 test('the first state reveals the faceplate showing Burnished Skyline, without console errors', async () => {
   await host.fresh();
