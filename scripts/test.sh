@@ -17,6 +17,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 # The page in Debian's Chromium, against the test backend in tests/web (or
-# the host named by SORVANE_PAGE_HOST). A few browsers at a time at most.
-npm ci --no-audit --no-fund
+# the host named by SORVANE_PAGE_HOST); setup.sh has installed the npm
+# packages. A few browsers at a time at most.
 node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs

@@ -80,7 +80,7 @@ const PENDING = ['animation-directions.js', 'visualizer-preview.js', 'waveform-c
   'advanced-mapping.js', 'advanced.js', 'heritage-knob.js', 'heritage-knob.css', 'manifest.json',
   'body-filmstrip.png', 'fixed-light.png', 'fixed-shadow.png', 'halvorin-logotype.png', '01-monument.svg',
   'key-ivory.png', 'knob.png', 'switch-off.png', 'switch-on.png', 'walnut.png']
-  .filter((name) => !fs.existsSync(path.join(WEB, name)) && !fs.existsSync(path.join(WEB, 'assets')));
+  .filter((name) => !fs.existsSync(path.join(WEB, name)));
 
 const openContexts = new Set();
 
