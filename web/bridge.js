@@ -30,9 +30,14 @@ function start(getNativeFunction) {
   let waveformLoop = 0;
   let lastWaveformRead = -Infinity;
 
-  // 1. Instrument and preset library.
+  // 1. Instrument and preset library (and the review route, only on a page
+  // that carries the review script).
   const instrument = getNativeFunction('instrument');
   const presetLibrary = getNativeFunction('presetLibrary');
+  if (window.presetReview) {
+    window.presetReviewCommand = getNativeFunction('presetReview');
+    call('refreshPresetReviews');
+  }
 
   // 2.
   window.presetLibraryCommand = async (...args) => {
