@@ -3,7 +3,7 @@
 // release when the page loses focus or the native side clears its tracking.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 
@@ -191,5 +191,19 @@ test('losing the focus for more than 150 ms releases the keys; a shorter blur do
   await sleep(300);
   assert.equal(await pressed(page, 62), 'false');
   assert.deepEqual((await sent()).map((args) => args[0]), ['on', 'release']);
+  await page.mouse.up();
+});
+
+test('hiding the page releases the keys at once', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  const point = await whitePoint(page, 67, 0.8);
+  await page.mouse.move(point.x, point.y);
+  await page.mouse.down();
+  await until(async () => (await sent()).length === 1);
+  await setHidden(page, true);
+  await until(async () => (await sent()).length === 2);
+  assert.deepEqual((await sent()).map((args) => args[0]), ['on', 'release']);
+  assert.equal(await pressed(page, 67), 'false');
   await page.mouse.up();
 });
