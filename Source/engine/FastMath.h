@@ -11,6 +11,11 @@
 #if !defined(TARNWICK_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define TARNWICK_SSE2 1
 #include <emmintrin.h>
+// GCC and Clang on x86-64 also build AVX2 forms of the block kernels,
+// chosen at run time (Simd.h).
+#if defined(__GNUC__) && defined(__x86_64__)
+#define TARNWICK_AVX2 1
+#endif
 #endif
 
 #if defined(_MSC_VER)
@@ -130,6 +135,10 @@ inline F4 pairs(const float* lo, const float* hi) noexcept {
     const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(lo));
     return {_mm_loadh_pi(v, reinterpret_cast<const __m64*>(hi))};
 }
+// (p[0], p[1], 0, 0).
+inline F4 loadPair(const float* p) noexcept {
+    return {_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)))};
+}
 // (a0, a1, b0, b1) and (a2, a3, b2, b3).
 inline F4 lowHalves(F4 a, F4 b) noexcept { return {_mm_movelh_ps(a.v, b.v)}; }
 inline F4 highHalves(F4 a, F4 b) noexcept { return {_mm_movehl_ps(b.v, a.v)}; }
@@ -229,6 +238,7 @@ inline void split(F4 a, std::int32_t* whole, F4& frac) noexcept {
     }
 }
 inline F4 pairs(const float* lo, const float* hi) noexcept { return {{lo[0], lo[1], hi[0], hi[1]}}; }
+inline F4 loadPair(const float* p) noexcept { return {{p[0], p[1], 0.0f, 0.0f}}; }
 inline F4 lowHalves(F4 a, F4 b) noexcept { return {{a.v[0], a.v[1], b.v[0], b.v[1]}}; }
 inline F4 highHalves(F4 a, F4 b) noexcept { return {{a.v[2], a.v[3], b.v[2], b.v[3]}}; }
 inline F4 doubleLow(F4 a) noexcept { return {{a.v[0], a.v[0], a.v[1], a.v[1]}}; }

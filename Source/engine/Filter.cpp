@@ -90,7 +90,7 @@ constexpr int kChunk = 64;
 // filter as bp = (g (x - s2) + s1) h, s1' = 2 bp - s1, s2' = 2 lp - s2 with a
 // shorter dependency from one sample's states to the next; bp and lp follow
 // from the old and new states. Four lanes: stage 1 left and right on sample j
-// and, for "LP 24", stage 2 left and right on sample j - 1, whose stage-1
+// and, for "LP 24", stage 2 left and right on sample j - 2, whose stage-1
 // output is then ready.
 void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
     using namespace fastmath;
@@ -117,6 +117,14 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
             const float c[4] = {st.q, st.r, st.a1, st.a2};
             for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
         }
+    }
+
+    // The input as (left, right) pairs, and one output vector per step.
+    alignas(16) float xin[2 * kMax];
+    alignas(16) float yout[kMax][4];
+    for (int j = 0; j < m; ++j) {
+        xin[2 * j] = L[j];
+        xin[2 * j + 1] = R[j];
     }
 
     F4 s1 = make4(svfState[0][0], svfState[1][0], svfState[2][0], svfState[3][0]);
@@ -147,37 +155,40 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
     const F4 zero = splat(0.0f);
 
     if (type == kLp24) {
-        F4 bp, lp;
-        {   // sample 0: stage 1 only
+        // Stage 2 runs two samples behind stage 1, so that a stage-1 output
+        // has two steps to become the stage-2 input and the steps follow
+        // each other at the pace of the state recursion alone.
+        F4 lpBack[2] = {zero, zero};  // stage-1 outputs of steps j - 2 and j - 1
+        for (int j = 0; j < m + 2; ++j) {
+            const bool first = j < m, second = j >= 2;
+            if (!first && !second) {  // a one-sample block: nothing to do at step 1
+                lpBack[0] = lpBack[1];
+                lpBack[1] = zero;
+                continue;
+            }
+            const F4 x = lowHalves(first ? loadPair(xin + 2 * j) : zero, lpBack[0]);
             const F4 o1 = s1, o2 = s2;
-            step(make4(L[0], R[0], 0.0f, 0.0f), 0, 0, bp, lp);
-            const F4 keep = lowHalves(zero, ones);
-            s1 = select(keep, o1, s1);
-            s2 = select(keep, o2, s2);
+            F4 bp, lp;
+            step(x, first ? j : m - 1, second ? j - 2 : 0, bp, lp);
+            if (!first || !second) {
+                const F4 keep = !first ? lowHalves(ones, zero) : lowHalves(zero, ones);
+                s1 = select(keep, o1, s1);
+                s2 = select(keep, o2, s2);
+            }
+            if (second) store4(yout[j - 2], lp);
+            lpBack[0] = lpBack[1];
+            lpBack[1] = lp;
         }
-        for (int j = 1; j < m; ++j) {
-            F4 bq, out;
-            step(lowHalves(make4(L[j], R[j], 0.0f, 0.0f), lp), j, j - 1, bq, out);
-            L[j - 1] = lane(out, 2);
-            R[j - 1] = lane(out, 3);
-            lp = out;
-        }
-        {   // sample m - 1: stage 2 only
-            const F4 o1 = s1, o2 = s2;
-            F4 bq, out;
-            step(lowHalves(zero, lp), m - 1, m - 1, bq, out);
-            const F4 keep = lowHalves(ones, zero);
-            s1 = select(keep, o1, s1);
-            s2 = select(keep, o2, s2);
-            L[m - 1] = lane(out, 2);
-            R[m - 1] = lane(out, 3);
+        for (int j = 0; j < m; ++j) {
+            L[j] = yout[j][2];
+            R[j] = yout[j][3];
         }
     } else {
         // Lanes 2-3 carry stage 2 untouched.
         const F4 o1 = s1, o2 = s2;
         const F4 kv = splat(k);
         for (int j = 0; j < m; ++j) {
-            const F4 x = make4(L[j], R[j], 0.0f, 0.0f);
+            const F4 x = loadPair(xin + 2 * j);
             F4 bp, lp, y;
             step(x, j, j, bp, lp);
             switch (type) {
@@ -186,8 +197,11 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
             case kHp: y = x - kv * bp - lp; break;
             default: y = lp + (x - kv * bp - lp); break;  // kNotch
             }
-            L[j] = lane(y, 0);
-            R[j] = lane(y, 1);
+            store4(yout[j], y);
+        }
+        for (int j = 0; j < m; ++j) {
+            L[j] = yout[j][0];
+            R[j] = yout[j][1];
         }
         const F4 keep = lowHalves(zero, ones);
         s1 = select(keep, o1, s1);

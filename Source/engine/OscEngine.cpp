@@ -1,5 +1,6 @@
 #include "OscEngine.h"
 
+#include "Lanes.h"
 #include "Wavetables.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ int mipFor(float inc) noexcept {
 void OscEngine::prepare(double rate, unsigned seed) {
     rate = clampSampleRate(rate);
     sampleRate = rate;
+    level = simd::active();
     rng.seed(seed);
     for (int i = 0; i < kMaxUnison; ++i) {
         const float u = rng.uniform();
@@ -219,10 +221,21 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
 
 namespace tarnwick {
 
-// Sub-voice lanes kept in registers for a whole block; each sample's lane
-// outputs go to a small buffer and are summed four samples at a time after a
-// transpose. Wavetable and FM lanes sum in the same order as render(), so
-// their samples are identical; the feedback lanes run the same per-lane
+namespace lanes {
+namespace {
+#include "LaneKernels.inc"
+} // namespace
+
+void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
+    wavetableKernel<V4>(osc, left, right, mono, n);
+}
+} // namespace lanes
+
+// Wavetables with three or more sub-voices, FM and FEEDBACK: sub-voice lanes
+// kept in registers for a whole block; each sample's lane outputs go to a
+// small buffer and are summed four samples at a time after a transpose.
+// Wavetable and FM lanes sum in the same order as render(), so their samples
+// are identical; the feedback lanes run the same per-lane
 // steps as render() with the sub-voice sum done as a tree.
 template <int Groups, OscEngine::Path Mode>
 void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexcept {
@@ -317,60 +330,23 @@ void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexce
     }
 }
 
-// One or two wavetable sub-voices: plain scalar steps, the same per-lane
-// arithmetic as the vector lanes and the same sums (the silent lanes add
-// nothing).
-void OscEngine::wavetablePair(float* left, float* right, float* mono, int n) noexcept {
-    const float w = frameMix;
-    float ph0 = phase[0], ph1 = phase[1];
-    const float inc0 = laneIncrement[0], inc1 = laneIncrement[1];
-    const float* lo0 = frameLow[0];
-    const float* hi0 = frameHigh[0];
-    const float* lo1 = frameLow[1];
-    const float* hi1 = frameHigh[1];
-    const float gl0 = gainLeft[0], gl1 = gainLeft[1];
-    const float gr0 = gainRight[0], gr1 = gainRight[1];
-    const float gm0 = gainMono[0], gm1 = gainMono[1];
-    auto read = [w](const float* lo, const float* hi, float ph) {
-        const float x = ph * 2048.0f;
-        const int j = static_cast<int>(x);
-        const float r = x - static_cast<float>(j);
-        const float lower = lo[j] + (lo[j + 1] - lo[j]) * r;
-        const float upper = hi[j] + (hi[j + 1] - hi[j]) * r;
-        return lower + (upper - lower) * w;
-    };
-    if (voices == 1) {
-        for (int i = 0; i < n; ++i) {
-            const float y0 = read(lo0, hi0, ph0);
-            ph0 += inc0;
-            if (ph0 >= 1.0f) ph0 -= 1.0f;
-            left[i] = gl0 * y0;
-            right[i] = gr0 * y0;
-            mono[i] = gm0 * y0;
-        }
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const float y0 = read(lo0, hi0, ph0);
-            const float y1 = read(lo1, hi1, ph1);
-            ph0 += inc0;
-            if (ph0 >= 1.0f) ph0 -= 1.0f;
-            ph1 += inc1;
-            if (ph1 >= 1.0f) ph1 -= 1.0f;
-            left[i] = gl0 * y0 + gl1 * y1;
-            right[i] = gr0 * y0 + gr1 * y1;
-            mono[i] = gm0 * y0 + gm1 * y1;
-        }
-    }
-    phase[0] = ph0;
-    phase[1] = ph1;
-}
-
 void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexcept {
     switch (path) {
     case Path::Wavetable:
-        if (voices <= 2) wavetablePair(left, right, mono, n);
-        else if (groups == 1) blockLanes<1, Path::Wavetable>(left, right, mono, n);
-        else blockLanes<2, Path::Wavetable>(left, right, mono, n);
+        // One or two sub-voices: samples across the lanes; more: the
+        // sub-voices themselves fill the lanes.
+        if (voices > 2) {
+            if (groups == 1) blockLanes<1, Path::Wavetable>(left, right, mono, n);
+            else blockLanes<2, Path::Wavetable>(left, right, mono, n);
+            return;
+        }
+#if TARNWICK_AVX2
+        if (level == simd::Level::Avx2) {
+            lanes::avx2::wavetable(*this, left, right, mono, n);
+            return;
+        }
+#endif
+        lanes::wavetableBase(*this, left, right, mono, n);
         return;
     case Path::Fm:
         if (groups == 1) blockLanes<1, Path::Fm>(left, right, mono, n);

@@ -2,6 +2,7 @@
 #include "FastMath.h"
 #include "Rng.h"
 #include "Settings.h"
+#include "Simd.h"
 #include "models/Modal.h"
 #include "models/String.h"
 
@@ -67,6 +68,7 @@ public:
     TARNWICK_INLINE float render(float& left, float& right) noexcept;
 
     double sampleRate = 48000.0;
+    simd::Level level = simd::Level::Scalar;  // kernel width, chosen in prepare()
     Rng rng;
     int engine = 0;
     int table = 0;
@@ -121,7 +123,6 @@ private:
     TARNWICK_INLINE fastmath::F4 fmLanes(fastmath::F4 ph, fastmath::F4 mp) const noexcept {
         return fastmath::sin2pi(fastmath::splat(fmIndexCycles) * fastmath::sin2pi(mp) + ph);
     }
-    void wavetablePair(float* left, float* right, float* mono, int n) noexcept;
     template <int Groups, Path Mode>
     void blockLanes(float* left, float* right, float* mono, int n) noexcept;
     TARNWICK_INLINE float renderWavetable(float& left, float& right) noexcept;

@@ -1,0 +1,47 @@
+#pragma once
+// The lane vocabulary of the block kernels in LaneKernels.inc: a vector type
+// T of N float lanes with +, -, * and the few operations below. V4 is the
+// baseline's four lanes (SSE2, or plain arrays in a scalar build); the AVX2
+// translation unit (EngineAvx2.cpp) defines V8 with the same members, and
+// compiles the same kernels for it.
+#include "FastMath.h"
+
+#include <cstdint>
+
+namespace tarnwick {
+
+class OscEngine;
+
+namespace lanes {
+
+struct V4 {
+    using T = fastmath::F4;
+    static constexpr int N = 4;
+    struct Idx {
+        alignas(16) std::int32_t j[4];
+    };
+    static TARNWICK_INLINE T load(const float* p) noexcept { return fastmath::load4(p); }
+    static TARNWICK_INLINE T loadu(const float* p) noexcept { return fastmath::loadu4(p); }
+    static TARNWICK_INLINE void store(float* p, T a) noexcept { fastmath::store4(p, a); }
+    static TARNWICK_INLINE void storeu(float* p, T a) noexcept { fastmath::storeu4(p, a); }
+    static TARNWICK_INLINE T splat(float x) noexcept { return fastmath::splat(x); }
+    // Truncated integer part and fraction of non-negative lanes.
+    static TARNWICK_INLINE void split(T a, Idx& i, T& frac) noexcept { fastmath::split(a, i.j, frac); }
+    // base[i] and base[i + 1] for each lane's index i.
+    static TARNWICK_INLINE void pairsAt(const float* base, const Idx& i, T& a, T& a1) noexcept {
+        using namespace fastmath;
+        deinterleave(pairs(base + i.j[0], base + i.j[1]), pairs(base + i.j[2], base + i.j[3]), a, a1);
+    }
+};
+
+// Kernel entry points of the baseline (in the engine's own sources) and of
+// the AVX2 unit.
+void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+#if TARNWICK_AVX2
+namespace avx2 {
+void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+} // namespace avx2
+#endif
+
+} // namespace lanes
+} // namespace tarnwick
