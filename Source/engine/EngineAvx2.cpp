@@ -24,6 +24,10 @@ struct F8 {
 inline F8 operator+(F8 a, F8 b) noexcept { return {_mm256_add_ps(a.v, b.v)}; }
 inline F8 operator-(F8 a, F8 b) noexcept { return {_mm256_sub_ps(a.v, b.v)}; }
 inline F8 operator*(F8 a, F8 b) noexcept { return {_mm256_mul_ps(a.v, b.v)}; }
+inline F8 wrapOnce(F8 a) noexcept {
+    const __m256 one = _mm256_set1_ps(1.0f);
+    return {_mm256_sub_ps(a.v, _mm256_and_ps(_mm256_cmp_ps(a.v, one, _CMP_GE_OQ), one))};
+}
 
 struct V8 {
     using T = F8;
@@ -40,6 +44,15 @@ struct V8 {
         const __m256i t = _mm256_cvttps_epi32(a.v);
         _mm256_store_si256(reinterpret_cast<__m256i*>(i.j), t);
         frac = {_mm256_sub_ps(a.v, _mm256_cvtepi32_ps(t))};
+    }
+    static TARNWICK_INLINE void splitOffset(T a, const std::int32_t* offset, Idx& i, T& frac) noexcept {
+        const __m256i t = _mm256_cvttps_epi32(a.v);
+        frac = {_mm256_sub_ps(a.v, _mm256_cvtepi32_ps(t))};
+        _mm256_store_si256(reinterpret_cast<__m256i*>(i.j),
+                           _mm256_add_epi32(t, _mm256_load_si256(reinterpret_cast<const __m256i*>(offset))));
+    }
+    static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept {
+        return {_mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1))};
     }
     static TARNWICK_INLINE void pairsAt(const float* base, const Idx& i, T& a, T& a1) noexcept {
         // Two adjacent floats per lane (gathers are slower on many
@@ -61,6 +74,11 @@ struct V8 {
 
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
     wavetableKernel<V8>(osc, left, right, mono, n);
+}
+
+void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
+    if (osc.voices > 4) wavetableLanesKernel<V8, 1>(osc, left, right, mono, n);
+    else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
 }
 
 } // namespace avx2

@@ -78,11 +78,6 @@ void Filter::set(int t, float cutoffHz, float resonance, float drive) noexcept {
 } // namespace tarnwick
 
 namespace tarnwick {
-namespace {
-
-constexpr int kChunk = 64;
-
-} // namespace
 
 // The state-variable types over one chunk. The stage is run in its
 // state-space form, s1' = (2h - 1) s1 + q (x - s2) and
@@ -91,14 +86,37 @@ constexpr int kChunk = 64;
 // shorter dependency from one sample's states to the next; bp and lp follow
 // from the old and new states. Four lanes: stage 1 left and right on sample j
 // and, for "LP 24", stage 2 left and right on sample j - 2, whose stage-1
-// output is then ready.
-void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
-    using namespace fastmath;
-    constexpr int kMax = 64;
+// output is then ready two steps later, so that the steps follow each other
+// at the pace of the state recursion alone.
+//
+// SvfLanes is one filter's chunk: the coefficients, four samples at a time,
+// then the steps, with what passes from step to step kept in registers.
+struct Filter::SvfLanes {
+    using F4 = fastmath::F4;
     // q, r, 2h - 1, 1 - r per sample, each stored twice.
-    alignas(16) float cp[4][2 * kMax];
-    const float k = damping, ps = pitchScale;
-    {
+    alignas(16) float cp[4][2 * kChunk];
+    // The input as (left, right) pairs, and one output vector per step.
+    alignas(16) float xin[2 * kChunk];
+    alignas(16) float yout[kChunk][4];
+    Filter* f = nullptr;
+    float* L = nullptr;
+    float* R = nullptr;
+    int m = 0;
+    F4 start1, start2, kv;
+    // The values carried from step to step, kept by the caller in locals
+    // (registers): the states and the stage-1 outputs of steps j - 2 and
+    // j - 1 ("LP 24").
+    struct Carry {
+        F4 s1, s2, lp0, lp1;
+    };
+
+    void begin(Filter& filter, float* left, float* right, int n, const float* pbuf) noexcept {
+        using namespace fastmath;
+        f = &filter;
+        L = left;
+        R = right;
+        m = n;
+        const float k = filter.damping, ps = filter.pitchScale;
         int i = 0;
         for (; i + 4 <= m; i += 4) {
             const F4 g = warp(exp2(load4(pbuf + i)) * splat(ps));
@@ -107,40 +125,40 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
             const F4 q = hg + hg;
             const F4 r = g * q;
             const F4 c[4] = {q, r, (h + h) - splat(1.0f), splat(1.0f) - r};
-            for (int n = 0; n < 4; ++n) {
-                store4(cp[n] + 2 * i, doubleLow(c[n]));
-                store4(cp[n] + 2 * i + 4, doubleHigh(c[n]));
+            for (int n4 = 0; n4 < 4; ++n4) {
+                store4(cp[n4] + 2 * i, doubleLow(c[n4]));
+                store4(cp[n4] + 2 * i + 4, doubleHigh(c[n4]));
             }
         }
         for (; i < m; ++i) {
             const Stage st = stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k);
             const float c[4] = {st.q, st.r, st.a1, st.a2};
-            for (int n = 0; n < 4; ++n) cp[n][2 * i] = cp[n][2 * i + 1] = c[n];
+            for (int n4 = 0; n4 < 4; ++n4) cp[n4][2 * i] = cp[n4][2 * i + 1] = c[n4];
         }
+        for (int j = 0; j < m; ++j) {
+            xin[2 * j] = L[j];
+            xin[2 * j + 1] = R[j];
+        }
+        const auto& st = filter.svfState;
+        start1 = make4(st[0][0], st[1][0], st[2][0], st[3][0]);
+        start2 = make4(st[0][1], st[1][1], st[2][1], st[3][1]);
+        kv = splat(k);
     }
+    Carry carry() const noexcept { return {start1, start2, fastmath::splat(0.0f), fastmath::splat(0.0f)}; }
 
-    // The input as (left, right) pairs, and one output vector per step.
-    alignas(16) float xin[2 * kMax];
-    alignas(16) float yout[kMax][4];
-    for (int j = 0; j < m; ++j) {
-        xin[2 * j] = L[j];
-        xin[2 * j + 1] = R[j];
-    }
-
-    F4 s1 = make4(svfState[0][0], svfState[1][0], svfState[2][0], svfState[3][0]);
-    F4 s2 = make4(svfState[0][1], svfState[1][1], svfState[2][1], svfState[3][1]);
-    const F4 eight = splat(8.0f), half = splat(0.5f);
     // One step of all four lanes; lanes 0-1 use sample a's coefficients,
     // lanes 2-3 sample b's.
-    auto step = [&](F4 x, int a, int b, F4& bp, F4& lp) {
+    TARNWICK_INLINE void step(Carry& c, F4 x, int a, int b, F4& bp, F4& lp) const noexcept {
+        using namespace fastmath;
         const F4 q = pairs(cp[0] + 2 * a, cp[0] + 2 * b);
         const F4 r = pairs(cp[1] + 2 * a, cp[1] + 2 * b);
         const F4 a1 = pairs(cp[2] + 2 * a, cp[2] + 2 * b);
         const F4 a2 = pairs(cp[3] + 2 * a, cp[3] + 2 * b);
-        F4 n1 = a1 * s1 + q * (x - s2);
-        F4 n2 = (a2 * s2 + q * s1) + r * x;
-        bp = (n1 + s1) * half;
-        lp = (n2 + s2) * half;
+        const F4 half = splat(0.5f), eight = splat(8.0f);
+        F4 n1 = a1 * c.s1 + q * (x - c.s2);
+        F4 n2 = (a2 * c.s2 + q * c.s1) + r * x;
+        bp = (n1 + c.s1) * half;
+        lp = (n2 + c.s2) * half;
         const F4 big = max4(abs4(n1), abs4(n2));
         const F4 over = greater(big, eight);
         if (anyLane(over)) {
@@ -148,73 +166,101 @@ void Filter::svfBlock(float* L, float* R, int m, const float* pbuf) noexcept {
             n1 = n1 * scale;
             n2 = n2 * scale;
         }
-        s1 = n1;
-        s2 = n2;
-    };
-    const F4 ones = greater(splat(1.0f), splat(0.0f));
-    const F4 zero = splat(0.0f);
-
-    if (type == kLp24) {
-        // Stage 2 runs two samples behind stage 1, so that a stage-1 output
-        // has two steps to become the stage-2 input and the steps follow
-        // each other at the pace of the state recursion alone.
-        F4 lpBack[2] = {zero, zero};  // stage-1 outputs of steps j - 2 and j - 1
-        for (int j = 0; j < m + 2; ++j) {
-            const bool first = j < m, second = j >= 2;
-            if (!first && !second) {  // a one-sample block: nothing to do at step 1
-                lpBack[0] = lpBack[1];
-                lpBack[1] = zero;
-                continue;
-            }
-            const F4 x = lowHalves(first ? loadPair(xin + 2 * j) : zero, lpBack[0]);
-            const F4 o1 = s1, o2 = s2;
-            F4 bp, lp;
-            step(x, first ? j : m - 1, second ? j - 2 : 0, bp, lp);
-            if (!first || !second) {
-                const F4 keep = !first ? lowHalves(ones, zero) : lowHalves(zero, ones);
-                s1 = select(keep, o1, s1);
-                s2 = select(keep, o2, s2);
-            }
-            if (second) store4(yout[j - 2], lp);
-            lpBack[0] = lpBack[1];
-            lpBack[1] = lp;
-        }
-        for (int j = 0; j < m; ++j) {
-            L[j] = yout[j][2];
-            R[j] = yout[j][3];
-        }
-    } else {
-        // Lanes 2-3 carry stage 2 untouched.
-        const F4 o1 = s1, o2 = s2;
-        const F4 kv = splat(k);
-        for (int j = 0; j < m; ++j) {
-            const F4 x = loadPair(xin + 2 * j);
-            F4 bp, lp, y;
-            step(x, j, j, bp, lp);
-            switch (type) {
-            case kLp12: y = lp; break;
-            case kBp: y = kv * bp; break;
-            case kHp: y = x - kv * bp - lp; break;
-            default: y = lp + (x - kv * bp - lp); break;  // kNotch
-            }
-            store4(yout[j], y);
-        }
-        for (int j = 0; j < m; ++j) {
-            L[j] = yout[j][0];
-            R[j] = yout[j][1];
-        }
-        const F4 keep = lowHalves(zero, ones);
-        s1 = select(keep, o1, s1);
-        s2 = select(keep, o2, s2);
+        c.s1 = n1;
+        c.s2 = n2;
     }
-    svfState[0][0] = lane(s1, 0);
-    svfState[1][0] = lane(s1, 1);
-    svfState[2][0] = lane(s1, 2);
-    svfState[3][0] = lane(s1, 3);
-    svfState[0][1] = lane(s2, 0);
-    svfState[1][1] = lane(s2, 1);
-    svfState[2][1] = lane(s2, 2);
-    svfState[3][1] = lane(s2, 3);
+
+    // Step j of "LP 24" where both stages run (2 <= j < m).
+    TARNWICK_INLINE void both(Carry& c, int j) noexcept {
+        using namespace fastmath;
+        F4 bp, lp;
+        step(c, lowHalves(loadPair(xin + 2 * j), c.lp0), j, j - 2, bp, lp);
+        store4(yout[j - 2], lp);
+        c.lp0 = c.lp1;
+        c.lp1 = lp;
+    }
+    // Steps 0, 1, m and m + 1 of "LP 24": one stage alone, or none.
+    void edge(Carry& c, int j) noexcept {
+        using namespace fastmath;
+        const F4 zero = splat(0.0f);
+        const bool first = j < m, second = j >= 2;
+        F4 bp, lp = zero;
+        if (first || second) {
+            const F4 x = lowHalves(first ? loadPair(xin + 2 * j) : zero, c.lp0);
+            const F4 o1 = c.s1, o2 = c.s2;
+            step(c, x, first ? j : m - 1, second ? j - 2 : 0, bp, lp);
+            const F4 ones = greater(splat(1.0f), zero);
+            const F4 keep = first ? lowHalves(zero, ones) : lowHalves(ones, zero);
+            c.s1 = select(keep, o1, c.s1);
+            c.s2 = select(keep, o2, c.s2);
+            if (second) store4(yout[j - 2], lp);
+        }
+        c.lp0 = c.lp1;
+        c.lp1 = lp;
+    }
+    // Step j of the one-stage types.
+    template <int Type>
+    TARNWICK_INLINE void single(Carry& c, int j) noexcept {
+        using namespace fastmath;
+        const F4 x = loadPair(xin + 2 * j);
+        F4 bp, lp, y;
+        step(c, x, j, j, bp, lp);
+        if constexpr (Type == kLp12) y = lp;
+        else if constexpr (Type == kBp) y = kv * bp;
+        else if constexpr (Type == kHp) y = x - kv * bp - lp;
+        else y = lp + (x - kv * bp - lp);  // kNotch
+        store4(yout[j], y);
+    }
+
+    template <int Type>
+    void run() noexcept {
+        Carry c = carry();
+        if constexpr (Type == kLp24) {
+            int j = 0;
+            for (; j < 2 && j < m; ++j) edge(c, j);
+            for (; j < m; ++j) both(c, j);
+            for (; j < m + 2; ++j) edge(c, j);
+        } else {
+            for (int j = 0; j < m; ++j) single<Type>(c, j);
+        }
+        finish(c);
+    }
+
+    void finish(const Carry& c) noexcept {
+        using namespace fastmath;
+        const int o = f->type == kLp24 ? 2 : 0;
+        for (int j = 0; j < m; ++j) {
+            L[j] = yout[j][o];
+            R[j] = yout[j][o + 1];
+        }
+        F4 s1 = c.s1, s2 = c.s2;
+        if (f->type != kLp24) {  // lanes 2-3 carry stage 2 untouched
+            const F4 zero = splat(0.0f);
+            const F4 keep = lowHalves(zero, greater(splat(1.0f), zero));
+            s1 = select(keep, start1, s1);
+            s2 = select(keep, start2, s2);
+        }
+        auto& st = f->svfState;
+        alignas(16) float t1[4], t2[4];
+        store4(t1, s1);
+        store4(t2, s2);
+        for (int c = 0; c < 4; ++c) {
+            st[c][0] = t1[c];
+            st[c][1] = t2[c];
+        }
+    }
+};
+
+void Filter::svfChunk(float* L, float* R, int m, const float* pbuf) noexcept {
+    SvfLanes s;
+    s.begin(*this, L, R, m, pbuf);
+    switch (type) {
+    case kLp12: s.run<kLp12>(); break;
+    case kLp24: s.run<kLp24>(); break;
+    case kBp: s.run<kBp>(); break;
+    case kHp: s.run<kHp>(); break;
+    default: s.run<kNotch>(); break;
+    }
 }
 
 // "FORMANT" over one chunk: the two band-passes of both channels as four
@@ -305,71 +351,82 @@ void Filter::formantBlock(float* L, float* R, int m, const float* pbuf) noexcept
     svfState[3][1] = lane(s2, 3);
 }
 
+// The cutoff smoothing of one chunk into pbuf, then the drive; false when
+// the type passes the signal through.
+bool Filter::beginChunk(float* L, float* R, int m, float* pbuf) noexcept {
+    using namespace fastmath;
+    // The cutoff smoothing in closed form: the distance to the target
+    // shrinks by (1 - smoothCoef) per sample, four samples per step.
+    const float target = targetPitch;
+    float e = pitch - target;
+    if (e > -1e-6f && e < 1e-6f) e = 0.0f;  // arrived: no denormal tail
+    {
+        const F4 pw = load4(smoothPowers);
+        const float step4 = smoothPowers[3];
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            store4(pbuf + i, splat(target) + splat(e) * pw);
+            e *= step4;
+        }
+        for (; i < m; ++i) {
+            e *= smoothPowers[0];
+            pbuf[i] = target + e;
+        }
+    }
+    pitch = pbuf[m - 1];
+    if (static_cast<unsigned>(type) >= static_cast<unsigned>(kTypeCount)) return false;  // pass through
+
+    if (driveGain > 1.001f) {
+        const float dg = driveGain, dc = driveComp;
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            for (float* ch : {L, R}) {
+                const F4 z = clamp4(splat(dg) * loadu4(ch + i), -4.97f, 4.97f);
+                const F4 z2 = z * z;
+                storeu4(ch + i, z * (splat(27.0f) + z2) / (splat(27.0f) + splat(9.0f) * z2) * splat(dc));
+            }
+        }
+        for (; i < m; ++i) {
+            L[i] = driveShape(L[i], dg, dc);
+            R[i] = driveShape(R[i], dg, dc);
+        }
+    }
+    return true;
+}
+
+// The types other than the state-variable ones, after beginChunk.
+void Filter::otherChunk(float* L, float* R, int m, const float* pbuf) noexcept {
+    using namespace fastmath;
+    if (type == kFormant) {
+        formantBlock(L, R, m, pbuf);
+    } else if (!combLeft.empty()) {  // a comb before prepare passes through
+        alignas(16) float d[kChunk];
+        const float rate = static_cast<float>(sampleRate), pd = phaseDelay;
+        int i = 0;
+        for (; i + 4 <= m; i += 4) {
+            const F4 dv = splat(rate) / (exp2(load4(pbuf + i)) * splat(440.0f)) - splat(pd);
+            store4(d + i, select(lessEq(splat(2.0f), dv), dv, splat(2.0f)));
+        }
+        for (; i < m; ++i) d[i] = combDelay(pbuf[i]);
+        for (int j = 0; j < m; ++j) combStep(d[j], L[j], R[j]);
+        dirty = true;
+    }
+}
+
 // Per chunk of up to 64 samples: the cutoff smoothing, then the coefficient
 // maths four samples at a time, then the filter states sample by sample. The
 // samples are those of tickStereo called once per sample.
 void Filter::processBlock(float* left, float* right, int n) noexcept {
-    using namespace fastmath;
     alignas(16) float pbuf[kChunk];
-    alignas(16) float dbuf[kChunk];
-
     for (int done = 0; done < n; done += kChunk) {
         const int m = n - done < kChunk ? n - done : kChunk;
         float* L = left + done;
         float* R = right + done;
-
-        // The cutoff smoothing in closed form: the distance to the target
-        // shrinks by (1 - smoothCoef) per sample, four samples per step.
-        const float target = targetPitch;
-        float e = pitch - target;
-        if (e > -1e-6f && e < 1e-6f) e = 0.0f;  // arrived: no denormal tail
-        {
-            const F4 pw = load4(smoothPowers);
-            const float step4 = smoothPowers[3];
-            int i = 0;
-            for (; i + 4 <= m; i += 4) {
-                store4(pbuf + i, splat(target) + splat(e) * pw);
-                e *= step4;
-            }
-            for (; i < m; ++i) {
-                e *= smoothPowers[0];
-                pbuf[i] = target + e;
-            }
-        }
-        pitch = pbuf[m - 1];
-        if (static_cast<unsigned>(type) >= static_cast<unsigned>(kTypeCount)) continue;  // pass through
-
-        if (driveGain > 1.001f) {
-            const float dg = driveGain, dc = driveComp;
-            int i = 0;
-            for (; i + 4 <= m; i += 4) {
-                for (float* ch : {L, R}) {
-                    const F4 z = clamp4(splat(dg) * loadu4(ch + i), -4.97f, 4.97f);
-                    const F4 z2 = z * z;
-                    storeu4(ch + i, z * (splat(27.0f) + z2) / (splat(27.0f) + splat(9.0f) * z2) * splat(dc));
-                }
-            }
-            for (; i < m; ++i) {
-                L[i] = driveShape(L[i], dg, dc);
-                R[i] = driveShape(R[i], dg, dc);
-            }
-        }
-
+        if (!beginChunk(L, R, m, pbuf)) continue;
         if (type <= kNotch) {
-            svfBlock(L, R, m, pbuf);
-        } else if (type == kFormant) {
-            formantBlock(L, R, m, pbuf);
-        } else if (!combLeft.empty()) {  // a comb before prepare passes through
-            const float rate = static_cast<float>(sampleRate), pd = phaseDelay;
-            float* d = dbuf;
-            int i = 0;
-            for (; i + 4 <= m; i += 4) {
-                const F4 dv = splat(rate) / (exp2(load4(pbuf + i)) * splat(440.0f)) - splat(pd);
-                store4(d + i, select(lessEq(splat(2.0f), dv), dv, splat(2.0f)));
-            }
-            for (; i < m; ++i) d[i] = combDelay(pbuf[i]);
-            for (int j = 0; j < m; ++j) combStep(d[j], L[j], R[j]);
-            dirty = true;
+            svfChunk(L, R, m, pbuf);
+        } else {
+            otherChunk(L, R, m, pbuf);
         }
     }
 }

@@ -140,8 +140,15 @@ public:
         const float z2 = z * z;
         return z * (27.0f + z2) / (27.0f + 9.0f * z2) * comp;
     }
-    // Types 0 to 4 over at most 64 samples with their smoothed pitches.
-    void svfBlock(float* left, float* right, int n, const float* pitches) noexcept;
+    // One filter's state-variable lanes over a chunk (Filter.cpp).
+    struct SvfLanes;
+    // Chunks of at most kChunk samples: the cutoff smoothing into pitches
+    // and the drive (false when the type passes the signal through), then
+    // "FORMANT" and the combs.
+    static constexpr int kChunk = 64;
+    bool beginChunk(float* left, float* right, int n, float* pitches) noexcept;
+    void svfChunk(float* left, float* right, int n, const float* pitches) noexcept;
+    void otherChunk(float* left, float* right, int n, const float* pitches) noexcept;
     void formantBlock(float* left, float* right, int n, const float* pitches) noexcept;
     // The formant pair's coefficients at a smoothed pitch.
     TARNWICK_INLINE void formantCoefs(float p, Stage& a, Stage& b) const noexcept {

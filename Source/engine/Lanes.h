@@ -27,6 +27,20 @@ struct V4 {
     static TARNWICK_INLINE T splat(float x) noexcept { return fastmath::splat(x); }
     // Truncated integer part and fraction of non-negative lanes.
     static TARNWICK_INLINE void split(T a, Idx& i, T& frac) noexcept { fastmath::split(a, i.j, frac); }
+    // Truncated integer part plus offset, and fraction, of non-negative lanes.
+    static TARNWICK_INLINE void splitOffset(T a, const std::int32_t* offset, Idx& i, T& frac) noexcept {
+#if TARNWICK_SSE2
+        const __m128i t = _mm_cvttps_epi32(a.v);
+        frac = {_mm_sub_ps(a.v, _mm_cvtepi32_ps(t))};
+        _mm_store_si128(reinterpret_cast<__m128i*>(i.j),
+                        _mm_add_epi32(t, _mm_load_si128(reinterpret_cast<const __m128i*>(offset))));
+#else
+        fastmath::split(a, i.j, frac);
+        for (int k = 0; k < 4; ++k) i.j[k] += offset[k];
+#endif
+    }
+    // Four lanes of the sum of the lane halves (V4 has one half).
+    static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept { return a; }
     // base[i] and base[i + 1] for each lane's index i.
     static TARNWICK_INLINE void pairsAt(const float* base, const Idx& i, T& a, T& a1) noexcept {
         using namespace fastmath;
@@ -37,9 +51,11 @@ struct V4 {
 // Kernel entry points of the baseline (in the engine's own sources) and of
 // the AVX2 unit.
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 #if TARNWICK_AVX2
 namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 } // namespace avx2
 #endif
 

@@ -69,10 +69,13 @@ void OscEngine::prepare(double rate, unsigned seed) {
     const float* set = wt::tables();
     for (int i = 0; i < kLanes; ++i) {
         frameLow[i] = frameHigh[i] = wt::level(set, 0, 0, 0);
+        frameOffset[i] = static_cast<std::int32_t>(frameLow[i] - set);
         laneIncrement[i] = laneModIncrement[i] = 0.0f;
         gainMono[i] = 0.0f;
         gainLeft[i] = gainRight[i] = 0.0f;
     }
+    frameBase = set;
+    frameStep = 0;
     path = Path::Wavetable;
     groups = 1;
     cacheSpreadVoices = cachePanVoices = 0;
@@ -170,7 +173,10 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
             const int d = i < voices ? mipLevel[i] : 0;
             frameLow[i] = wt::level(set, table, f0, d);
             frameHigh[i] = wt::level(set, table, f1, d);
+            frameOffset[i] = static_cast<std::int32_t>(frameLow[i] - set);
         }
+        frameBase = set;
+        frameStep = static_cast<std::int32_t>(frameHigh[0] - frameLow[0]);
     } else {
         const float ratio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
         if (engine == kString) {
@@ -228,6 +234,11 @@ namespace {
 
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
     wavetableKernel<V4>(osc, left, right, mono, n);
+}
+
+void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
+    if (osc.voices > 4) wavetableLanesKernel<V4, 2>(osc, left, right, mono, n);
+    else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
 }
 } // namespace lanes
 
@@ -335,18 +346,15 @@ void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexc
     case Path::Wavetable:
         // One or two sub-voices: samples across the lanes; more: the
         // sub-voices themselves fill the lanes.
-        if (voices > 2) {
-            if (groups == 1) blockLanes<1, Path::Wavetable>(left, right, mono, n);
-            else blockLanes<2, Path::Wavetable>(left, right, mono, n);
-            return;
-        }
 #if TARNWICK_AVX2
         if (level == simd::Level::Avx2) {
-            lanes::avx2::wavetable(*this, left, right, mono, n);
+            if (voices > 2) lanes::avx2::wavetableLanes(*this, left, right, mono, n);
+            else lanes::avx2::wavetable(*this, left, right, mono, n);
             return;
         }
 #endif
-        lanes::wavetableBase(*this, left, right, mono, n);
+        if (voices > 2) lanes::wavetableLanesBase(*this, left, right, mono, n);
+        else lanes::wavetableBase(*this, left, right, mono, n);
         return;
     case Path::Fm:
         if (groups == 1) blockLanes<1, Path::Fm>(left, right, mono, n);

@@ -76,12 +76,12 @@ public:
     float morph = 0.0f;
     float fmRatio = 1.0f;
     float fmIndex = 0.0f;
-    alignas(16) float phase[kLanes] = {};
+    alignas(32) float phase[kLanes] = {};
     alignas(16) float modPhase[kLanes] = {};
     alignas(16) float increment[kLanes] = {};
     int mipLevel[kLanes] = {};
-    alignas(16) float gainLeft[kLanes] = {};
-    alignas(16) float gainRight[kLanes] = {};
+    alignas(32) float gainLeft[kLanes] = {};
+    alignas(32) float gainRight[kLanes] = {};
     // STRING and MODAL: one physical model per sub-voice.
     model::String strings[kStringUnison];
     model::Modal modals[kModalUnison];
@@ -93,12 +93,18 @@ public:
     enum class Path : int { Wavetable, Fm, String, Modal, Air, Feedback };
     Path path = Path::Wavetable;
     int groups = 1;                                 // lane groups of four in use
-    alignas(16) float laneIncrement[kLanes] = {};   // increment, 0 for silent lanes
+    alignas(32) float laneIncrement[kLanes] = {};   // increment, 0 for silent lanes
     alignas(16) float laneModIncrement[kLanes] = {};// modulator increment (FM)
-    alignas(16) float gainMono[kLanes] = {};        // (gainLeft + gainRight) / 2
+    alignas(32) float gainMono[kLanes] = {};        // (gainLeft + gainRight) / 2
     const float* frameLow[kLanes] = {};             // table level, lower frame
     const float* frameHigh[kLanes] = {};            // table level, upper frame
     float frameMix = 0.0f;                          // weight of the upper frame
+    // The same frames as offsets into the set: lane i's lower frame starts
+    // frameOffset[i] floats after frameBase, its upper frame frameStep
+    // floats after that (the same frame pair at every lane's level).
+    const float* frameBase = nullptr;
+    alignas(32) std::int32_t frameOffset[kLanes] = {};
+    std::int32_t frameStep = 0;
     float fmIndexCycles = 0.0f;                     // fmIndex / 2 pi
     float feedbackCycles[kMaxUnison] = {};          // amount / 2 pi / 2 per sub-voice
     // Control-rate caches: spread factors 2^(D o / 1200) for (voices, D) and
