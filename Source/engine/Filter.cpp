@@ -1,5 +1,7 @@
 #include "Filter.h"
 
+#include "Lanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -8,6 +10,7 @@ namespace tarnwick {
 
 void Filter::prepare(double rate) {
     sampleRate = rate;
+    level = simd::active();
     pitchScale = static_cast<float>(440.0 / rate);
     invRate = static_cast<float>(1.0 / rate);
     smoothCoef = static_cast<float>(1.0 - std::exp(-1.0 / (0.003 * rate)));
@@ -94,7 +97,7 @@ namespace tarnwick {
 struct Filter::SvfLanes {
     using F4 = fastmath::F4;
     // q, r, 2h - 1, 1 - r per sample, each stored twice.
-    alignas(16) float cp[4][2 * kChunk];
+    alignas(32) float cp[4][2 * kChunk];
     // The input as (left, right) pairs, and one output vector per step.
     alignas(16) float xin[2 * kChunk];
     alignas(16) float yout[kChunk][4];
@@ -117,19 +120,13 @@ struct Filter::SvfLanes {
         R = right;
         m = n;
         const float k = filter.damping, ps = filter.pitchScale;
-        int i = 0;
-        for (; i + 4 <= m; i += 4) {
-            const F4 g = warp(exp2(load4(pbuf + i)) * splat(ps));
-            const F4 h = splat(1.0f) / (splat(1.0f) + g * (g + splat(k)));
-            const F4 hg = h * g;
-            const F4 q = hg + hg;
-            const F4 r = g * q;
-            const F4 c[4] = {q, r, (h + h) - splat(1.0f), splat(1.0f) - r};
-            for (int n4 = 0; n4 < 4; ++n4) {
-                store4(cp[n4] + 2 * i, doubleLow(c[n4]));
-                store4(cp[n4] + 2 * i + 4, doubleHigh(c[n4]));
-            }
-        }
+        float* const coefs[4] = {cp[0], cp[1], cp[2], cp[3]};
+#if TARNWICK_AVX2
+        int i = filter.level == simd::Level::Avx2 ? lanes::avx2::svfCoefs(pbuf, m, k, ps, coefs)
+                                                  : lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
+#else
+        int i = lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
+#endif
         for (; i < m; ++i) {
             const Stage st = stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k);
             const float c[4] = {st.q, st.r, st.a1, st.a2};

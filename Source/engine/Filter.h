@@ -1,5 +1,6 @@
 #pragma once
 #include "FastMath.h"
+#include "Simd.h"
 
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     static inline fastmath::F4 warp(fastmath::F4 x) noexcept;
 
     double sampleRate = 48000.0;
+    simd::Level level = simd::Level::Scalar;  // kernel width, chosen in prepare()
     int type = 0;
     float pitch = 1.18442457f;       // log2(1000 / 440): 1000 Hz
     float targetPitch = 1.18442457f;

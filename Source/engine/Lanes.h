@@ -2,7 +2,7 @@
 // The lane vocabulary of the block kernels in LaneKernels.inc: a vector type
 // T of N float lanes with +, -, * and the few operations below. V4 is the
 // baseline's four lanes (SSE2, or plain arrays in a scalar build); the AVX2
-// translation unit (EngineAvx2.cpp) defines V8 with the same members, and
+// translation unit (LanesAvx2.cpp) defines V8 with the same members, and
 // compiles the same kernels for it.
 #include "FastMath.h"
 
@@ -39,6 +39,11 @@ struct V4 {
         for (int k = 0; k < 4; ++k) i.j[k] += offset[k];
 #endif
     }
+    // Each lane twice: a0 a0 a1 a1 ... at p (2 N floats, aligned).
+    static TARNWICK_INLINE void storeTwice(float* p, T a) noexcept {
+        fastmath::store4(p, fastmath::doubleLow(a));
+        fastmath::store4(p + 4, fastmath::doubleHigh(a));
+    }
     // Four lanes of the sum of the lane halves (V4 has one half).
     static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept { return a; }
     // base[i] and base[i + 1] for each lane's index i.
@@ -52,10 +57,12 @@ struct V4 {
 // the AVX2 unit.
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 #if TARNWICK_AVX2
 namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 } // namespace avx2
 #endif
 

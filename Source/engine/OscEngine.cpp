@@ -227,20 +227,6 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
 
 namespace tarnwick {
 
-namespace lanes {
-namespace {
-#include "LaneKernels.inc"
-} // namespace
-
-void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
-    wavetableKernel<V4>(osc, left, right, mono, n);
-}
-
-void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
-    if (osc.voices > 4) wavetableLanesKernel<V4, 2>(osc, left, right, mono, n);
-    else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
-}
-} // namespace lanes
 
 // Wavetables with three or more sub-voices, FM and FEEDBACK: sub-voice lanes
 // kept in registers for a whole block; each sample's lane outputs go to a

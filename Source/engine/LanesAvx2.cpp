@@ -24,6 +24,30 @@ struct F8 {
 inline F8 operator+(F8 a, F8 b) noexcept { return {_mm256_add_ps(a.v, b.v)}; }
 inline F8 operator-(F8 a, F8 b) noexcept { return {_mm256_sub_ps(a.v, b.v)}; }
 inline F8 operator*(F8 a, F8 b) noexcept { return {_mm256_mul_ps(a.v, b.v)}; }
+inline F8 operator/(F8 a, F8 b) noexcept { return {_mm256_div_ps(a.v, b.v)}; }
+// The same operations as the four-lane forms in FastMath.h.
+inline F8 lessEq(F8 a, F8 b) noexcept { return {_mm256_cmp_ps(a.v, b.v, _CMP_LE_OS)}; }
+inline F8 select(F8 mask, F8 a, F8 b) noexcept {
+    return {_mm256_or_ps(_mm256_and_ps(mask.v, a.v), _mm256_andnot_ps(mask.v, b.v))};
+}
+inline F8 clamp4(F8 x, float lo, float hi) noexcept {
+    return {_mm256_min_ps(_mm256_max_ps(x.v, _mm256_set1_ps(lo)), _mm256_set1_ps(hi))};
+}
+inline F8 exp2(F8 x) noexcept {
+    using namespace fastmath;
+    x = clamp4(x, -126.0f, 126.0f);
+    __m256i i = _mm256_cvttps_epi32(x.v);
+    __m256 fi = _mm256_cvtepi32_ps(i);
+    const __m256 above = _mm256_cmp_ps(fi, x.v, _CMP_GT_OS);  // truncation went up: floor is one lower
+    i = _mm256_add_epi32(i, _mm256_castps_si256(above));
+    fi = _mm256_cvtepi32_ps(i);
+    const F8 f = {_mm256_sub_ps(x.v, fi)};
+    const auto c = [](float v) { return F8{_mm256_set1_ps(v)}; };
+    const F8 p = c(kExp0) + f * (c(kExp1) + f * (c(kExp2) + f * (c(kExp3) +
+                 f * (c(kExp4) + f * (c(kExp5) + f * c(kExp6))))));
+    const __m256i bits = _mm256_slli_epi32(_mm256_add_epi32(i, _mm256_set1_epi32(127)), 23);
+    return {_mm256_mul_ps(p.v, _mm256_castsi256_ps(bits))};
+}
 inline F8 wrapOnce(F8 a) noexcept {
     const __m256 one = _mm256_set1_ps(1.0f);
     return {_mm256_sub_ps(a.v, _mm256_and_ps(_mm256_cmp_ps(a.v, one, _CMP_GE_OQ), one))};
@@ -51,6 +75,11 @@ struct V8 {
         _mm256_store_si256(reinterpret_cast<__m256i*>(i.j),
                            _mm256_add_epi32(t, _mm256_load_si256(reinterpret_cast<const __m256i*>(offset))));
     }
+    static TARNWICK_INLINE void storeTwice(float* p, T a) noexcept {
+        const __m256 lo = _mm256_unpacklo_ps(a.v, a.v), hi = _mm256_unpackhi_ps(a.v, a.v);
+        _mm256_store_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
+        _mm256_store_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
+    }
     static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept {
         return {_mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1))};
     }
@@ -74,6 +103,10 @@ struct V8 {
 
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
     wavetableKernel<V8>(osc, left, right, mono, n);
+}
+
+int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
+    return svfCoefsKernel<V8>(pitches, n, damping, pitchScale, coefs);
 }
 
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {

@@ -1,0 +1,27 @@
+// The baseline forms of the block kernels: four lanes (SSE2, or plain
+// arrays in a scalar build).
+#include "Lanes.h"
+
+#include "OscEngine.h"
+
+namespace tarnwick {
+namespace lanes {
+namespace {
+#include "LaneKernels.inc"
+} // namespace
+
+void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
+    wavetableKernel<V4>(osc, left, right, mono, n);
+}
+
+int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
+    return svfCoefsKernel<V4>(pitches, n, damping, pitchScale, coefs);
+}
+
+void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
+    if (osc.voices > 4) wavetableLanesKernel<V4, 2>(osc, left, right, mono, n);
+    else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
+}
+} // namespace lanes
+
+} // namespace tarnwick
