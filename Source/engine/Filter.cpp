@@ -212,13 +212,20 @@ struct Filter::SvfLanes {
     template <int Type>
     void run() noexcept {
         Carry c = carry();
+        const int n = m;
         if constexpr (Type == kLp24) {
             int j = 0;
-            for (; j < 2 && j < m; ++j) edge(c, j);
-            for (; j < m; ++j) both(c, j);
-            for (; j < m + 2; ++j) edge(c, j);
+            for (; j < 2 && j < n; ++j) edge(c, j);
+            {
+                Carry r = c;  // a local whose address never leaves: registers
+                for (; j < n; ++j) both(r, j);
+                c = r;
+            }
+            for (; j < n + 2; ++j) edge(c, j);
         } else {
-            for (int j = 0; j < m; ++j) single<Type>(c, j);
+            Carry r = c;
+            for (int j = 0; j < n; ++j) single<Type>(r, j);
+            c = r;
         }
         finish(c);
     }

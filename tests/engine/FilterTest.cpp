@@ -1,5 +1,6 @@
 #include "FastMath.h"
 #include "Filter.h"
+#include "SimdLevels.h"
 #include "Rng.h"
 
 #include "AllocCounter.h"
@@ -414,12 +415,14 @@ TEST(Filter, ExtremeSettingsStayFiniteForEveryType) {
     }
 }
 
-TEST(Filter, BlockProcessingMatchesSampleBySample) {
+TEST(Filter, BlockProcessingMatchesSampleBySampleAtEveryKernelWidth) {
     // The block path evaluates the cutoff smoothing in closed form, so the
     // two agree to float rounding, not bit for bit.
     const int lengths[] = {1, 3, 4, 7, 32, 70, 129, 32, 32, 32};
+    for (tarnwick::simd::Level level : sorvane::test::simdLevels())
     for (int type = -1; type <= 8; ++type) {
         for (float drive : {0.0f, 0.7f}) {
+            sorvane::test::SimdCap cap(level);
             Filter a, b;
             a.prepare(kRate);
             b.prepare(kRate);
@@ -445,7 +448,7 @@ TEST(Filter, BlockProcessingMatchesSampleBySample) {
                                       std::fabs(r[k] - br[k]) / (1.0 + std::fabs(r[k]))});
                 }
             }
-            EXPECT_LT(worst, 2e-5) << "type " << type << " drive " << drive;
+            EXPECT_LT(worst, 2e-5) << "type " << type << " drive " << drive << " at " << tarnwick::simd::name(level);
             EXPECT_NEAR(a.pitch, b.pitch, 1e-5);
             if (type < 0 || type > 7) {
                 EXPECT_EQ(worst, 0.0);

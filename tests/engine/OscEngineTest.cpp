@@ -1,5 +1,6 @@
 #include "FastMath.h"
 #include "OscEngine.h"
+#include "SimdLevels.h"
 #include "Wavetables.h"
 
 #include "AllocCounter.h"
@@ -555,10 +556,12 @@ TEST(OscEngine, ExtremeSettingsStayFiniteAndBoundedForEveryEngine) {
     }
 }
 
-TEST(OscEngine, BlockRenderingMatchesSampleBySample) {
+TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
     const int lengths[] = {32, 1, 3, 4, 7, 31, 64, 70};
+    for (tarnwick::simd::Level level : sorvane::test::simdLevels())
     for (int engine : {0, 5, 8, 12, 16, 17, 18, 19, 25, -2}) {
-        for (int unison : {1, 2, 4, 5, 7}) {
+        for (int unison : {1, 2, 3, 4, 5, 6, 7}) {
+            sorvane::test::SimdCap cap(level);
             OscEngine a, b;
             a.prepare(kRate, 42);
             b.prepare(kRate, 42);
@@ -582,7 +585,8 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySample) {
                     // order in blocks: equal to float rounding.
                     const float tol = engine >= 19 ? 2e-6f : 0.0f;
                     ASSERT_NEAR(sl, l[static_cast<size_t>(i)], tol)
-                        << "engine " << engine << " unison " << unison << " block " << n << " sample " << i;
+                        << "engine " << engine << " unison " << unison << " block " << n << " sample " << i
+                        << " at " << tarnwick::simd::name(level);
                     ASSERT_NEAR(sr, r[static_cast<size_t>(i)], tol);
                     ASSERT_NEAR(sm, m[static_cast<size_t>(i)], tol);
                 }
