@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a release build with all tests,
-# then the framework-free layers again under AddressSanitizer and UBSan.
+# then the framework-free layers again under AddressSanitizer and UBSan,
+# then the page tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,5 +19,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # The page in Debian's Chromium, against the test backend in tests/web (or
 # the host named by SORVANE_PAGE_HOST); setup.sh has installed the npm
-# packages. A few browsers at a time at most.
+# packages. A few browsers at a time at most. The same run takes the display
+# components' tests, the advanced value mapping and the artwork check.
 node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs

@@ -592,11 +592,18 @@
     for (const d of catalogue()) {
       const source = advanced[d.id];
       if (!source || typeof source !== 'object' || !Number.isFinite(source.value)) continue;
+      // The fader being dragged keeps its own value, and shows what that value
+      // gives under the snapshot's base, until the drag ends.
       const dragged = drag && drag.d.id === d.id;
+      const base = finiteOrNone(source.base);
+      const value = dragged ? entryOf(d).value : source.value;
+      const effective = dragged
+        ? (base === undefined ? undefined : mapping.resolve(d, base, value))
+        : finiteOrNone(source.effective);
       entries.set(d.id, {
-        value: dragged ? entryOf(d).value : source.value,
-        effective: finiteOrNone(source.effective),
-        base: finiteOrNone(source.base),
+        value,
+        effective,
+        base,
         quickLimitMs: finiteOrNone(source.quickLimitMs),
         home: finiteOrNone(source.home),
       });

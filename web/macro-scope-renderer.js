@@ -241,7 +241,7 @@
   }
 
   function pathOf(t, hold) {
-    if (!hold) return ink.polyline(t.xs, t.ys, N);
+    if (!hold) return ink.line(t.xs, t.ys, N);
     const path = new Path2D();
     path.moveTo(t.xs[0], t.ys[0]);
     for (let i = 1; i < N; i += 1) {
@@ -260,7 +260,7 @@
     ctx.globalAlpha = clamp(alpha, 0, 1);
     ctx.strokeStyle = paint;
     ctx.lineWidth = width;
-    ctx.stroke(path);
+    ctx.stroke(path instanceof Path2D ? path : path.path(width));
   }
 
   // ---- optics drawn behind the traces -----------------------------------------

@@ -76,8 +76,74 @@
 
   const GLOW_LAYERS = [[10, 0.018], [5.5, 0.048], [2.4, 0.15], [0.75, 0.65]];
 
-  // One glowing line: four widening halos and a bright core, added to the picture.
-  function glowStroke(ctx, path, paint, core, width, opacity, energy) {
+  function polyline(xs, ys, count) {
+    const path = new Path2D();
+    path.moveTo(xs[0], ys[0]);
+    for (let i = 1; i < count; i += 1) path.lineTo(xs[i], ys[i]);
+    return path;
+  }
+
+  // Indices of the points that keep a polyline within `tolerance` units of
+  // the original (Douglas-Peucker).
+  function simplify(xs, ys, count, tolerance) {
+    const keep = new Uint8Array(count);
+    keep[0] = 1;
+    keep[count - 1] = 1;
+    const stack = [0, count - 1];
+    const limit = tolerance * tolerance;
+    while (stack.length) {
+      const last = stack.pop();
+      const first = stack.pop();
+      const dx = xs[last] - xs[first];
+      const dy = ys[last] - ys[first];
+      const length2 = dx * dx + dy * dy || 1e-12;
+      let worst = 0;
+      let index = -1;
+      for (let i = first + 1; i < last; i += 1) {
+        const cross = (xs[i] - xs[first]) * dy - (ys[i] - ys[first]) * dx;
+        const d2 = (cross * cross) / length2;
+        if (d2 > worst) {
+          worst = d2;
+          index = i;
+        }
+      }
+      if (index >= 0 && worst > limit) {
+        keep[index] = 1;
+        stack.push(first, index, index, last);
+      }
+    }
+    return keep;
+  }
+
+  const TOLERANCES = [0.08, 0.2, 0.5, 1.2, 3];
+
+  // A trace kept as its points. Each stroke follows it with only the
+  // vertices its width can show: a line stays within 0.08 units (a sixth of
+  // a pixel at the scope's density) of the trace, a wide soft halo within
+  // about a twelfth of its width. The cost of a stroke grows with its vertices.
+  function line(xs, ys, count) {
+    const paths = new Map();
+    return {
+      xs, ys, count,
+      path(width) {
+        const level = TOLERANCES.findIndex((t, i) => i === TOLERANCES.length - 1 || width / 12 < TOLERANCES[i + 1]);
+        if (!paths.has(level)) {
+          const keep = simplify(xs, ys, count, TOLERANCES[level]);
+          const path = new Path2D();
+          path.moveTo(xs[0], ys[0]);
+          for (let i = 1; i < count; i += 1) if (keep[i]) path.lineTo(xs[i], ys[i]);
+          paths.set(level, path);
+        }
+        return paths.get(level);
+      },
+    };
+  }
+
+  const pathFor = (trace, width) => (trace instanceof Path2D ? trace : trace.path(width));
+
+  // One glowing line: four widening halos and a bright core, added to the
+  // picture. `trace` is a Path2D or a line().
+  function glowStroke(ctx, trace, paint, core, width, opacity, energy) {
     const b = clamp(0.26 + energy * 0.92, 0.26, 1);
     ctx.save();
     ctx.globalCompositeOperation = 'lighter';
@@ -87,20 +153,13 @@
     for (const [extra, alpha] of GLOW_LAYERS) {
       ctx.lineWidth = width + extra;
       ctx.globalAlpha = clamp(alpha * b * opacity, 0, 1);
-      ctx.stroke(path);
+      ctx.stroke(pathFor(trace, width + extra));
     }
     ctx.strokeStyle = core || '#f1fff7';
     ctx.lineWidth = Math.max(0.38, 0.65 * width);
     ctx.globalAlpha = clamp(0.9 * b * opacity, 0, 1);
-    ctx.stroke(path);
+    ctx.stroke(pathFor(trace, ctx.lineWidth));
     ctx.restore();
-  }
-
-  function polyline(xs, ys, count) {
-    const path = new Path2D();
-    path.moveTo(xs[0], ys[0]);
-    for (let i = 1; i < count; i += 1) path.lineTo(xs[i], ys[i]);
-    return path;
   }
 
   // ---- the design renderer ---------------------------------------------------
@@ -418,8 +477,8 @@
       between.addColorStop(0, CORAL);
       between.addColorStop(1, CYAN);
       fillBetween(ctx, upper, lower, between, s.energy * 0.035);
-      glowStroke(ctx, polyline(lower.xs, lower.ys, POINTS), CYAN, '#e4faff', 0.95, 0.9, s.energy);
-      glowStroke(ctx, polyline(upper.xs, upper.ys, POINTS), horizontal(ctx, [CORAL, '#f5b58b', CORAL]),
+      glowStroke(ctx, line(lower.xs, lower.ys, POINTS), CYAN, '#e4faff', 0.95, 0.9, s.energy);
+      glowStroke(ctx, line(upper.xs, upper.ys, POINTS), horizontal(ctx, [CORAL, '#f5b58b', CORAL]),
         '#fff0e7', 1.05, 1, s.energy);
     },
   };
@@ -471,6 +530,6 @@
   }
 
   const root = typeof window !== 'undefined' ? window : globalThis;
-  root.ScopeInk = Object.freeze({ resample, glowStroke, polyline, rgba, hexToRgb, resetContext });
+  root.ScopeInk = Object.freeze({ resample, glowStroke, polyline, line, rgba, hexToRgb, resetContext });
   root.LiveWaveform = Object.freeze({ draw, reset });
 })();

@@ -93,7 +93,7 @@ const LOBES = 12;
 // notches between them.
 function gripRadius(psi) {
   const lobe = smooth(-0.35, 0.35, Math.cos(LOBES * psi));
-  return 0.4385 + (DIAMETER / 2 - 0.4385) * lobe;
+  return 0.4385 + (0.4525 - 0.4385) * lobe;
 }
 
 // One pixel of the unlit knob body. (u, v) is the offset from the knob centre

@@ -1,0 +1,139 @@
+// Main-thread cost of the live scope with its macro optics in headless
+// Chromium: the test page at 1200 x 440, all four optics at full or middle
+// strength, fed one frame per display frame as the bridge does. Prints the
+// time spent drawing each frame (median, 95th percentile, maximum), the
+// renderer's share of all main-thread task time, and the browser's CPU use
+// while the page is idle and visible.
+//
+//   node bench/web/scope-frame.mjs [--frames 600] [--knobs 100]
+import { readFileSync, readdirSync } from 'node:fs';
+import { startStaticServer } from '../../tests/web/static-server.mjs';
+import { launchBrowser } from '../../tests/web/harness.mjs';
+
+const argument = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 ? Number(process.argv[i + 1]) : fallback;
+};
+const count = argument('--frames', 600);
+const knobs = argument('--knobs', 100);
+const detached = process.argv.includes('--no-display'); // draw without showing the canvas
+
+const quantile = (sorted, q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+
+// Processes started by this script (the browser and its helpers), found by
+// walking parent links in /proc.
+function descendants() {
+  const parent = new Map();
+  for (const pid of readdirSync('/proc').filter((p) => /^\d+$/.test(p))) {
+    try {
+      parent.set(pid, readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+    } catch (_) { /* process ended */ }
+  }
+  const ours = new Set([String(process.pid)]);
+  let grown = true;
+  while (grown) {
+    grown = false;
+    for (const [pid, ppid] of parent) {
+      if (!ours.has(pid) && ours.has(ppid)) {
+        ours.add(pid);
+        grown = true;
+      }
+    }
+  }
+  ours.delete(String(process.pid));
+  return [...ours];
+}
+
+const TICK = 100;
+const cpuOf = (statPath) => {
+  const fields = readFileSync(statPath, 'utf8').split(') ')[1].split(' ');
+  return (Number(fields[11]) + Number(fields[12])) / TICK;
+};
+
+// CPU seconds used so far by the browser's processes.
+function browserCpuSeconds() {
+  let total = 0;
+  for (const pid of descendants()) {
+    try { total += cpuOf(`/proc/${pid}/stat`); } catch (_) { /* process ended */ }
+  }
+  return total;
+}
+
+// CPU seconds used so far by the renderers' main threads (the thread whose id
+// is the process id). CPU time, so the figure holds on a busy machine where
+// wall-clock times stretch.
+function rendererMainCpuSeconds() {
+  let total = 0;
+  for (const pid of descendants()) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer')) continue;
+      total += cpuOf(`/proc/${pid}/task/${pid}/stat`);
+    } catch (_) { /* process ended */ }
+  }
+  return total;
+}
+
+const server = await startStaticServer();
+const browser = await launchBrowser();
+const page = await browser.newPage({ viewport: { width: 1200, height: 440 } });
+await page.goto(`${server.url}/test/displays.html`);
+await page.evaluate(() => window.HeritageKnob.ready);
+await page.evaluate((v) => {
+  for (const knob of document.querySelectorAll('.knob')) knob.setAttribute('aria-valuenow', String(v));
+}, knobs);
+
+if (detached) await page.evaluate(() => { document.getElementById('stereo-scope').style.display = 'none'; });
+const cdp = await page.context().newCDPSession(page);
+await cdp.send('Performance.enable');
+const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+
+// Warm up (glass rendering, optics rising to the knob values), then measure.
+await page.evaluate(() => new Promise((resolve) => {
+  let n = 0;
+  const step = () => {
+    window.applyWaveformState(window.scopeFeed.frame(n / 60));
+    n += 1;
+    if (n < 90) requestAnimationFrame(step); else resolve();
+  };
+  requestAnimationFrame(step);
+}));
+const tasksBefore = await taskTime();
+const mainBefore = rendererMainCpuSeconds();
+const result = await page.evaluate((frames) => new Promise((resolve) => {
+  const times = [];
+  let n = 0;
+  const began = performance.now();
+  const step = () => {
+    const frame = window.scopeFeed.frame(1.5 + n / 60);
+    const t0 = performance.now();
+    window.applyWaveformState(frame);
+    times.push(performance.now() - t0);
+    n += 1;
+    if (n < frames) requestAnimationFrame(step);
+    else resolve({ times, wall: performance.now() - began });
+  };
+  requestAnimationFrame(step);
+}), count);
+const tasksAfter = await taskTime();
+const mainAfter = rendererMainCpuSeconds();
+
+const sorted = [...result.times].sort((a, b) => a - b);
+const frames = sorted.length;
+console.log(`scope with optics (knobs at ${knobs}), 1200x440, ${frames} frames`);
+console.log(`  draw per frame: median ${quantile(sorted, 0.5).toFixed(3)} ms, p95 ${quantile(sorted, 0.95).toFixed(3)} ms, max ${sorted.at(-1).toFixed(3)} ms`);
+console.log(`  main-thread task time per animation frame: ${(((tasksAfter - tasksBefore) * 1000) / frames).toFixed(3)} ms`);
+console.log(`  renderer main-thread CPU per animation frame: ${(((mainAfter - mainBefore) * 1000) / frames).toFixed(3)} ms`);
+console.log(`  frame interval: ${(result.wall / frames).toFixed(2)} ms`);
+
+// Idle: frames stop, the watchdog draws silence once, then only its 150 ms check runs.
+await page.waitForTimeout(1000);
+const cpu0 = browserCpuSeconds();
+const idleTasks0 = await taskTime();
+await page.waitForTimeout(10000);
+const cpu1 = browserCpuSeconds();
+const idleTasks1 = await taskTime();
+console.log(`  idle page, visible: browser CPU ${(((cpu1 - cpu0) / 10) * 100).toFixed(2)} % of a core, ` +
+  `page main thread ${(((idleTasks1 - idleTasks0) / 10) * 1000).toFixed(2)} ms per second`);
+
+await browser.close();
+await server.close();
