@@ -126,7 +126,7 @@
     let state = states.get(ctx);
     if (!state || state.density !== density) {
       state = {
-        density, glass: renderGlass(density),
+        density, glass: renderGlass(density), haze: ink.haze(density),
         smooth: { motion: 0, texture: 0, color: 0, space: 0 },
         history: [], lastSequence: undefined, lastCaptureTime: -Infinity,
         lastFrameTime: undefined, lastWall: undefined,
@@ -376,6 +376,12 @@
     ctx.fill(cores);
   }
 
+  // Halation: a soft halo in three widths around a channel's trace.
+  function drawHalation(ctx, path, paint, s, E) {
+    const lift = s * (0.35 + 0.65 * E);
+    for (const [w, k] of [[34, 0.026], [23, 0.05], [13, 0.08]]) stroke(ctx, path, paint, w, k * lift);
+  }
+
   // ---- one frame ------------------------------------------------------------
 
   function draw(ctx, frame, config) {
@@ -482,7 +488,7 @@
     bed.addColorStop(0, ink.rgba(mixRgb(colours[0], colours[1], 0.5), E * 0.05));
     bed.addColorStop(1, ink.rgba(colours[1], 0));
     ctx.fillStyle = bed;
-    ctx.fillRect(0, 0, 300, 300);
+    ctx.fillRect(32, 32, 236, 236);
 
     drawBehind(ctx, look, traces, colours, paints);
 
@@ -494,13 +500,27 @@
 
     const a = strengths.texture;
     const s = strengths.space;
-    for (const [key, c, width, opacity] of [['lower', 1, 0.95, 0.9], ['upper', 0, 1.05, 1]]) {
+    const channels = [['lower', 1, 0.95, 0.9], ['upper', 0, 1.05, 1]];
+    const widthOf = (w) => w + (modes.texture === 'filament' ? 1.35 * a : 0);
+    const opacityOf = (o) => o * (modes.texture === 'phosphor' ? 1 - 0.86 * a : 1);
+
+    // The wide soft strokes of both channels (halation, the glow's outer
+    // halos) go onto the half-density haze, added in one step.
+    const soft = state.haze;
+    if (soft) {
+      const g = soft.begin();
+      g.lineCap = 'round';
+      g.lineJoin = 'round';
+      for (const [key, c, width, opacity] of channels) {
+        if (modes.space === 'diffusion' && s > 0.001) drawHalation(g, paths[key], paints[c], s, E);
+        ink.glowStroke(g, paths[key], paints[c], cores[c], widthOf(width), opacityOf(opacity), E, 'halo');
+      }
+      soft.end(ctx, ...ink.band([traces.upper.ys, traces.lower.ys], 20));
+    }
+    for (const [key, c, width, opacity] of channels) {
       const path = paths[key];
       const t = traces[key];
-      if (modes.space === 'diffusion' && s > 0.001) {
-        const lift = s * (0.35 + 0.65 * E);
-        for (const [w, k] of [[34, 0.026], [23, 0.05], [13, 0.08]]) stroke(ctx, path, paints[c], w, k * lift);
-      }
+      if (!soft && modes.space === 'diffusion' && s > 0.001) drawHalation(ctx, path, paints[c], s, E);
       if (modes.texture === 'ribbon' && a > 0.001) drawRibbon(ctx, t, paints[c], a, E);
       if (modes.texture === 'filament' && a > 0.001) {
         ctx.save();
@@ -508,9 +528,7 @@
         stroke(ctx, path, '#010807', 1.4 + 2.1 * a, 0.6 * a, false);
         ctx.restore();
       }
-      const w = width + (modes.texture === 'filament' ? 1.35 * a : 0);
-      const o = opacity * (modes.texture === 'phosphor' ? 1 - 0.86 * a : 1);
-      ink.glowStroke(ctx, path, paints[c], cores[c], w, o, E);
+      ink.glowStroke(ctx, path, paints[c], cores[c], widthOf(width), opacityOf(opacity), E, soft ? 'line' : undefined);
       if (modes.texture === 'filament' && a > 0.001) {
         ctx.save();
         ctx.translate(0, -0.7 * a);

@@ -142,8 +142,10 @@
   const pathFor = (trace, width) => (trace instanceof Path2D ? trace : trace.path(width));
 
   // One glowing line: four widening halos and a bright core, added to the
-  // picture. `trace` is a Path2D or a line().
-  function glowStroke(ctx, trace, paint, core, width, opacity, energy) {
+  // picture. `trace` is a Path2D or a line(). `part` draws only the three
+  // soft outer halos ("halo") or only the inner halo and the core ("line");
+  // the renderers put the soft halos on a half-density haze layer.
+  function glowStroke(ctx, trace, paint, core, width, opacity, energy, part) {
     const b = clamp(0.26 + energy * 0.92, 0.26, 1);
     ctx.save();
     ctx.globalCompositeOperation = 'lighter';
@@ -151,15 +153,65 @@
     ctx.lineJoin = 'round';
     ctx.strokeStyle = paint;
     for (const [extra, alpha] of GLOW_LAYERS) {
+      if ((part === 'halo' && extra < 2) || (part === 'line' && extra >= 2)) continue;
       ctx.lineWidth = width + extra;
       ctx.globalAlpha = clamp(alpha * b * opacity, 0, 1);
       ctx.stroke(pathFor(trace, width + extra));
     }
-    ctx.strokeStyle = core || '#f1fff7';
-    ctx.lineWidth = Math.max(0.38, 0.65 * width);
-    ctx.globalAlpha = clamp(0.9 * b * opacity, 0, 1);
-    ctx.stroke(pathFor(trace, ctx.lineWidth));
+    if (part !== 'halo') {
+      ctx.strokeStyle = core || '#f1fff7';
+      ctx.lineWidth = Math.max(0.38, 0.65 * width);
+      ctx.globalAlpha = clamp(0.9 * b * opacity, 0, 1);
+      ctx.stroke(pathFor(trace, ctx.lineWidth));
+    }
     ctx.restore();
+  }
+
+  // A low-density layer for the wide, soft strokes (a quarter of the
+  // scope's density: a sixteenth of the pixels). The strokes there are blurs
+  // many pixels wide, so the upscaled layer looks the same; only the band
+  // that holds them is added back to the picture, in one drawImage.
+  function haze(density) {
+    const size = Math.round(density / 4);
+    const surface = makeSurface(size);
+    const g = surface && surface.getContext('2d');
+    if (!g) return null;
+    const unit = size / 300;
+    return {
+      ctx: g,
+      begin() {
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.globalCompositeOperation = 'source-over';
+        g.globalAlpha = 1;
+        g.clearRect(0, 0, size, size);
+        g.setTransform(unit, 0, 0, unit, 0, 0);
+        return g;
+      },
+      // Adds the layer's rows from top to bottom (in scope units) to ctx.
+      end(ctx, top = 0, bottom = 300) {
+        const y0 = Math.max(0, Math.floor(top * unit));
+        const y1 = Math.min(size, Math.ceil(bottom * unit));
+        if (y1 <= y0) return;
+        ctx.save();
+        ctx.globalCompositeOperation = 'lighter';
+        ctx.globalAlpha = 1;
+        ctx.drawImage(surface, 0, y0, size, y1 - y0, 0, y0 / unit, 300, (y1 - y0) / unit);
+        ctx.restore();
+      },
+    };
+  }
+
+  // The rows a set of traces covers, widened by `reach` units.
+  function band(traces, reach) {
+    let top = Infinity;
+    let bottom = -Infinity;
+    for (const ys of traces) {
+      for (let i = 0; i < ys.length; i += 1) {
+        if (ys[i] < top) top = ys[i];
+        if (ys[i] > bottom) bottom = ys[i];
+      }
+    }
+    return [top - reach, bottom + reach];
   }
 
   // ---- the design renderer ---------------------------------------------------
@@ -281,7 +333,7 @@
     const density = clamp(ctx.canvas ? ctx.canvas.width : 300, 300, 1200);
     let state = states.get(ctx);
     if (!state || state.id !== id || state.density !== density) {
-      state = { id, density, glass: renderGlass(DESIGNS[id], density), history: [],
+      state = { id, density, glass: renderGlass(DESIGNS[id], density), haze: haze(density), history: [],
         lastSequence: undefined, clock: 0, lastCapture: -Infinity, gain: undefined };
       states.set(ctx, state);
     }
@@ -477,9 +529,19 @@
       between.addColorStop(0, CORAL);
       between.addColorStop(1, CYAN);
       fillBetween(ctx, upper, lower, between, s.energy * 0.035);
-      glowStroke(ctx, line(lower.xs, lower.ys, POINTS), CYAN, '#e4faff', 0.95, 0.9, s.energy);
-      glowStroke(ctx, line(upper.xs, upper.ys, POINTS), horizontal(ctx, [CORAL, '#f5b58b', CORAL]),
-        '#fff0e7', 1.05, 1, s.energy);
+      const lowerLine = line(lower.xs, lower.ys, POINTS);
+      const upperLine = line(upper.xs, upper.ys, POINTS);
+      const upperPaint = horizontal(ctx, [CORAL, '#f5b58b', CORAL]);
+      const soft = s.state.haze;
+      if (soft) {
+        const g = soft.begin();
+        glowStroke(g, lowerLine, CYAN, '#e4faff', 0.95, 0.9, s.energy, 'halo');
+        glowStroke(g, upperLine, upperPaint, '#fff0e7', 1.05, 1, s.energy, 'halo');
+        soft.end(ctx, ...band([upper.ys, lower.ys], 8));
+      }
+      const part = soft ? 'line' : undefined;
+      glowStroke(ctx, lowerLine, CYAN, '#e4faff', 0.95, 0.9, s.energy, part);
+      glowStroke(ctx, upperLine, upperPaint, '#fff0e7', 1.05, 1, s.energy, part);
     },
   };
 
@@ -530,6 +592,6 @@
   }
 
   const root = typeof window !== 'undefined' ? window : globalThis;
-  root.ScopeInk = Object.freeze({ resample, glowStroke, polyline, line, rgba, hexToRgb, resetContext });
+  root.ScopeInk = Object.freeze({ resample, glowStroke, haze, band, polyline, line, rgba, hexToRgb, resetContext });
   root.LiveWaveform = Object.freeze({ draw, reset });
 })();
