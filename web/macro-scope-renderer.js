@@ -465,16 +465,7 @@
       return paint;
     });
 
-    ctx.save();
-    ink.resetContext(ctx);
-    if (state.glass) ctx.drawImage(state.glass, 0, 0, 300, 300);
-    else {
-      ctx.fillStyle = '#040b0b';
-      ctx.fillRect(0, 0, 300, 300);
-    }
-    ctx.beginPath();
-    ctx.arc(150, 150, 138, 0, Math.PI * 2);
-    ctx.clip();
+    ink.underGlass(ctx, state.glass, '#040b0b');
     ctx.lineCap = 'round';
     ctx.lineJoin = 'round';
 

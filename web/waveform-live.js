@@ -74,6 +74,21 @@
     ctx.setLineDash([]);
   }
 
+  // Starts a frame: saves the context, lays the pre-rendered glass (or a
+  // plain fill when there is none) and clips to the lens. The caller restores.
+  function underGlass(ctx, glass, fallback) {
+    ctx.save();
+    resetContext(ctx);
+    if (glass) ctx.drawImage(glass, 0, 0, 300, 300);
+    else {
+      ctx.fillStyle = fallback;
+      ctx.fillRect(0, 0, 300, 300);
+    }
+    ctx.beginPath();
+    ctx.arc(150, 150, 138, 0, Math.PI * 2);
+    ctx.clip();
+  }
+
   const GLOW_LAYERS = [[10, 0.018], [5.5, 0.048], [2.4, 0.15], [0.75, 0.65]];
 
   function polyline(xs, ys, count) {
@@ -555,16 +570,7 @@
       state.gain = gain;
     }
 
-    ctx.save();
-    resetContext(ctx);
-    if (state.glass) ctx.drawImage(state.glass, 0, 0, 300, 300);
-    else {
-      ctx.fillStyle = '#030908';
-      ctx.fillRect(0, 0, 300, 300);
-    }
-    ctx.beginPath();
-    ctx.arc(150, 150, 138, 0, Math.PI * 2);
-    ctx.clip();
+    underGlass(ctx, state.glass, '#030908');
 
     const left = resample(frame && frame.left, POINTS);
     const right = frame && frame.right && frame.right.length >= 2 ? resample(frame.right, POINTS) : left;
@@ -592,6 +598,6 @@
   }
 
   const root = typeof window !== 'undefined' ? window : globalThis;
-  root.ScopeInk = Object.freeze({ resample, glowStroke, haze, band, polyline, line, rgba, hexToRgb, resetContext });
+  root.ScopeInk = Object.freeze({ resample, glowStroke, haze, band, polyline, line, rgba, hexToRgb, underGlass });
   root.LiveWaveform = Object.freeze({ draw, reset });
 })();

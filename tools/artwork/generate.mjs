@@ -76,6 +76,19 @@ class Picture {
   }
 }
 
+// A picture whose every pixel comes from shade(x, y): [r, g, b, a] in 0..1,
+// or null for a transparent (or black) pixel.
+function paint(width, height, channels, shade) {
+  const picture = new Picture(width, height, channels);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const px = shade(x, y);
+      if (px) picture.set(x, y, px[0], px[1], px[2], px[3]);
+    }
+  }
+  return picture;
+}
+
 // ---- the knob -----------------------------------------------------------------
 
 const FRAME = 384;
@@ -172,29 +185,20 @@ function filmstrip() {
   return atlas;
 }
 
-function overlay(size, pixel) {
-  const picture = new Picture(size, size, 4);
-  for (let y = 0; y < size; y += 1) {
-    for (let x = 0; x < size; x += 1) {
-      const [u, v] = centreOf(x, y, size);
-      pixel(picture, x, y, u, v);
-    }
-  }
-  return picture;
-}
+const overlay = (size, shade) => paint(size, size, 4, (x, y) => shade(...centreOf(x, y, size)));
 
-const lightOverlay = (size) => overlay(size, (p, x, y, u, v) => {
+const lightOverlay = (size) => overlay(size, (u, v) => {
   const l = lightAmount(u, v);
   const tone = l > 0 ? 1 : 0;
-  p.set(x, y, tone, tone, l > 0 ? 0.97 : 0, Math.abs(l));
+  return [tone, tone, l > 0 ? 0.97 : 0, Math.abs(l)];
 });
 
-const shadowOverlay = (size) => overlay(size, (p, x, y, u, v) => p.set(x, y, 0, 0, 0, shadowAlpha(u, v)));
+const shadowOverlay = (size) => overlay(size, (u, v) => [0, 0, 0, shadowAlpha(u, v)]);
 
 // The knob at rest, lit and with its shadow: the face the page shows until the
 // filmstrip is ready (and, unlit, the neutral reference of the manifest).
 function knobFace(size, lit) {
-  return overlay(size, (p, x, y, u, v) => {
+  return overlay(size, (u, v) => {
     const body = knobBody(u, v, 0, 1 / size);
     let [r, g, b, a] = body || [0, 0, 0, 0];
     if (lit && body) {
@@ -204,12 +208,11 @@ function knobFace(size, lit) {
       [r, g, b] = [mix(r, tone, t), mix(g, tone, t), mix(b, tone * (l > 0 ? 0.97 : 1), t)];
     }
     if (lit) {
-      const s = shadowAlpha(u, v) * (1 - a);
-      const alpha = a + s;
-      p.set(x, y, alpha > 0 ? (r * a) / alpha : 0, alpha > 0 ? (g * a) / alpha : 0, alpha > 0 ? (b * a) / alpha : 0, alpha);
-    } else {
-      p.set(x, y, r, g, b, a);
+      const alpha = a + shadowAlpha(u, v) * (1 - a);
+      const k = alpha > 0 ? a / alpha : 0;
+      return [r * k, g * k, b * k, alpha];
     }
+    return [r, g, b, a];
   });
 }
 
@@ -233,90 +236,73 @@ function roundedBox(x, y, cx, cy, hw, hh, radius) {
   return Math.hypot(Math.max(qx, 0), Math.max(qy, 0)) + Math.min(Math.max(qx, qy), 0) - radius;
 }
 
+const TEXTURE = 1254;
+
+const ivory = () => paint(TEXTURE, TEXTURE, 3, (x, y) => {
+  const u = x / TEXTURE;
+  const v = y / TEXTURE;
+  const grain = fbm(u * 9, v * 70, 21, 3) - 0.5;
+  const light = 0.02 * (1 - v) + 0.012 * grain;
+  return [0.925 + light, 0.895 + light, 0.83 + light * 0.8];
+});
+
+const walnut = () => paint(TEXTURE, TEXTURE, 3, (x, y) => {
+  const u = x / TEXTURE;
+  const v = y / TEXTURE;
+  const warp = fbm(u * 3, v * 0.8, 31, 4) * 2.2;
+  const rings = 0.5 + 0.5 * Math.sin((u * 26 + warp * 6) * Math.PI);
+  const pores = fbm(u * 220, v * 14, 37, 2);
+  const t = 0.55 * Math.pow(rings, 1.6) + 0.3 * pores;
+  return [mix(0.16, 0.36, t), mix(0.09, 0.21, t), mix(0.05, 0.12, t)];
+});
+
 function glideSwitch(on) {
-  const size = 1254;
-  const p = new Picture(size, size, 4);
-  const px = 1 / size;
-  for (let y = 0; y < size; y += 1) {
-    for (let x = 0; x < size; x += 1) {
-      const u = (x + 0.5) / size;
-      const v = (y + 0.5) / size;
-      const plate = roundedBox(u, v, 0.5, 0.5, 0.27, 0.42, 0.08);
-      if (plate > px) continue;
-      const cover = clamp(-plate / px + 0.5, 0, 1);
-      // Plate: black powder coat with a lighter upper bevel.
-      const bevel = smooth(-0.03, 0, plate);
-      let tone = 0.085 + 0.05 * bevel * (v < 0.5 ? 1 : 0.3) + 0.01 * (noise(u * 300, v * 300, 5) - 0.5);
-      let [r, g, b] = [tone, tone + 0.004, tone + 0.008];
-      // Slot.
-      const slot = roundedBox(u, v, 0.5, 0.5, 0.085, 0.29, 0.085);
-      if (slot < 0) {
-        const depth = smooth(-0.03, 0, slot);
-        tone = 0.025 + 0.035 * depth;
-        [r, g, b] = [tone, tone, tone + 0.004];
-      }
-      // Lever: a turned-metal bat from the pivot towards the top (on) or bottom (off).
-      const end = on ? 0.27 : 0.73;
-      const along = clamp((v - 0.5) / (end - 0.5), 0, 1);
-      const stemWidth = 0.05 - 0.012 * along;
-      const stem = Math.abs(u - 0.5) - stemWidth;
-      const onStem = (on ? v <= 0.5 && v >= end : v >= 0.5 && v <= end) && stem < 0;
-      const ball = Math.hypot(u - 0.5, v - end) - 0.085;
-      if (onStem || ball < 0) {
-        const across = (u - 0.5) / (ball < 0 ? 0.085 : stemWidth);
-        const metal = 0.45 + 0.4 * Math.cos(across * 1.4 + 0.5) - 0.1 * along;
-        const spec = ball < 0 ? 0.45 * Math.exp(-((Math.hypot(u - 0.475, v - end + 0.03) / 0.03) ** 2)) : 0;
-        tone = clamp(metal + spec, 0, 1);
-        [r, g, b] = [tone, tone, tone * 1.02];
-      }
-      // Pivot nut.
-      const nut = Math.hypot(u - 0.5, v - 0.5) - 0.075;
-      if (!onStem && ball >= 0 && nut < 0) {
-        tone = 0.3 + 0.25 * smooth(0.075, 0, Math.hypot(u - 0.47, v - 0.47));
-        [r, g, b] = [tone, tone, tone];
-      }
-      // Indicator lamp at the top of the plate, lit when on.
-      const lamp = Math.hypot(u - 0.5, v - 0.14);
-      if (lamp < 0.03) {
-        const glow = on ? 1 - lamp / 0.03 : 0.2;
-        [r, g, b] = on ? [0.98 * glow + 0.3, 0.66 * glow + 0.12, 0.25 * glow + 0.05] : [0.16, 0.1, 0.06];
-      }
-      p.set(x, y, r, g, b, cover);
+  const px = 1 / TEXTURE;
+  return paint(TEXTURE, TEXTURE, 4, (x, y) => {
+    const u = (x + 0.5) / TEXTURE;
+    const v = (y + 0.5) / TEXTURE;
+    const plate = roundedBox(u, v, 0.5, 0.5, 0.27, 0.42, 0.08);
+    if (plate > px) return null;
+    const cover = clamp(-plate / px + 0.5, 0, 1);
+    // Plate: black powder coat with a lighter upper bevel.
+    const bevel = smooth(-0.03, 0, plate);
+    let tone = 0.085 + 0.05 * bevel * mix(1, 0.3, smooth(0.25, 0.75, v)) + 0.01 * (noise(u * 300, v * 300, 5) - 0.5);
+    let [r, g, b] = [tone, tone + 0.004, tone + 0.008];
+    // Slot.
+    const slot = roundedBox(u, v, 0.5, 0.5, 0.085, 0.29, 0.085);
+    if (slot < 0) {
+      const depth = smooth(-0.03, 0, slot);
+      tone = 0.025 + 0.035 * depth;
+      [r, g, b] = [tone, tone, tone + 0.004];
     }
-  }
-  return p;
-}
-
-function ivory() {
-  const size = 1254;
-  const p = new Picture(size, size, 3);
-  for (let y = 0; y < size; y += 1) {
-    for (let x = 0; x < size; x += 1) {
-      const u = x / size;
-      const v = y / size;
-      const grain = fbm(u * 9, v * 70, 21, 3) - 0.5;
-      const light = 0.02 * (1 - v) + 0.012 * grain;
-      p.set(x, y, 0.925 + light, 0.895 + light, 0.83 + light * 0.8);
+    // Lever: a turned-metal bat from the pivot towards the top (on) or bottom (off).
+    const end = on ? 0.27 : 0.73;
+    const along = clamp((v - 0.5) / (end - 0.5), 0, 1);
+    const stemWidth = 0.05 - 0.012 * along;
+    const stem = Math.abs(u - 0.5) - stemWidth;
+    const onStem = (on ? v <= 0.5 && v >= end : v >= 0.5 && v <= end) && stem < 0;
+    const ball = Math.hypot(u - 0.5, v - end) - 0.085;
+    if (onStem || ball < 0) {
+      const across = (u - 0.5) / (ball < 0 ? 0.085 : stemWidth);
+      const metal = 0.45 + 0.4 * Math.cos(across * 1.4 + 0.5) - 0.1 * along;
+      const spec = ball < 0 ? 0.45 * Math.exp(-((Math.hypot(u - 0.475, v - end + 0.03) / 0.03) ** 2)) : 0;
+      tone = clamp(metal + spec, 0, 1);
+      [r, g, b] = [tone, tone, tone * 1.02];
     }
-  }
-  return p;
-}
-
-function walnut() {
-  const size = 1254;
-  const p = new Picture(size, size, 3);
-  for (let y = 0; y < size; y += 1) {
-    for (let x = 0; x < size; x += 1) {
-      const u = x / size;
-      const v = y / size;
-      const warp = fbm(u * 3, v * 0.8, 31, 4) * 2.2;
-      const rings = 0.5 + 0.5 * Math.sin((u * 26 + warp * 6) * Math.PI);
-      const pores = fbm(u * 220, v * 14, 37, 2);
-      const t = 0.55 * Math.pow(rings, 1.6) + 0.3 * pores;
-      p.set(x, y, mix(0.16, 0.36, t), mix(0.09, 0.21, t), mix(0.05, 0.12, t));
+    // Pivot nut.
+    const nut = Math.hypot(u - 0.5, v - 0.5) - 0.075;
+    if (!onStem && ball >= 0 && nut < 0) {
+      tone = 0.3 + 0.25 * smooth(0.075, 0, Math.hypot(u - 0.47, v - 0.47));
+      [r, g, b] = [tone, tone, tone];
     }
-  }
-  return p;
+    // Indicator lamp at the top of the plate, lit when on.
+    const lamp = Math.hypot(u - 0.5, v - 0.14);
+    if (lamp < 0.03) {
+      const glow = on ? 1 - lamp / 0.03 : 0.2;
+      [r, g, b] = on ? [0.98 * glow + 0.3, 0.66 * glow + 0.12, 0.25 * glow + 0.05] : [0.16, 0.1, 0.06];
+    }
+    return [r, g, b, cover];
+  });
 }
 
 // ---- lettering ----------------------------------------------------------------
