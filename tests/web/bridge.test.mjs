@@ -16,7 +16,19 @@ const words = (entries) => entries.map((entry) => entry.args[0]);
 const scopeHooks = () => {
   window.waveformVisible = window.waveformVisible || (() => !document.hidden);
   window.applyWaveformState = window.applyWaveformState || (() => {});
-  window.clearWaveform = window.clearWaveform || (() => { window.clearedWaveform = (window.clearedWaveform || 0) + 1; });
+  // Counts the bridge's calls of clearWaveform, through the scope's own
+  // function once waveform-preview.js defines it.
+  let scopeClear = null;
+  Object.defineProperty(window, 'clearWaveform', {
+    configurable: true,
+    set(fn) { scopeClear = fn; },
+    get() {
+      return () => {
+        window.clearedWaveform = (window.clearedWaveform || 0) + 1;
+        if (scopeClear) scopeClear();
+      };
+    },
+  });
 };
 
 test('the state is polled about every 80 ms and the keyboard about every 33 ms', async () => {

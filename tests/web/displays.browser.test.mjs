@@ -292,13 +292,20 @@ test('full edition: the panel opens, a tune fader drags a quarter width to +6 se
     expanded: document.getElementById('advanced-toggle').getAttribute('aria-expanded'),
     ids: Array.from(document.querySelectorAll('.advanced-control'), (c) => c.dataset.advancedId),
     rows: document.getElementById('advanced-controls').dataset.rows,
+    catalogue: window.AdvancedDefinition.map((d) => d.id),
     gestures: window.gesturesFinished,
     waveformVisible: window.waveformVisible(),
   }));
+  // The synthesis tab in its order, with whatever the catalogue lacks skipped
+  // (the test fixture holds only a few of the controls).
+  const synthesis = ['adv_osc1_engine', 'adv_osc1_morph', 'adv_osc1_tune', 'adv_osc1_level', 'adv_osc2_engine',
+    'adv_osc2_morph', 'adv_osc2_tune', 'adv_osc2_level', 'adv_osc1_unison', 'adv_osc1_detune', 'adv_osc1_width',
+    'adv_osc2_unison', 'adv_osc2_detune', 'adv_osc2_width', 'adv_tail_mode', 'adv_gate_ms']
+    .filter((id) => opened.catalogue.includes(id));
+  delete opened.catalogue;
   assert.deepEqual(opened, {
-    panelHidden: false, text: 'Main controls', expanded: 'true',
-    ids: ['adv_osc1_engine', 'adv_osc1_morph', 'adv_osc1_tune', 'adv_osc1_unison', 'adv_osc1_detune', 'adv_tail_mode', 'adv_gate_ms'],
-    rows: '1', gestures: 1, waveformVisible: false,
+    panelHidden: false, text: 'Main controls', expanded: 'true', ids: synthesis,
+    rows: synthesis.length > 8 ? '2' : '1', gestures: 1, waveformVisible: false,
   });
 
   const fader = page.locator('[data-advanced-id="adv_osc1_tune"] .advanced-fader');
