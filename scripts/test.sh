@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a release build with all tests,
-# then the framework-free layers again under AddressSanitizer and UBSan,
-# then the page tests.
+# the engine's tests again in a build without its SSE2 paths (as a processor
+# without SSE2, such as an ARM one, builds it), then the framework-free
+# layers under AddressSanitizer and UBSan, then the page tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -10,6 +11,10 @@ jobs=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF
+cmake --build build/scalar -j"$jobs" --target engine_tests
+ctest --test-dir build/scalar --output-on-failure -j"$jobs" -R '^engine_tests[.]'
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1"

@@ -9,12 +9,9 @@
 #include <memory>
 #include <mutex>
 
+#include "FastMath.h"  // TARNWICK_SSE2: the vector path, or none in a scalar build
 #include "Numeric.h"
 #include "Rng.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tarnwick {
 namespace wt {
@@ -90,7 +87,7 @@ void fft(float* re, float* im, bool inverse) noexcept {
             float* br = re + i + half;
             float* bi = im + i + half;
             int j = 0;
-#if defined(__SSE2__)
+#if TARNWICK_SSE2
             for (; j + 4 <= half; j += 4) {
                 const __m128 cr = _mm_loadu_ps(wr + j), ci = _mm_loadu_ps(wi + j);
                 const __m128 xr = _mm_loadu_ps(br + j), xi = _mm_loadu_ps(bi + j);

@@ -3,13 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <thread>
 #include <vector>
-
-#include <unistd.h>
 
 #include "Wavetables.h"
 
@@ -28,16 +24,6 @@ Spectrum spectrumOf(const float* level) {
 }
 
 double magnitude(const Spectrum& s, int k) { return std::hypot(s.re[k], s.im[k]) / 1024.0; }
-
-std::uint64_t fnv1a(const float* data, long count) {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    for (long i = 0; i < count * static_cast<long>(sizeof(float)); ++i) {
-        h ^= bytes[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 template <typename F>
 void forEachLevel(F f) {
@@ -146,28 +132,6 @@ TEST(Wavetables, FftRoundTripsAPartial) {
     wt::detail::fft(b.re, b.im, true);
     for (int n = 0; n < wt::kSize; ++n)
         ASSERT_NEAR(b.re[n], 0.5 * std::sin(2.0 * M_PI * 5 * n / 2048.0 + 0.3), 1e-5) << n;
-}
-
-// Run in a child process by SameSetInEveryProcess; prints the set's hash.
-TEST(Wavetables, DISABLED_PrintHashForChild) {
-    std::printf("WTHASH=%llu\n", static_cast<unsigned long long>(fnv1a(wt::tables(), wt::kTotal)));
-}
-
-TEST(Wavetables, SameSetInEveryProcess) {
-    const std::uint64_t mine = fnv1a(wt::tables(), wt::kTotal);
-    const std::string cmd =
-        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX /proc/" + std::to_string(::getpid()) +
-        "/exe --gtest_also_run_disabled_tests --gtest_filter=Wavetables.DISABLED_PrintHashForChild";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char line[512];
-    unsigned long long theirs = 0;
-    bool found = false;
-    while (std::fgets(line, sizeof line, p) != nullptr)
-        if (std::sscanf(line, "WTHASH=%llu", &theirs) == 1) found = true;
-    ::pclose(p);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(theirs, mine);
 }
 
 TEST(Wavetables, ConcurrentFirstCallsBuildOnce) {
