@@ -236,11 +236,13 @@ TEST(PresetsScript, TextsAreEscapedAsJavaScriptStringLiteralsRequire) {
     }
 }
 
-// Every offered sound, as the bank holds it (output gain included), played as
-// a held chord and as its category's phrase. Set SORVANE_PRINT_LEVELS to list
-// each sound's peak and RMS level.
-TEST(OfferedSounds, PlayFiniteAudibleAndWithinTheCeiling) {
-    sorvane::test::Player player;
+// Every offered sound, as the bank holds it, played as a held chord and as
+// its category's phrase with the rack's limiter off: finite out of the
+// engine, no effect reset, audible, and with headroom before the limiter
+// (the bank's output gain comes after it). Set SORVANE_PRINT_LEVELS to list
+// each sound's levels.
+TEST(OfferedSounds, PlayFiniteAudibleWithHeadroom) {
+    auto player = sorvane::test::Player::withoutLimiter();
     const bool print = std::getenv("SORVANE_PRINT_LEVELS") != nullptr;
     for (int p : litePrograms) {
         const Patch& patch = bank()[p];
@@ -248,15 +250,17 @@ TEST(OfferedSounds, PlayFiniteAudibleAndWithinTheCeiling) {
         const auto chord = player.play(patch, sorvane::test::heldChord(400), 600);
         const auto phrase = player.play(patch, sorvane::test::phraseFor(patch.sound), 400);
         for (const auto& res : {chord, phrase}) {
+            EXPECT_TRUE(res.engineFinite);
             EXPECT_TRUE(res.finite);
             EXPECT_FALSE(res.reset);
             EXPECT_GT(res.peak, 1e-3f);
-            // The bank's output gain comes after the limiter, so allow for it.
-            EXPECT_LE(res.peak, sorvane::test::kLimiterCeiling * std::max(1.0f, patch.outputGain) + 1e-4f);
+            EXPECT_LE(res.rackPeak, sorvane::test::kHeadroomPeak);
         }
         if (print)
-            std::printf("%4d  %-24s %-9s chord peak %6.1f dB rms %6.1f dB   phrase peak %6.1f dB rms %6.1f dB\n", p,
-                        patch.name.c_str(), patch.sound.c_str(), 20 * std::log10(chord.peak), 20 * std::log10(chord.rms()),
+            std::printf("%4d  %-24s %-9s chord peak %6.1f dB (%6.1f dB before the gain) rms %6.1f dB   "
+                        "phrase peak %6.1f dB rms %6.1f dB\n", p,
+                        patch.name.c_str(), patch.sound.c_str(), 20 * std::log10(chord.peak),
+                        20 * std::log10(chord.rackPeak), 20 * std::log10(chord.rms()),
                         20 * std::log10(phrase.peak), 20 * std::log10(phrase.rms()));
     }
 }

@@ -14,13 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "Driver.h"
-#include "FXRack.h"
 #include "FactoryPresets.h"
 #include "Patch.h"
 #include "Presets.h"
 #include "Schema.h"
-#include "Synth.h"
+#include "Playback.h"
 
 namespace {
 
@@ -633,44 +631,20 @@ TEST(ExpansionPresets, SilkAtlasComesOutExactly) {
 // ------------------------------------------------------------- render ---
 
 // Every preset of the three tables made into a patch and played through the
-// engine and the effects rack as the instrument drives them: one held note,
-// chunk by chunk. The sound must be finite, audible and within the ceiling
-// of the rack's limiter.
-TEST(PresetTables, EveryPresetRendersFiniteAudibleAndUnderTheCeiling) {
-    using namespace tarnwick;
-    constexpr double kHostRate = 24000.0;
-    constexpr int kChunk = headless::Driver::kChunk;
-    constexpr int kChunks = 300;  // 0.2 s of host time
-    auto synth = std::make_unique<Synth>();
-    auto rack = std::make_unique<FXRack>();
-    headless::Driver driver(*synth);
-    driver.prepare(kHostRate);
-    rack->prepare(driver.engineRate());
-    headless::DenormalGuard denormals;
-    std::vector<float> l(2 * kChunk), r(2 * kChunk);
+// engine and the effects rack as the instrument drives them, the rack's
+// limiter off: one held note. The sound must be finite out of the engine,
+// leave the effects unreset, be audible and keep headroom before the limiter.
+TEST(PresetTables, EveryPresetRendersFiniteAudibleWithHeadroom) {
+    auto player = sorvane::test::Player::withoutLimiter(24000.0);
     for (const Preset* p : everyList()) {
         if (std::string(p->category) == "INIT") continue;  // the plain default sound
-        const halvorin::Patch patch = halvorin::makePatch(*p);
-        driver.changeSound(patch.globals, patch.fx, patch.pbRange);
-        rack->reset();
-        driver.noteOn(60, 100);
-        float peak = 0.0f;
-        bool finite = true, reset = false;
-        for (int c = 0; c < kChunks; ++c) {
-            driver.renderChunk(l.data(), r.data(), kChunk);
-            rack->set(driver.effectParams());
-            rack->process(l.data(), r.data(), 2 * kChunk);
-            reset = reset || rack->wasReset;
-            for (int i = 0; i < 2 * kChunk; ++i) {
-                finite = finite && std::isfinite(l[i]) && std::isfinite(r[i]);
-                peak = std::max({peak, std::fabs(l[i]), std::fabs(r[i])});
-            }
-        }
-        driver.noteOff(60);
-        EXPECT_TRUE(finite) << p->name;
-        EXPECT_FALSE(reset) << p->name;
-        EXPECT_GT(peak, 1e-3f) << p->name;
-        EXPECT_LE(peak, 0.951f) << p->name;
+        SCOPED_TRACE(p->name);
+        const auto res = player.play(halvorin::makePatch(*p), {{0, 400, 60, 100}}, 200);
+        EXPECT_TRUE(res.engineFinite);
+        EXPECT_TRUE(res.finite);
+        EXPECT_FALSE(res.reset);
+        EXPECT_GT(res.rackPeak, 1e-3f);
+        EXPECT_LE(res.rackPeak, sorvane::test::kHeadroomPeak);
     }
 }
 

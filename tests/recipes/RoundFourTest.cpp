@@ -10,12 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "../../Source/engine/Driver.h"
-#include "../../Source/engine/FXRack.h"
 #include "../../Source/engine/Headless.h"
 #include "../../Source/engine/Schema.h"
-#include "../../Source/engine/Synth.h"
 #include "../../Source/recipes/Rounds.h"
+#include "Playback.h"
 
 namespace halvorin {
 namespace review {
@@ -2092,48 +2090,22 @@ TEST(RoundFourFamilies, RoutesPerFamily) {
 }
 
 // ---------------------------------------------------------------------------
-// Every recipe through the engine and the effects rack: a short chord.
+// Every recipe through the engine and the effects rack, limiter off: a short
+// chord, finite out of the engine, no effect reset, audible, with headroom.
 
-TEST(RoundFourRender, EveryRecipeSoundsFiniteAndWithinTheLimiter) {
-    constexpr double kHostRate = 48000.0;
-    constexpr int kHostSamples = 2400;  // 50 ms
-    const auto& table = roundFourRecipes();
-    auto synth = std::make_unique<tarnwick::Synth>();
-    tarnwick::headless::Driver driver(*synth);
-    tarnwick::FXRack rack;
-    driver.prepare(kHostRate);
-    rack.prepare(2.0 * kHostRate);
-    float left[2 * tarnwick::headless::Driver::kChunk];
-    float right[2 * tarnwick::headless::Driver::kChunk];
-    for (const Recipe& r : table) {
+TEST(RoundFourRender, EveryRecipeSoundsFiniteAudibleWithHeadroom) {
+    auto player = sorvane::test::Player::withoutLimiter();
+    for (const Recipe& r : roundFourRecipes()) {
         SCOPED_TRACE(r.name);
-        tarnwick::Globals g;
-        tarnwick::FXRack::Params fx;
-        tarnwick::headless::apply(r.params, g, fx, 120.0);
-        driver.changeSound(g, fx, r.params.at("pb_range"));
-        rack.reset();
-        for (int note : {48, 55, 64})
-            driver.noteOn(note, 100);
-        float peak = 0.0f;
-        bool finite = true;
         // Skank Organ is muted for the first half of every quarter note (a quarter of a second at 120 bpm).
-        const int length = std::string(r.name) == "Skank Organ" ? 7 * kHostSamples : kHostSamples;
-        for (int done = 0; done < length; done += tarnwick::headless::Driver::kChunk) {
-            driver.renderChunk(left, right, tarnwick::headless::Driver::kChunk);
-            rack.set(driver.effectParams());
-            rack.process(left, right, 2 * tarnwick::headless::Driver::kChunk);
-            for (int i = 0; i < 2 * tarnwick::headless::Driver::kChunk; ++i) {
-                finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
-                peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
-            }
-        }
-        driver.panic();
-        EXPECT_TRUE(finite);
-        EXPECT_FALSE(rack.wasReset);
-        EXPECT_GT(peak, 1e-4f);
-        EXPECT_LE(peak, 0.95f + 1e-5f);
+        const int ms = std::string(r.name) == "Skank Organ" ? 350 : 50;
+        const auto res = player.play(r.params, sorvane::test::heldChord(ms), ms);
+        EXPECT_TRUE(res.engineFinite);
+        EXPECT_TRUE(res.finite);
+        EXPECT_FALSE(res.reset);
+        EXPECT_GT(res.peak, 1e-4f);
+        EXPECT_LE(res.rackPeak, sorvane::test::kHeadroomPeak);
     }
 }
-
 
 } // namespace

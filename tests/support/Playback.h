@@ -2,6 +2,11 @@
 // Plays a sound through the engine, the arpeggiator and the effects rack the
 // way the instrument drives them, and reports what came out. Shared by the
 // recipe and bank tests.
+//
+// The rack zeroes a block that is not finite and its limiter holds the peak
+// under its ceiling, so checks of what a sound itself does play it with the
+// limiter off (Player::withoutLimiter) and look at the engine's output
+// before the rack as well as at the rack's.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -34,15 +39,21 @@ inline std::vector<Note> phraseFor(const std::string& sound) {
 inline std::vector<Note> heldChord(int lengthMs) { return {{0, lengthMs, 48, 100}, {0, lengthMs, 55, 90}, {0, lengthMs, 64, 110}}; }
 
 struct PlayResult {
-    float peak = 0.0f;
+    float peak = 0.0f;         // the output, the output gain applied
+    float rackPeak = 0.0f;     // the rack's output, before the output gain
     double sumSquares = 0.0;
     long samples = 0;
+    bool engineFinite = true;  // the engine's output, before the rack
     bool finite = true;
-    bool reset = false;
+    bool reset = false;        // the rack found a block that was not finite
     float rms() const { return samples > 0 ? static_cast<float>(std::sqrt(sumSquares / samples)) : 0.0f; }
 };
 
 constexpr float kLimiterCeiling = 0.95f;
+// The peak a sound may reach before the limiter: 6 dB over its ceiling.
+// Louder than that and the limiter is shaping the sound rather than guarding
+// the output.
+constexpr float kHeadroomPeak = 2.0f * kLimiterCeiling;
 
 class Player {
 public:
@@ -55,6 +66,13 @@ public:
         rack->prepare(driver.engineRate());
         arp.prepare(rate);
         events.reserve(64);
+    }
+
+    // A player whose rack runs without its limiter.
+    static Player withoutLimiter(double hostRate = 48000.0) {
+        Player p(hostRate);
+        p.rack->limiterOn = false;
+        return p;
     }
 
     // A patch as the bank holds it (output gain applied).
@@ -100,10 +118,13 @@ private:
                 else synth->noteOff(e.note, 0, false);
             }
             driver.renderChunk(left, right, kChunk);
+            for (int i = 0; i < 2 * kChunk; ++i)
+                out.engineFinite = out.engineFinite && std::isfinite(left[i]) && std::isfinite(right[i]);
             rack->set(driver.effectParams());
             rack->process(left, right, 2 * kChunk);
             out.reset = out.reset || rack->wasReset;
             for (int i = 0; i < 2 * kChunk; ++i) {
+                out.rackPeak = std::max({out.rackPeak, std::fabs(left[i]), std::fabs(right[i])});
                 const float l = left[i] * gain, r = right[i] * gain;
                 out.finite = out.finite && std::isfinite(l) && std::isfinite(r);
                 out.peak = std::max({out.peak, std::fabs(l), std::fabs(r)});
