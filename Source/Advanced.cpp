@@ -328,9 +328,12 @@ void store(std::size_t index, float e, tarnwick::Globals& g, tarnwick::FXRack::P
 
 void apply(tarnwick::Globals& globals, tarnwick::FXRack::Params& params, const Values& values) noexcept {
     for (std::size_t i = 0; i < kCount; ++i) {
-        const float e = sanitize(i, values[i]);
-        if (i == kLfoSync || i == kDelaySync || i == kArpOn || i == kArpRate) continue;
         const AdvancedSpec& s = specs[i];
+        // The note-ending controls store nothing; the sync and arpeggiator
+        // choices are the instrument's. A default value changes nothing.
+        if (s.kind == Absolute || i == kLfoSync || i == kDelaySync || i == kArpOn || i == kArpRate) continue;
+        if (values[i] == s.defaultValue) continue;
+        const float e = sanitize(i, values[i]);
         if ((s.kind == Relative && e == 0.0f) || (s.kind == Choice && e < 0.0f)) continue;
         store(i, resolve(i, read(i, globals, params, nullptr), e), globals, params);
     }

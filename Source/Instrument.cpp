@@ -254,7 +254,7 @@ void Instrument::render(float* left, float* right, int numSamples) noexcept {
         for (int i = 0; i < m; ++i) {
             fade = std::clamp(fade + fadeStep, 0.0f, 1.0f);
             levelGain += (target - levelGain) * levelCoefficient;
-            const float a = std::sin(panPhase) * depth;
+            const float a = depth > 0.0f ? std::sin(panPhase) * depth : 0.0f;
             panPhase += panStep;
             if (panPhase >= kTwoPiF) panPhase -= kTwoPiF;
 
