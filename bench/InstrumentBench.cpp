@@ -85,26 +85,36 @@ double threadSeconds() {
 }
 
 // Each iteration switches between the two worst-case programs while 16
-// voices sound and renders 256-sample blocks until the fade is back at full
-// level; the slowest block of all switches is reported.
+// voices sound (or, with range 0 set to 0, only asks for the sounding one
+// again: the same blocks without a switch, for comparison) and renders
+// 256-sample blocks until the fade is back at full level or, without a
+// switch, for as many blocks; the slowest block of all is reported.
 void BM_InstrumentProgramSwitch(benchmark::State& state) {
     constexpr int kBlock = 256;
+    const bool switching = state.range(0) != 0;
     auto inst = playing(0, 16);
     std::vector<float> left(kBlock), right(kBlock);
     tarnwick::headless::DenormalGuard noDenormals;
     for (int i = 0; i < 40; ++i) inst->render(left.data(), right.data(), kBlock);
     double slowest = 0.0;
     int target = 1;
+    const auto timed = [&] {
+        const double t0 = threadSeconds();
+        inst->render(left.data(), right.data(), kBlock);
+        slowest = std::max(slowest, threadSeconds() - t0);
+        benchmark::DoNotOptimize(left.data());
+        benchmark::ClobberMemory();
+    };
     for (auto _ : state) {
-        inst->request(target);
-        target = 1 - target;
-        do {
-            const double t0 = threadSeconds();
-            inst->render(left.data(), right.data(), kBlock);
-            slowest = std::max(slowest, threadSeconds() - t0);
-            benchmark::DoNotOptimize(left.data());
-            benchmark::ClobberMemory();
-        } while (inst->switchPending || inst->fade < 1.0f);
+        if (switching) {
+            inst->request(target);
+            target = 1 - target;
+            do timed();
+            while (inst->switchPending || inst->fade < 1.0f);
+        } else {
+            inst->request(inst->program);
+            for (int b = 0; b < 8; ++b) timed();
+        }
     }
     state.counters["slowest_block_ms"] = 1000.0 * slowest;
     state.counters["quarter_budget_ms"] = 0.25 * 1000.0 * kBlock / kHostRate;
@@ -115,4 +125,4 @@ void BM_InstrumentProgramSwitch(benchmark::State& state) {
 BENCHMARK(BM_InstrumentWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstrumentTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstrumentDefaultSound)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InstrumentProgramSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstrumentProgramSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
