@@ -3,6 +3,7 @@
 
 #include "FactoryPresets.h"
 #include "Schema.h"
+#include "SoundRow.h"
 
 namespace halvorin {
 
@@ -11,6 +12,11 @@ struct ExpansionEntry {
     tarnwick::Preset preset;
     const char* description = "";
 };
+
+// The newer and the expansion sounds as written in sounds/new and
+// sounds/expansion (generated at build time).
+tarnwick::SoundTable newSounds();
+tarnwick::SoundTable expansionSounds();
 
 // The eight newer sounds, in table order, built on first use.
 const std::vector<tarnwick::Preset>& newPresets();

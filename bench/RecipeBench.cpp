@@ -14,15 +14,15 @@ void BM_TemplateStart(benchmark::State& state) {
 BENCHMARK(BM_TemplateStart);
 
 // Builds every map of a round from its table rows.
-void buildRound(benchmark::State& state, std::vector<TableRow> (*table)(), bool templated) {
+void buildRound(benchmark::State& state, SoundTable (*table)(), bool templated) {
     const auto rows = table();
     for (auto _ : state) {
-        for (const TableRow& r : rows) {
+        for (const SoundRow& r : rows) {
             if (templated) {
-                benchmark::DoNotOptimize(fromTemplate(r.kind, r.overrides, r.overrideCount, r.routes, r.routeCount));
+                benchmark::DoNotOptimize(fromTemplate(static_cast<Kind>(r.kind), r.pairs, r.count, r.routes, r.routeCount));
             } else {
                 tarnwick::ParamMap m = tarnwick::headless::defaults();
-                for (std::size_t i = 0; i < r.overrideCount; ++i) m.insert_or_assign(r.overrides[i].id, r.overrides[i].value);
+                for (std::size_t i = 0; i < r.count; ++i) m.insert_or_assign(r.pairs[i].id, r.pairs[i].value);
                 benchmark::DoNotOptimize(m);
             }
         }

@@ -1,27 +1,18 @@
 #pragma once
-#include <cstddef>
 #include <vector>
 
 #include "Schema.h"
+#include "SoundRow.h"
 
 namespace tarnwick {
 
-// One (identifier, value) pair of a preset table, kept as constant data.
-struct PresetValue {
-    const char* id;
-    float value;
-};
+// Builds presets from sound rows, in row order: each preset takes the row's
+// name, its sound as the category, and a copy of its value list.
+std::vector<Preset> presetsFromRows(SoundTable rows);
 
-// One preset of a table: its name, category and value list.
-struct PresetRow {
-    const char* name;
-    const char* category;
-    const PresetValue* values;
-    std::size_t count;
-};
-
-// Builds presets from constant rows, in row order, copying each value list.
-std::vector<Preset> presetsFromRows(const PresetRow* rows, std::size_t count);
+// The factory presets as written in sounds/factory, in their fixed order
+// (generated at build time).
+SoundTable factorySounds();
 
 // The engine's 192 factory presets in their fixed order, built on first use.
 const std::vector<Preset>& factoryPresets();

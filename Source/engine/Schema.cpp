@@ -1,6 +1,10 @@
 #include "Schema.h"
 
+#include <cctype>
+#include <cfloat>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Arp.h"
 #include "Filter.h"
@@ -268,6 +272,46 @@ std::vector<std::string> choiceWords(const char* list) {
 
 int choiceIndex(const char* list, const std::string& word) {
     return list == nullptr ? -1 : wordIndex(list, word);
+}
+
+namespace {
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+int matchChoice(const Spec& entry, const std::string& word) {
+    if (entry.choices == nullptr) return -1;
+    if (const int i = choiceIndex(entry.choices, word); i >= 0) return i;
+    std::string spaced = word;
+    for (char& c : spaced)
+        if (c == '_') c = ' ';
+    for (const std::string& w : {word, spaced})
+        if (const int i = choiceIndex(entry.choices, upper(w)); i >= 0) return i;
+    return -1;
+}
+
+bool parseValue(const Spec& entry, const std::string& text, float& value) {
+    if (!text.empty() && !std::isspace(static_cast<unsigned char>(text[0]))) {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end != nullptr && *end == '\0') {
+            // Beyond the float range a number becomes an infinity, which no range accepts.
+            value = v > FLT_MAX ? std::numeric_limits<float>::infinity()
+                  : v < -FLT_MAX ? -std::numeric_limits<float>::infinity()
+                                 : static_cast<float>(v);
+            return true;
+        }
+    }
+    const std::string t = upper(text);
+    if (t == "ON" || t == "TRUE" || t == "YES") { value = 1.0f; return true; }
+    if (t == "OFF" || t == "FALSE" || t == "NO") { value = 0.0f; return true; }
+    if (const int i = matchChoice(entry, text); i >= 0) {
+        value = static_cast<float>(i);
+        return true;
+    }
+    return false;
 }
 
 } // namespace schema

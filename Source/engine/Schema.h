@@ -98,6 +98,15 @@ constexpr int choiceCount(const char* list) noexcept {
     return n;
 }
 
+// Index of a choice word of the entry's list, or -1. The word matches as the
+// list spells it, or in any case with '_' standing for a space ("fm_2-op").
+int matchChoice(const Spec& entry, const std::string& word);
+
+// A value written as text for the entry: a number, a choice word (as
+// matchChoice takes it), or on/off, true/false, yes/no. False when the text
+// is none of these.
+bool parseValue(const Spec& entry, const std::string& text, float& value);
+
 } // namespace schema
 
 namespace headless {

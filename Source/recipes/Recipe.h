@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "../engine/Schema.h"
+#include "../engine/SoundRow.h"
 
 namespace halvorin {
 namespace review {
@@ -21,29 +22,16 @@ struct Recipe {
 };
 
 // One (identifier, value) pair of a recipe table.
-struct Override {
-    const char* id;
-    float value;
-};
+using Override = tarnwick::SoundPair;
 
 // The schema defaults with the pairs laid over them in order.
 tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count);
 
-// A recipe stored as its texts, its override list, its macro homes and its
-// gate; the note ending is Natural.
-struct StoredRecipe {
-    const char* name;
-    const char* sound;
-    const char* genres;
-    const char* description;
-    const Override* pairs;
-    int count;
-    float macros[4];
-    float gateMs = 30.0f;
-};
-
-// The recipes of a stored table, in table order.
-std::vector<Recipe> buildStored(const StoredRecipe* rows, std::size_t count);
+// The recipes of a table of sound rows, in table order. A row with a
+// template kind starts from that template, lays its pairs over it and writes
+// its routes; a row without one lays its pairs over the schema defaults.
+// Texts, macro homes, note ending and gate come from the row as written.
+std::vector<Recipe> buildRecipes(tarnwick::SoundTable rows);
 
 } // namespace review
 } // namespace halvorin

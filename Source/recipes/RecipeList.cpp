@@ -1,3 +1,4 @@
+#include "RecipeTables.h"
 #include "Rounds.h"
 
 namespace halvorin {
@@ -9,22 +10,77 @@ tarnwick::ParamMap overDefaults(const Override* pairs, std::size_t count) {
     return map;
 }
 
-std::vector<Recipe> buildStored(const StoredRecipe* rows, std::size_t count) {
+std::vector<Recipe> buildRecipes(tarnwick::SoundTable rows) {
     std::vector<Recipe> recipes;
-    for (std::size_t k = 0; k < count; ++k) {
-        const StoredRecipe& row = rows[k];
+    recipes.reserve(rows.size());
+    for (const tarnwick::SoundRow& row : rows) {
         Recipe r;
         r.name = row.name;
         r.sound = row.sound;
         r.genres = row.genres;
         r.description = row.description;
-        r.params = overDefaults(row.pairs, static_cast<std::size_t>(row.count));
+        r.params = row.kind >= 0 ? fromTemplate(static_cast<Kind>(row.kind), row.pairs, row.count, row.routes, row.routeCount)
+                                 : overDefaults(row.pairs, row.count);
         for (int m = 0; m < 4; ++m) r.macros[m] = row.macros[m];
-        r.tailMode = 1;
+        r.tailMode = row.tailMode;
         r.gateMs = row.gateMs;
         recipes.push_back(std::move(r));
     }
     return recipes;
+}
+
+const std::vector<Recipe>& roundOneRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundOneTable());
+    return table;
+}
+
+// Round two lowers the Motion and Space homes of sounds that give those
+// knobs nothing to act on.
+const std::vector<Recipe>& roundTwoRecipes() {
+    static const std::vector<Recipe> table = [] {
+        std::vector<Recipe> out;
+        const SoundTable rows = roundTwoTable();
+        out.reserve(rows.size());
+        for (const SoundRow& row : rows)
+            out.push_back(makeRoundTwoRecipe(row.name, row.sound, row.genres, row.description, static_cast<Kind>(row.kind),
+                                             row.macros, row.pairs, row.count, row.routes, row.routeCount));
+        return out;
+    }();
+    return table;
+}
+
+const std::vector<Recipe>& roundThreeRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundThreeTable());
+    return table;
+}
+
+const std::vector<Recipe>& roundFourRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundFourTable());
+    return table;
+}
+
+const std::vector<Recipe>& roundFiveRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundFiveTable());
+    return table;
+}
+
+const std::vector<Recipe>& roundSixRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundSixTable());
+    return table;
+}
+
+const std::vector<Recipe>& roundSevenRecipes() {
+    static const std::vector<Recipe> table = buildRecipes(roundSevenTable());
+    return table;
+}
+
+std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index) {
+    std::vector<std::pair<const char*, float>> list;
+    const SoundTable rows = roundFourTable();
+    if (index >= rows.size()) return list;
+    const SoundRow& row = rows[index];
+    for (std::size_t i = 0; i < row.count; ++i) list.emplace_back(row.pairs[i].id, row.pairs[i].value);
+    return list;
 }
 
 namespace {

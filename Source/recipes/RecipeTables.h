@@ -1,30 +1,31 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
+#include "../engine/SoundRow.h"
 #include "Templates.h"
 
 namespace halvorin {
 namespace review {
 
-// A read-only view of one row of a round's source table, as written, before
-// any map is built. Used to check the tables themselves.
-struct TableRow {
-    const char* name;
-    const char* sound;
-    const char* genres;
-    const char* description;
-    Kind kind;                   // Classic for rounds without templates
-    const Override* overrides;
-    std::size_t overrideCount;
-    const float (*routes)[3];    // null when the round has no route list
-    std::size_t routeCount;
-    const float* macros;         // null when the round states no macros
-};
+using tarnwick::SoundRow;
+using tarnwick::SoundTable;
 
-std::vector<TableRow> roundOneTable();
-std::vector<TableRow> roundTwoTable();
-std::vector<TableRow> roundSevenTable();
+// Each round's sounds as written in sounds/round1 .. sounds/round7, before
+// any map is built (generated at build time). A row's kind is its template
+// (rounds one and two) or -1.
+SoundTable roundOneTable();
+SoundTable roundTwoTable();
+SoundTable roundThreeTable();
+SoundTable roundFourTable();
+SoundTable roundFiveTable();
+SoundTable roundSixTable();
+SoundTable roundSevenTable();
+
+// The override list of round four's recipe at the 0-based index, as written;
+// empty past the end of the round.
+std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index);
 
 } // namespace review
 } // namespace halvorin

@@ -9,6 +9,17 @@ namespace review {
 
 namespace {
 void set(tarnwick::ParamMap& m, const char* id, float v) { m.insert_or_assign(id, v); }
+
+// Motion acts on the modulation effect and on LFO-driven slots only.
+bool hasMotion(const tarnwick::ParamMap& m) {
+    if (m.at("fx_mod_on") != 0.0f) return true;
+    for (int n = 1; n <= 16; ++n) {
+        const std::string p = "mm" + std::to_string(n) + "_";
+        const float src = m.at(p + "src");
+        if (src >= 4.0f && src <= 6.0f && m.at(p + "dst") != 0.0f && m.at(p + "amt") != 0.0f) return true;
+    }
+    return false;
+}
 } // namespace
 
 tarnwick::ParamMap start(Kind kind) {
@@ -72,6 +83,23 @@ tarnwick::ParamMap fromTemplate(Kind kind, const Override* overrides, std::size_
     for (std::size_t i = 0; i < routeCount; ++i)
         route(m, static_cast<int>(i) + 1, static_cast<int>(routes[i][0]), static_cast<int>(routes[i][1]), routes[i][2]);
     return m;
+}
+
+Recipe makeRoundTwoRecipe(const char* name, const char* sound, const char* genres, const char* description,
+                          Kind kind, const float (&macros)[4], const Override* overrides, std::size_t overrideCount,
+                          const float (*routes)[3], std::size_t routeCount) {
+    Recipe r;
+    r.name = name;
+    r.sound = sound;
+    r.genres = genres;
+    r.description = description;
+    r.params = fromTemplate(kind, overrides, overrideCount, routes, routeCount);
+    for (int i = 0; i < 4; ++i) r.macros[i] = macros[i];
+    if (!hasMotion(r.params) && r.macros[0] <= 50.0f) r.macros[0] = 0.0f;
+    if (r.params.at("fx_rev_on") == 0.0f && r.params.at("fx_dly_on") == 0.0f && r.macros[3] <= 50.0f) r.macros[3] = 0.0f;
+    r.tailMode = 1;
+    r.gateMs = 30.0f;
+    return r;
 }
 
 } // namespace review

@@ -7,7 +7,7 @@
 namespace halvorin {
 namespace review {
 
-// The nine recipe templates of the first two rounds.
+// The nine recipe templates of the first two rounds, named in kKindNames.
 enum class Kind : int {
     Classic = 0,
     DualAnalog = 1,
@@ -19,6 +19,10 @@ enum class Kind : int {
     Evolve = 7,
     Grit = 8,
 };
+
+// The names of the kinds as sound files write them, in value order.
+constexpr const char* kKindNames[] = {"Classic", "DualAnalog", "Fm",      "Harmonix", "Bells",
+                                      "Formant", "Digital",    "Evolve",  "Grit"};
 
 // A complete parameter map for a template: schema defaults, the settings all
 // templates share, then the template's own settings and routes. A kind

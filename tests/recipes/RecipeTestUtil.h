@@ -51,27 +51,27 @@ inline std::vector<std::string> mapProblems(const tarnwick::ParamMap& m) {
 
 // Problems of one table row's override list: schema identifiers, values in
 // range, each identifier at most once.
-inline std::vector<std::string> overrideProblems(const halvorin::review::TableRow& row) {
+inline std::vector<std::string> overrideProblems(const halvorin::review::SoundRow& row) {
     std::vector<std::string> out;
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < row.overrideCount; ++i) {
-        const auto& o = row.overrides[i];
+    for (std::size_t i = 0; i < row.count; ++i) {
+        const auto& o = row.pairs[i];
         if (!seen.insert(o.id).second) out.push_back(std::string(row.name) + ": " + o.id + " twice");
         if (const std::string p = valueProblem(o.id, o.value); !p.empty()) out.push_back(std::string(row.name) + ": " + p);
     }
     return out;
 }
 
-inline std::map<std::string, int> idFrequency(const std::vector<halvorin::review::TableRow>& rows) {
+inline std::map<std::string, int> idFrequency(const halvorin::review::SoundTable& rows) {
     std::map<std::string, int> f;
     for (const auto& r : rows)
-        for (std::size_t i = 0; i < r.overrideCount; ++i) ++f[r.overrides[i].id];
+        for (std::size_t i = 0; i < r.count; ++i) ++f[r.pairs[i].id];
     return f;
 }
 
-inline bool hasOverride(const halvorin::review::TableRow& r, const std::string& id) {
-    for (std::size_t i = 0; i < r.overrideCount; ++i)
-        if (id == r.overrides[i].id) return true;
+inline bool hasOverride(const halvorin::review::SoundRow& r, const std::string& id) {
+    for (std::size_t i = 0; i < r.count; ++i)
+        if (id == r.pairs[i].id) return true;
     return false;
 }
 

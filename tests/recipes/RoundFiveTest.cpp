@@ -16,7 +16,7 @@
 #include "Driver.h"
 #include "FXRack.h"
 #include "Headless.h"
-#include "RoundFiveTable.h"
+#include "RecipeTables.h"
 #include "Rounds.h"
 #include "Schema.h"
 #include "Synth.h"
@@ -25,12 +25,17 @@ using namespace halvorin::review;
 
 namespace {
 
-const RoundFiveRow& row(int p) { return roundFiveTable()[p - 1]; }
-const RoundFiveRow& recipeRow(int recipe) { return row(recipe - 664); }
+constexpr int kSoundRows = 75;
 
-std::map<std::string, float> listOf(const RoundFiveRow& r) {
+// The length of a row's list, as a signed count.
+int size(const SoundRow& r) { return static_cast<int>(r.count); }
+
+const SoundRow& row(int p) { return roundFiveTable()[p - 1]; }
+const SoundRow& recipeRow(int recipe) { return row(recipe - 664); }
+
+std::map<std::string, float> listOf(const SoundRow& r) {
     std::map<std::string, float> m;
-    for (int i = 0; i < r.count; ++i) m[r.pairs[i].id] = r.pairs[i].value;
+    for (int i = 0; i < size(r); ++i) m[r.pairs[i].id] = r.pairs[i].value;
     return m;
 }
 
@@ -46,7 +51,7 @@ struct Header {
 
 // The round in table order: names as the table's index gives them, the rest
 // from each row's header line.
-const Header kHeaders[kRoundFiveRows] = {
+const Header kHeaders[kSoundRows] = {
     {665, "Wah Wah Hut", "KEYS", "funk hip-hop g-funk neo-soul",
      {50.0f, 55.0f, 50.0f, 40.0f}, 60.0f, 76},
     {666, "Hacienda", "KEYS", "house piano-house garage rave",
@@ -439,8 +444,9 @@ int slotsUsed(const std::map<std::string, float>& list) {
 TEST(RoundFive, BuildsOnceWithItsHeadersInOrder) {
     const auto& recipes = roundFiveRecipes();
     ASSERT_EQ(recipes.size(), 75u);
+    ASSERT_EQ(roundFiveTable().size(), 75u);
     EXPECT_EQ(&recipes, &roundFiveRecipes());
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const Header& h = kHeaders[p - 1];
         const Recipe& r = recipes[p - 1];
         SCOPED_TRACE(h.name);
@@ -463,8 +469,8 @@ TEST(RoundFive, BuildsOnceWithItsHeadersInOrder) {
 TEST(RoundFive, HeaderTextsKeepTheirShape) {
     std::set<std::string> words;
     int twoSentences = 0;
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
-        const RoundFiveRow& r = row(p);
+    for (int p = 1; p <= kSoundRows; ++p) {
+        const SoundRow& r = row(p);
         SCOPED_TRACE(r.name);
         EXPECT_GE(std::strlen(r.name), 6u);
         EXPECT_LE(std::strlen(r.name), 19u);
@@ -497,7 +503,7 @@ TEST(RoundFive, HeaderTextsKeepTheirShape) {
 TEST(RoundFive, MapsAreTheDefaultsUnderTheirListsAndTrimsAreZero) {
     const auto defaults = tarnwick::headless::defaults();
     ASSERT_EQ(defaults.size(), 204u);
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const Recipe& r = roundFiveRecipes()[p - 1];
         SCOPED_TRACE(r.name);
         ASSERT_EQ(r.params.size(), 204u);
@@ -513,7 +519,7 @@ TEST(RoundFive, MapsAreTheDefaultsUnderTheirListsAndTrimsAreZero) {
         // The closing reverb switch gives the same map in its sorted place or left out.
         auto sorted = defaults, dropped = defaults;
         std::vector<std::pair<std::string, float>> pairs;
-        for (int i = 0; i < row(p).count; ++i) pairs.emplace_back(row(p).pairs[i].id, row(p).pairs[i].value);
+        for (int i = 0; i < size(row(p)); ++i) pairs.emplace_back(row(p).pairs[i].id, row(p).pairs[i].value);
         auto inPlace = pairs;
         std::sort(inPlace.begin(), inPlace.end());
         for (const auto& [id, v] : inPlace) sorted[id] = v;
@@ -532,21 +538,21 @@ TEST(RoundFive, MapsAreTheDefaultsUnderTheirListsAndTrimsAreZero) {
 
 TEST(RoundFive, ListsKeepByteOrderAndCloseWithTheReverbSwitch) {
     int total = 0, shortest = 1000, longest = 0;
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
-        const RoundFiveRow& r = row(p);
+    for (int p = 1; p <= kSoundRows; ++p) {
+        const SoundRow& r = row(p);
         SCOPED_TRACE(r.name);
-        total += r.count;
-        shortest = std::min(shortest, r.count);
-        longest = std::max(longest, r.count);
-        EXPECT_GE(r.count, 57);
-        EXPECT_LE(r.count, 83);
+        total += size(r);
+        shortest = std::min(shortest, size(r));
+        longest = std::max(longest, size(r));
+        EXPECT_GE(size(r), 57);
+        EXPECT_LE(size(r), 83);
         std::set<std::string> seen;
-        for (int i = 0; i < r.count; ++i) EXPECT_TRUE(seen.insert(r.pairs[i].id).second) << r.pairs[i].id;
-        for (int i = 1; i + 1 < r.count; ++i) EXPECT_LT(std::strcmp(r.pairs[i - 1].id, r.pairs[i].id), 0) << r.pairs[i].id;
-        EXPECT_STREQ(r.pairs[r.count - 1].id, "fx_rev_on");
-        EXPECT_EQ(r.pairs[r.count - 1].value, 1.0f);
+        for (int i = 0; i < size(r); ++i) EXPECT_TRUE(seen.insert(r.pairs[i].id).second) << r.pairs[i].id;
+        for (int i = 1; i + 1 < size(r); ++i) EXPECT_LT(std::strcmp(r.pairs[i - 1].id, r.pairs[i].id), 0) << r.pairs[i].id;
+        EXPECT_STREQ(r.pairs[size(r) - 1].id, "fx_rev_on");
+        EXPECT_EQ(r.pairs[size(r) - 1].value, 1.0f);
         int after = 0;
-        for (int i = 0; i + 1 < r.count; ++i) after += std::strcmp(r.pairs[i].id, "fx_rev_on") > 0;
+        for (int i = 0; i + 1 < size(r); ++i) after += std::strcmp(r.pairs[i].id, "fx_rev_on") > 0;
         EXPECT_GE(after, 21);
         EXPECT_LE(after, 38);
     }
@@ -560,9 +566,9 @@ TEST(RoundFive, ListsKeepByteOrderAndCloseWithTheReverbSwitch) {
 TEST(RoundFive, ValuesAreSchemaValuesAndOnlyTheStatedPairsRestateDefaults) {
     const auto defaults = tarnwick::headless::defaults();
     std::map<std::string, int> restated;
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
-        const RoundFiveRow& r = row(p);
-        for (int i = 0; i < r.count; ++i) {
+    for (int p = 1; p <= kSoundRows; ++p) {
+        const SoundRow& r = row(p);
+        for (int i = 0; i < size(r); ++i) {
             const auto* entry = tarnwick::schema::find(r.pairs[i].id);
             ASSERT_NE(entry, nullptr) << r.name << " " << r.pairs[i].id;
             const float v = r.pairs[i].value;
@@ -586,7 +592,7 @@ TEST(RoundFive, ValuesAreSchemaValuesAndOnlyTheStatedPairsRestateDefaults) {
 
 TEST(RoundFive, EveryKeyIsSetInItsStatedNumberOfRows) {
     std::map<std::string, int> rows;
-    for (int p = 1; p <= kRoundFiveRows; ++p)
+    for (int p = 1; p <= kSoundRows; ++p)
         for (const auto& [id, v] : listOf(row(p))) ++rows[id];
     const auto expected = expectedKeyRows();
     EXPECT_EQ(expected.size(), 130u);
@@ -607,7 +613,7 @@ TEST(RoundFive, FamiliesHoldTheirStatedPairs) {
     for (const Family& f : kFamilies) got[f.name] = {f.name, 0, 0, 0, 0};
     std::map<std::string, std::set<std::string>> ids;
     for (const auto& s : tarnwick::schema::specs()) ++got[familyOf(s.id)].idsInSchema;
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         std::set<std::string> families;
         for (const auto& [id, v] : listOf(row(p))) {
             const std::string f = familyOf(id);
@@ -656,7 +662,7 @@ TEST(RoundFive, RoutesAndSwitchesFollowTheTableRules) {
     const char* const always[] = {"a_morph", "b_morph", "b_detune", "env1_vel", "env2_vel", "fx_rev_on"};
     std::map<int, int> slotRows;
     int curve1 = 0, curve2 = 0, f1Off = 0;
-    for (int p = 1; p <= kRoundFiveRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const auto list = listOf(row(p));
         SCOPED_TRACE(row(p).name);
         for (const char* id : always) EXPECT_EQ(list.count(id), 1u) << id;
@@ -692,10 +698,10 @@ TEST(RoundFive, RoutesAndSwitchesFollowTheTableRules) {
 TEST(RoundFive, PrintedListsEqualTheRowsConvertedFromTheirBuilds) {
     ASSERT_EQ(std::size(kPrinted), 6u);
     for (const Printed& pr : kPrinted) {
-        const RoundFiveRow& r = recipeRow(pr.recipe);
+        const SoundRow& r = recipeRow(pr.recipe);
         SCOPED_TRACE(r.name);
-        ASSERT_EQ(r.count, static_cast<int>(pr.pairs.size()));
-        for (int i = 0; i < r.count; ++i) {
+        ASSERT_EQ(size(r), static_cast<int>(pr.pairs.size()));
+        for (int i = 0; i < size(r); ++i) {
             EXPECT_STREQ(r.pairs[i].id, pr.pairs[i].first) << i;
             EXPECT_EQ(r.pairs[i].value, pr.pairs[i].second) << pr.pairs[i].first;
         }

@@ -140,13 +140,13 @@ Kind kindOf(const tarnwick::ParamMap& m) {
     }
 }
 
-std::vector<std::pair<std::string, float>> overridesOf(const TableRow& r) {
+std::vector<std::pair<std::string, float>> overridesOf(const SoundRow& r) {
     std::vector<std::pair<std::string, float>> out;
-    for (std::size_t i = 0; i < r.overrideCount; ++i) out.emplace_back(r.overrides[i].id, r.overrides[i].value);
+    for (std::size_t i = 0; i < r.count; ++i) out.emplace_back(r.pairs[i].id, r.pairs[i].value);
     return out;
 }
 
-std::vector<std::array<float, 3>> routesOf(const TableRow& r) {
+std::vector<std::array<float, 3>> routesOf(const SoundRow& r) {
     std::vector<std::array<float, 3>> out;
     for (std::size_t i = 0; i < r.routeCount; ++i) out.push_back({r.routes[i][0], r.routes[i][1], r.routes[i][2]});
     return out;
@@ -168,7 +168,7 @@ TEST(RoundOne, HoldsTheHundredRowsInOrderWithTheirSoundsAndKinds) {
     for (std::size_t i = 0; i < 100; ++i) {
         EXPECT_STREQ(round[i].name, kRows[i].name) << i + 1;
         EXPECT_STREQ(round[i].sound, kRows[i].sound) << i + 1;
-        EXPECT_EQ(table[i].kind, kRows[i].kind) << kRows[i].name;
+        EXPECT_EQ(static_cast<Kind>(table[i].kind), kRows[i].kind) << kRows[i].name;
         EXPECT_EQ(kindOf(round[i].params), kRows[i].kind) << kRows[i].name;
         EXPECT_EQ(round[i].name, table[i].name);
     }
@@ -204,10 +204,10 @@ TEST(RoundOne, OverrideCensus) {
     const auto table = roundOneTable();
     std::size_t total = 0;
     for (const auto& r : table) {
-        EXPECT_GE(r.overrideCount, 9u) << r.name;
-        EXPECT_LE(r.overrideCount, 16u) << r.name;
+        EXPECT_GE(r.count, 9u) << r.name;
+        EXPECT_LE(r.count, 16u) << r.name;
         EXPECT_EQ(overrideProblems(r), std::vector<std::string>{});
-        total += r.overrideCount;
+        total += r.count;
     }
     EXPECT_EQ(total, 1202u);
     const auto f = idFrequency(table);
@@ -226,11 +226,11 @@ TEST(RoundOne, OverrideCensus) {
     EXPECT_EQ(f.at("b_engine"), 19);
     int reverbOn = 0;
     for (const auto& r : table)
-        for (std::size_t i = 0; i < r.overrideCount; ++i) {
-            const std::string id = r.overrides[i].id;
-            if (id == "fx_rev_on" && r.overrides[i].value == 1.0f) ++reverbOn;
+        for (std::size_t i = 0; i < r.count; ++i) {
+            const std::string id = r.pairs[i].id;
+            if (id == "fx_rev_on" && r.pairs[i].value == 1.0f) ++reverbOn;
             if (id == "a_engine") {
-                EXPECT_EQ(r.overrides[i].value, 5.0f) << r.name;
+                EXPECT_EQ(r.pairs[i].value, 5.0f) << r.name;
             }
         }
     EXPECT_EQ(reverbOn, 29);
@@ -238,12 +238,12 @@ TEST(RoundOne, OverrideCensus) {
 
 TEST(RoundOne, FmRowsRetuneTheirEnvelopeSlotAndOnlyFoldedMapRedirectsTheWheel) {
     for (const auto& r : roundOneTable()) {
-        if (r.kind == Kind::Fm) {
+        if (static_cast<Kind>(r.kind) == Kind::Fm) {
             ASSERT_TRUE(hasOverride(r, "mm12_amt")) << r.name;
-            for (std::size_t i = 0; i < r.overrideCount; ++i)
-                if (std::string(r.overrides[i].id) == "mm12_amt") {
-                    EXPECT_GE(r.overrides[i].value, 0.0f);
-                    EXPECT_LE(r.overrides[i].value, 0.4f);
+            for (std::size_t i = 0; i < r.count; ++i)
+                if (std::string(r.pairs[i].id) == "mm12_amt") {
+                    EXPECT_GE(r.pairs[i].value, 0.0f);
+                    EXPECT_LE(r.pairs[i].value, 0.4f);
                 }
         }
         const bool folded = std::string(r.name) == "Folded Map";
@@ -322,7 +322,7 @@ TEST(RoundOne, TheFourPrintedRowsStandAsWritten) {
          {{4.0f, 6.0f, 0.17f}, {5.0f, 7.0f, 0.18f}, {5.0f, 4.0f, 0.08f}}},
     };
     for (const auto& p : printed) {
-        const TableRow& r = table[p.index];
+        const SoundRow& r = table[p.index];
         EXPECT_STREQ(r.genres, p.genres);
         EXPECT_STREQ(r.description, p.description);
         EXPECT_EQ(overridesOf(r), p.overrides) << r.name;

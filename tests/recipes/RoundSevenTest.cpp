@@ -62,15 +62,15 @@ const Expected kRows[] = {
     {886, "Left Hand Right Hand", "KEYS", "indie r&b lo-fi", 36, {1, 2}, {50, 50, 50, 50}},
 };
 
-std::map<std::string, float> overridesOf(const TableRow& r) {
+std::map<std::string, float> overridesOf(const SoundRow& r) {
     std::map<std::string, float> out;
-    for (std::size_t i = 0; i < r.overrideCount; ++i) out[r.overrides[i].id] = r.overrides[i].value;
+    for (std::size_t i = 0; i < r.count; ++i) out[r.pairs[i].id] = r.pairs[i].value;
     return out;
 }
 
-std::vector<std::pair<std::string, float>> listOf(const TableRow& r) {
+std::vector<std::pair<std::string, float>> listOf(const SoundRow& r) {
     std::vector<std::pair<std::string, float>> out;
-    for (std::size_t i = 0; i < r.overrideCount; ++i) out.emplace_back(r.overrides[i].id, r.overrides[i].value);
+    for (std::size_t i = 0; i < r.count; ++i) out.emplace_back(r.pairs[i].id, r.pairs[i].value);
     return out;
 }
 
@@ -100,7 +100,7 @@ TEST(RoundSeven, RowsInOrderWithSoundsGenresCountsSlotsAndMacros) {
         EXPECT_STREQ(round[i].name, e.name);
         EXPECT_STREQ(round[i].sound, e.sound) << e.name;
         EXPECT_STREQ(round[i].genres, e.genres) << e.name;
-        EXPECT_EQ(table[i].overrideCount, e.overrides) << e.name;
+        EXPECT_EQ(table[i].count, e.overrides) << e.name;
         std::set<int> slots;
         for (const auto& [id, v] : overridesOf(table[i]))
             if (id.rfind("mm", 0) == 0) slots.insert(std::stoi(id.substr(2)));
@@ -135,16 +135,16 @@ TEST(RoundSeven, OverrideCensus) {
     std::size_t total = 0;
     std::map<std::string, int> families;
     for (const auto& r : table) {
-        total += r.overrideCount;
-        EXPECT_GE(r.overrideCount, 26u);
-        EXPECT_LE(r.overrideCount, 45u);
+        total += r.count;
+        EXPECT_GE(r.count, 26u);
+        EXPECT_LE(r.count, 45u);
         for (const auto& [id, v] : listOf(r)) ++families[family(id)];
         for (const char* id : {"a_morph", "analog", "env1_a", "env1_vel", "fx_rev_on"}) EXPECT_TRUE(hasOverride(r, id)) << r.name;
         EXPECT_EQ(hasOverride(r, "env1_r"), std::string(r.name) != "Touch Sustain") << r.name;
         EXPECT_EQ(hasOverride(r, "master_gain"), std::string(r.name) != "Wind Chest") << r.name;
         // Reverb switch last: on everywhere but Disco Octaves.
-        EXPECT_STREQ(r.overrides[r.overrideCount - 1].id, "fx_rev_on") << r.name;
-        EXPECT_EQ(r.overrides[r.overrideCount - 1].value, std::string(r.name) == "Disco Octaves" ? 0.0f : 1.0f);
+        EXPECT_STREQ(r.pairs[r.count - 1].id, "fx_rev_on") << r.name;
+        EXPECT_EQ(r.pairs[r.count - 1].value, std::string(r.name) == "Disco Octaves" ? 0.0f : 1.0f);
     }
     EXPECT_EQ(total, 1354u);
     EXPECT_EQ(idFrequency(table).size(), 103u);

@@ -9,8 +9,9 @@ int engineIndex(const char* word) { return tarnwick::schema::choiceIndex(tarnwic
 TEST(RoundSix, BuildsOnceWithItsCatalogueInOrder) {
     const auto& recipes = roundSixRecipes();
     ASSERT_EQ(recipes.size(), 110u);
+    ASSERT_EQ(roundSixTable().size(), 110u);
     EXPECT_EQ(&recipes, &roundSixRecipes());
-    for (int p = 1; p <= kRoundSixRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const Recipe& r = recipes[p - 1];
         const CatalogueRow& c = kCatalogue[p - 1];
         SCOPED_TRACE(c.name);
@@ -44,22 +45,22 @@ TEST(RoundSix, MapsAreCompleteAndTrimsAreZero) {
 
 TEST(RoundSix, ListsHaveTheirLengthsOrderAndReverbSwitch) {
     int total = 0;
-    for (int p = 1; p <= kRoundSixRows; ++p) {
-        const RoundSixRow& r = row(p);
+    for (int p = 1; p <= kSoundRows; ++p) {
+        const SoundRow& r = row(p);
         SCOPED_TRACE(r.name);
-        total += r.count;
-        EXPECT_GE(r.count, 22);
-        EXPECT_LE(r.count, 44);
+        total += size(r);
+        EXPECT_GE(size(r), 22);
+        EXPECT_LE(size(r), 44);
         const bool dry = (p == 11 || p == 89 || p == 96);
         std::set<std::string> seen;
-        for (int i = 0; i < r.count; ++i) EXPECT_TRUE(seen.insert(r.pairs[i].id).second) << r.pairs[i].id;
-        const int run = dry ? r.count : r.count - 1;
+        for (int i = 0; i < size(r); ++i) EXPECT_TRUE(seen.insert(r.pairs[i].id).second) << r.pairs[i].id;
+        const int run = dry ? size(r) : size(r) - 1;
         for (int i = 1; i < run; ++i) EXPECT_LT(std::strcmp(r.pairs[i - 1].id, r.pairs[i].id), 0) << r.pairs[i].id;
         if (dry) {
             EXPECT_EQ(listOf(r).at("fx_rev_on"), 0.0f);
         } else {
-            EXPECT_STREQ(r.pairs[r.count - 1].id, "fx_rev_on");
-            EXPECT_EQ(r.pairs[r.count - 1].value, 1.0f);
+            EXPECT_STREQ(r.pairs[size(r) - 1].id, "fx_rev_on");
+            EXPECT_EQ(r.pairs[size(r) - 1].value, 1.0f);
         }
         EXPECT_EQ(roundSixRecipes()[p - 1].params.at("fx_rev_on"), dry ? 0.0f : 1.0f);
     }
@@ -71,7 +72,7 @@ TEST(RoundSix, ListsHaveTheirLengthsOrderAndReverbSwitch) {
 TEST(RoundSix, IdentifierCensusHolds) {
     std::map<std::string, int> rows;
     std::map<std::string, std::pair<float, float>> range;
-    for (int p = 1; p <= kRoundSixRows; ++p)
+    for (int p = 1; p <= kSoundRows; ++p)
         for (const auto& [id, v] : listOf(row(p))) {
             ++rows[id];
             auto it = range.find(id);
@@ -88,7 +89,7 @@ TEST(RoundSix, IdentifierCensusHolds) {
 }
 
 TEST(RoundSix, ValuesAreWholeWhereTheKindRequires) {
-    for (int p = 1; p <= kRoundSixRows; ++p)
+    for (int p = 1; p <= kSoundRows; ++p)
         for (const auto& [id, v] : listOf(row(p))) {
             const auto* entry = tarnwick::schema::find(id);
             ASSERT_NE(entry, nullptr) << id;
@@ -108,17 +109,17 @@ TEST(RoundSix, ArpeggiatedRowsMatchTheirTable) {
         EXPECT_EQ(r.params.at("arp_oct"), a.octaves);
         EXPECT_FLOAT_EQ(r.params.at("arp_gate"), a.gate);
     }
-    for (int p = 1; p <= kRoundSixRows; ++p)
+    for (int p = 1; p <= kSoundRows; ++p)
         if (!arpRows.count(p)) EXPECT_EQ(roundSixRecipes()[p - 1].params.at("arp_on"), 0.0f) << p;
 }
 
 TEST(RoundSix, PrintedRowsComeOutExactly) {
     for (const auto& printed : printedRows()) {
-        const RoundSixRow& r = row(printed.position);
+        const SoundRow& r = row(printed.position);
         SCOPED_TRACE(r.name);
         EXPECT_STREQ(r.description, printed.description);
-        ASSERT_EQ(r.count, static_cast<int>(printed.pairs.size()));
-        for (int i = 0; i < r.count; ++i) {
+        ASSERT_EQ(size(r), static_cast<int>(printed.pairs.size()));
+        for (int i = 0; i < size(r); ++i) {
             EXPECT_STREQ(r.pairs[i].id, printed.pairs[i].first);
             EXPECT_EQ(r.pairs[i].value, printed.pairs[i].second) << r.pairs[i].id;
         }
@@ -130,7 +131,7 @@ TEST(RoundSix, ChoicesFollowTheRoundsDistribution) {
     int modalExact = 0, modalBetween = 0, negative = 0, parallel = 0, lfo1Rows = 0;
     std::map<std::pair<int, int>, int> routes;
     std::vector<int> expPositions;
-    for (int p = 1; p <= kRoundSixRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const auto& m = roundSixRecipes()[p - 1].params;
         const auto list = listOf(row(p));
         ++engineA[static_cast<int>(m.at("a_engine"))];
@@ -185,8 +186,8 @@ TEST(RoundSix, ChoicesFollowTheRoundsDistribution) {
 }
 
 TEST(RoundSix, TextsFollowTheirForm) {
-    for (int p = 1; p <= kRoundSixRows; ++p) {
-        const RoundSixRow& r = row(p);
+    for (int p = 1; p <= kSoundRows; ++p) {
+        const SoundRow& r = row(p);
         const std::string d = r.description;
         EXPECT_GE(d.size(), 75u) << r.name;
         EXPECT_LE(d.size(), 151u) << r.name;
@@ -199,7 +200,7 @@ TEST(RoundSix, TextsFollowTheirForm) {
 
 TEST(RoundSix, SpecialRows) {
     // Only "Pellowin Picker" plays its held notes as played, only "Prepared Bolt" rings.
-    for (int p = 1; p <= kRoundSixRows; ++p) {
+    for (int p = 1; p <= kSoundRows; ++p) {
         const auto& m = roundSixRecipes()[p - 1].params;
         EXPECT_EQ(m.at("arp_mode") == 4.0f, p == 26) << p;
         EXPECT_EQ(m.at("ring_level") > 0.0f, p == 18) << p;

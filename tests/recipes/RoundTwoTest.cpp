@@ -95,21 +95,21 @@ const Expected kRows[] = {
     {164, "Honeycomb Metro", "BASS", Kind::Classic, "garage / house", {33, 48, 45, 15}, {0, 48, 45, 0}, 13, 2, 9.09f},
 };
 
-std::vector<std::pair<std::string, float>> overridesOf(const TableRow& r) {
+std::vector<std::pair<std::string, float>> overridesOf(const SoundRow& r) {
     std::vector<std::pair<std::string, float>> out;
-    for (std::size_t i = 0; i < r.overrideCount; ++i) out.emplace_back(r.overrides[i].id, r.overrides[i].value);
+    for (std::size_t i = 0; i < r.count; ++i) out.emplace_back(r.pairs[i].id, r.pairs[i].value);
     return out;
 }
 
-std::vector<std::array<float, 3>> routesOf(const TableRow& r) {
+std::vector<std::array<float, 3>> routesOf(const SoundRow& r) {
     std::vector<std::array<float, 3>> out;
     for (std::size_t i = 0; i < r.routeCount; ++i) out.push_back({r.routes[i][0], r.routes[i][1], r.routes[i][2]});
     return out;
 }
 
-float overrideValue(const TableRow& r, const std::string& id) {
-    for (std::size_t i = 0; i < r.overrideCount; ++i)
-        if (id == r.overrides[i].id) return r.overrides[i].value;
+float overrideValue(const SoundRow& r, const std::string& id) {
+    for (std::size_t i = 0; i < r.count; ++i)
+        if (id == r.pairs[i].id) return r.pairs[i].value;
     throw std::runtime_error(id);
 }
 
@@ -135,8 +135,8 @@ TEST(RoundTwo, RowsInOrderWithSoundsKindsGenresAndListLengths) {
         EXPECT_STREQ(round[i].name, e.name) << e.pos;
         EXPECT_STREQ(round[i].sound, e.sound) << e.pos;
         EXPECT_STREQ(round[i].genres, e.genres) << e.pos;
-        EXPECT_EQ(table[i].kind, e.kind) << e.name;
-        EXPECT_EQ(table[i].overrideCount, e.overrides) << e.name;
+        EXPECT_EQ(static_cast<Kind>(table[i].kind), e.kind) << e.name;
+        EXPECT_EQ(table[i].count, e.overrides) << e.name;
         EXPECT_EQ(table[i].routeCount, e.routes) << e.name;
         for (int m = 0; m < 4; ++m) EXPECT_EQ(table[i].macros[m], e.given[m]) << e.name;
         EXPECT_EQ(round[i].tailMode, 1);
@@ -210,11 +210,11 @@ TEST(RoundTwo, OverrideCensus) {
     const auto table = roundTwoTable();
     std::size_t total = 0;
     for (const auto& r : table) {
-        EXPECT_GE(r.overrideCount, 11u);
-        EXPECT_LE(r.overrideCount, 26u);
+        EXPECT_GE(r.count, 11u);
+        EXPECT_LE(r.count, 26u);
         EXPECT_EQ(overrideProblems(r), std::vector<std::string>{});
         for (const char* id : {"b_morph", "b_level", "env1_r", "f1_cutoff"}) EXPECT_TRUE(hasOverride(r, id)) << r.name << id;
-        total += r.overrideCount;
+        total += r.count;
     }
     EXPECT_EQ(total, 1025u);
     const auto f = idFrequency(table);
@@ -234,10 +234,10 @@ TEST(RoundTwo, TemplateSlotOverrides) {
     int zero = 0;
     std::map<int, float> wheel, pressure;
     for (std::size_t i = 0; i < 64; ++i) {
-        const TableRow& r = table[i];
+        const SoundRow& r = table[i];
         const int pos = static_cast<int>(i) + 101;
-        EXPECT_EQ(hasOverride(r, "mm12_amt"), r.kind == Kind::Fm) << r.name;
-        if (r.kind == Kind::Fm) {
+        EXPECT_EQ(hasOverride(r, "mm12_amt"), static_cast<Kind>(r.kind) == Kind::Fm) << r.name;
+        if (static_cast<Kind>(r.kind) == Kind::Fm) {
             const float v = overrideValue(r, "mm12_amt");
             EXPECT_GE(v, 0.0f);
             EXPECT_LE(v, 0.19f);
@@ -326,7 +326,7 @@ TEST(RoundTwo, TheThreePrintedRowsStandAsWritten) {
          {{3, 7, 0.27f}, {7, 10, 0.13f}}},
     };
     for (const auto& p : printed) {
-        const TableRow& r = table[p.pos - 101];
+        const SoundRow& r = table[p.pos - 101];
         EXPECT_STREQ(r.description, p.description);
         EXPECT_EQ(overridesOf(r), p.overrides) << r.name;
         EXPECT_EQ(routesOf(r), p.routes) << r.name;

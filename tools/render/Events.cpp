@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <sstream>
 
 #include "Schema.h"
@@ -27,14 +25,6 @@ bool parseNumber(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
     return end != nullptr && *end == '\0';
-}
-
-// A double as a float without an undefined conversion: beyond the float
-// range it becomes an infinity, which no range accepts.
-float toFloat(double d) {
-    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
-    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(d);
 }
 
 std::string shortest(double v) {
@@ -179,24 +169,9 @@ std::string parseNumberField(const std::string& text, const char* field, double 
 }
 
 bool parseParamValue(const std::string& id, const std::string& text, float& value) {
-    if (double d = 0.0; parseNumber(text, d)) {
-        value = toFloat(d);
-        return true;
-    }
-    const std::string t = lower(text);
-    if (t == "on" || t == "true" || t == "yes") { value = 1.0f; return true; }
-    if (t == "off" || t == "false" || t == "no") { value = 0.0f; return true; }
-    if (const tarnwick::schema::Spec* entry = tarnwick::schema::find(id); entry && entry->choices) {
-        std::string word = text;
-        std::replace(word.begin(), word.end(), '_', ' ');
-        for (const std::string& w : {text, word}) {
-            std::string up = w;
-            for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            const int i = tarnwick::schema::choiceIndex(entry->choices, up);
-            if (i >= 0) { value = static_cast<float>(i); return true; }
-        }
-    }
-    return false;
+    static const tarnwick::schema::Spec unknown{};
+    const tarnwick::schema::Spec* entry = tarnwick::schema::find(id);
+    return tarnwick::schema::parseValue(entry != nullptr ? *entry : unknown, text, value);
 }
 
 std::string parseSetting(const std::string& assignment, std::string& id, float& value) {

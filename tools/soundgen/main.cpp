@@ -1,0 +1,39 @@
+// sorvane_soundgen TABLE SOUNDS_DIR OUTPUT: reads the sound files of one
+// table (a folder of SOUNDS_DIR, such as round1) and writes the table as C++
+// source. Every fault is printed as "file:line: message"; any fault fails.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "SoundFiles.h"
+
+int main(int argc, char** argv) {
+    using namespace sorvane::soundgen;
+    if (argc != 4) {
+        std::cerr << "usage: sorvane_soundgen TABLE SOUNDS_DIR OUTPUT\n";
+        return 2;
+    }
+    const TableSpec* spec = findTable(argv[1]);
+    if (spec == nullptr) {
+        std::cerr << "sorvane_soundgen: no table '" << argv[1] << "'\n";
+        return 2;
+    }
+    std::vector<std::string> problems;
+    const auto sounds = readTable(std::filesystem::path(argv[2]) / spec->folder, *spec, problems);
+    for (const std::string& p : problems) std::cerr << p << "\n";
+    if (!problems.empty()) return 1;
+    const std::string source = tableSource(*spec, sounds);
+    // Rewritten only when it changes, so that an unchanged table is not compiled again.
+    std::ifstream old(argv[3], std::ios::binary);
+    std::ostringstream current;
+    if (old) current << old.rdbuf();
+    if (!old || current.str() != source) {
+        std::ofstream out(argv[3], std::ios::binary);
+        out << source;
+        if (!out) {
+            std::cerr << "sorvane_soundgen: cannot write " << argv[3] << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
