@@ -3,7 +3,6 @@
 // source. Every fault is printed as "file:line: message"; any fault fails.
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "SoundFiles.h"
 
@@ -23,17 +22,11 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) return 1;
     const std::string source = tableSource(*spec, sounds);
-    // Rewritten only when it changes, so that an unchanged table is not compiled again.
-    std::ifstream old(argv[3], std::ios::binary);
-    std::ostringstream current;
-    if (old) current << old.rdbuf();
-    if (!old || current.str() != source) {
-        std::ofstream out(argv[3], std::ios::binary);
-        out << source;
-        if (!out) {
-            std::cerr << "sorvane_soundgen: cannot write " << argv[3] << "\n";
-            return 1;
-        }
+    std::ofstream out(argv[3], std::ios::binary);
+    out << source;
+    if (!out) {
+        std::cerr << "sorvane_soundgen: cannot write " << argv[3] << "\n";
+        return 1;
     }
     return 0;
 }
