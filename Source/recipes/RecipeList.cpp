@@ -29,10 +29,16 @@ std::vector<Recipe> buildRecipes(tarnwick::SoundTable rows) {
     return recipes;
 }
 
-const std::vector<Recipe>& roundOneRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundOneTable());
+namespace {
+// A round's recipes, built from its table on first use.
+template <SoundTable (*Table)()>
+const std::vector<Recipe>& builtOnce() {
+    static const std::vector<Recipe> table = buildRecipes(Table());
     return table;
 }
+} // namespace
+
+const std::vector<Recipe>& roundOneRecipes() { return builtOnce<roundOneTable>(); }
 
 // Round two lowers the Motion and Space homes of sounds that give those
 // knobs nothing to act on.
@@ -49,30 +55,11 @@ const std::vector<Recipe>& roundTwoRecipes() {
     return table;
 }
 
-const std::vector<Recipe>& roundThreeRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundThreeTable());
-    return table;
-}
-
-const std::vector<Recipe>& roundFourRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundFourTable());
-    return table;
-}
-
-const std::vector<Recipe>& roundFiveRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundFiveTable());
-    return table;
-}
-
-const std::vector<Recipe>& roundSixRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundSixTable());
-    return table;
-}
-
-const std::vector<Recipe>& roundSevenRecipes() {
-    static const std::vector<Recipe> table = buildRecipes(roundSevenTable());
-    return table;
-}
+const std::vector<Recipe>& roundThreeRecipes() { return builtOnce<roundThreeTable>(); }
+const std::vector<Recipe>& roundFourRecipes() { return builtOnce<roundFourTable>(); }
+const std::vector<Recipe>& roundFiveRecipes() { return builtOnce<roundFiveTable>(); }
+const std::vector<Recipe>& roundSixRecipes() { return builtOnce<roundSixTable>(); }
+const std::vector<Recipe>& roundSevenRecipes() { return builtOnce<roundSevenTable>(); }
 
 std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index) {
     std::vector<std::pair<const char*, float>> list;

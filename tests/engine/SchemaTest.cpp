@@ -103,3 +103,42 @@ TEST(Defaults, PresetValuesLayOverTheDefaultsInListOrder) {
     }
     EXPECT_EQ(headless::presetValues(Preset{"Init", "INIT", {}}), defaults);
 }
+
+TEST(SchemaText, ValuesWrittenAsTextReadAsTheSchemaStoresThem) {
+    const struct {
+        const char* id;
+        const char* text;
+        bool ok;
+        float value;
+    } cases[] = {
+        {"f1_cutoff", "950", true, 950.0f},
+        {"f1_cutoff", "-0.25", true, -0.25f},          // ranges are not checked here
+        {"f1_type", "LP 24", true, 1.0f},
+        {"f1_type", "lp_24", true, 1.0f},
+        {"a_engine", "fm_2-op", true, 8.0f},
+        {"mm4_dst", "CUTOFF 1", true, 10.0f},
+        {"lfo1_sync", "1/4t", true, 6.0f},
+        {"fx_rev_on", "off", true, 0.0f},
+        {"fx_rev_on", "Yes", true, 1.0f},
+        {"f2_on", "true", true, 1.0f},
+        {"f1_type", "LP 36", false, 0.0f},
+        {"f1_cutoff", "bright", false, 0.0f},          // words only for choices
+        {"f1_cutoff", "950Hz", false, 0.0f},
+        {"f1_type", "", false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        float v = -99.0f;
+        EXPECT_EQ(schema::parseValue(*schema::find(c.id), c.text, v), c.ok) << c.id << "=" << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.id << "=" << c.text;
+        }
+    }
+}
+
+TEST(SchemaText, ChoiceWordsMatchAsSpeltOrLoosely) {
+    const schema::Spec& dst = *schema::find("mm1_dst");
+    EXPECT_EQ(schema::matchChoice(dst, "REVERB SIZE"), 30);
+    EXPECT_EQ(schema::matchChoice(dst, "reverb_size"), 30);
+    EXPECT_EQ(schema::matchChoice(dst, "REVERB  SIZE"), -1);
+    EXPECT_EQ(schema::matchChoice(*schema::find("f1_cutoff"), "OFF"), -1);   // not a choice
+}
