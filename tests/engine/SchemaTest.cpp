@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "Schema.h"
@@ -124,6 +125,8 @@ TEST(SchemaText, ValuesWrittenAsTextReadAsTheSchemaStoresThem) {
         {"f1_type", "LP 36", false, 0.0f},
         {"f1_cutoff", "bright", false, 0.0f},          // words only for choices
         {"f1_cutoff", "950Hz", false, 0.0f},
+        {"f1_cutoff", " 950", false, 0.0f},
+        {"f1_cutoff", "1e39", true, std::numeric_limits<float>::infinity()},   // beyond float: no range takes it
         {"f1_type", "", false, 0.0f},
     };
     for (const auto& c : cases) {
