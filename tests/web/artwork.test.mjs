@@ -29,6 +29,14 @@ test('images have the sizes and channel kinds the page relies on', () => {
   }
 });
 
+test('the wordmark is a titled vector image in its view box', () => {
+  const svg = readFileSync(webDir + '01-monument.svg', 'utf8');
+  assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg" viewBox="0 0 809\.939 107\.495"/);
+  assert.match(svg, /<title[^>]*>Sorvane<\/title>/);
+  assert.match(svg, /<desc[^>]*>[^<]+<\/desc>/);
+  assert.match(svg, /stop-color="#f1eee3".*stop-color="#d3d8d3".*stop-color="#aeb7b3"/);
+});
+
 test('the knob manifest describes the atlas and traces the grip', () => {
   const manifest = JSON.parse(readFileSync(webDir + 'manifest.json', 'utf8'));
   assert.deepEqual(

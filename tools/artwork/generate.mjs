@@ -385,7 +385,8 @@ export function generate() {
   png('switch-on.png', glideSwitch(true));
   png('key-ivory.png', ivory());
   png('walnut.png', walnut());
-  png('halvorin-logotype.png', lettering('HALVORIN', 4524, 662, 470, 0.34, 0.055, [0.91, 0.88, 0.81]));
+  // Dark artwork: the header shows the logotype inverted.
+  png('halvorin-logotype.png', lettering('HALVORIN', 4524, 662, 470, 0.34, 0.055, [0.09, 0.1, 0.11]));
   png('halvorin-symbol.png', symbol());
   files['01-monument.svg'] = Buffer.from(svgWordmark('SORVANE'));
 

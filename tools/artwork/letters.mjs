@@ -48,26 +48,37 @@ export function glyphStrokes(text, capHeight, tracking) {
   return { segments, advance: x };
 }
 
-// The product wordmark as an SVG of stroked paths.
+// A stroke of width 2r along one segment as a filled outline: a capsule,
+// always traced the same way round, so that overlapping capsules of one path
+// fill as their union.
+function capsule(x1, y1, x2, y2, r) {
+  const length = Math.hypot(x2 - x1, y2 - y1) || 1e-9;
+  const nx = (-(y2 - y1) / length) * r;
+  const ny = ((x2 - x1) / length) * r;
+  const f = (v) => v.toFixed(3);
+  return `M${f(x1 + nx)} ${f(y1 + ny)}L${f(x2 + nx)} ${f(y2 + ny)}` +
+    `A${f(r)} ${f(r)} 0 0 0 ${f(x2 - nx)} ${f(y2 - ny)}L${f(x1 - nx)} ${f(y1 - ny)}` +
+    `A${f(r)} ${f(r)} 0 0 0 ${f(x1 + nx)} ${f(y1 + ny)}Z`;
+}
+
+// The product wordmark: the name in extended capitals, drawn as filled
+// outlines with a vertical nickel gradient, fitted to its view box.
 export function svgWordmark(text) {
-  const cap = 100;
-  const stroke = 7;
-  const { advance } = glyphStrokes(text, cap, 0.42);
-  const width = Math.ceil(advance + 2 * stroke + 8);
-  const height = cap + 2 * stroke + 8;
-  const paths = [];
-  let x = 0;
-  [...text].forEach((letter, index) => {
-    const [glyphWidth, lines] = GLYPHS[letter];
-    if (index > 0) x += 0.42 * cap;
-    for (const line of lines) {
-      const d = line.map(([u, v], i) => `${i ? 'L' : 'M'}${(x + u * cap).toFixed(2)} ${(v * cap).toFixed(2)}`).join('');
-      paths.push(`<path d="${d}"/>`);
-    }
-    x += glyphWidth * cap;
-  });
-  const shift = stroke + 4;
-  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" width="${width}" height="${height}" role="img" aria-label="${text}">\n` +
-    `<g transform="translate(${shift} ${shift})" fill="none" stroke="#e9e2d2" stroke-width="${stroke}" stroke-linecap="round" stroke-linejoin="round">\n` +
-    paths.join('\n') + '\n</g>\n</svg>\n';
+  const [width, height] = [809.939, 107.495];
+  const stroke = 9;
+  const cap = height - stroke - 2;
+  const { segments, advance } = glyphStrokes(text, cap, 0.42);
+  const extend = (width - stroke - 2) / advance;
+  const ox = 1 + stroke / 2;
+  const oy = 1 + stroke / 2;
+  const outline = segments
+    .map(([x1, y1, x2, y2]) => capsule(ox + x1 * extend, oy + y1, ox + x2 * extend, oy + y2, stroke / 2))
+    .join('');
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}" role="img" aria-labelledby="wordmark-title wordmark-desc">\n` +
+    `<title id="wordmark-title">${text[0]}${text.slice(1).toLowerCase()}</title>\n` +
+    `<desc id="wordmark-desc">The product name in extended monoline capitals with a nickel finish.</desc>\n` +
+    '<defs><linearGradient id="nickel" x1="0" y1="0" x2="0" y2="1">' +
+    '<stop offset="0" stop-color="#f1eee3"/><stop offset=".48" stop-color="#d3d8d3"/><stop offset="1" stop-color="#aeb7b3"/>' +
+    '</linearGradient></defs>\n' +
+    `<path fill="url(#nickel)" fill-rule="nonzero" d="${outline}"/>\n</svg>\n`;
 }

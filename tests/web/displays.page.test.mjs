@@ -1,0 +1,123 @@
+// The display components inside the real page, served by the page tests'
+// host (its processor model, or the host named by SORVANE_PAGE_HOST): the
+// scope while a note plays, paused and released, the filmstrip knobs that
+// the faceplate moves, and the Advanced switch of the Lite edition.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
+
+const { host, browser } = pageSuite();
+const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
+mkdirSync(shots, { recursive: true });
+
+const scope = (page) => page.evaluate(() => ({ ...document.getElementById('stereo-scope').dataset }));
+
+// Counts the scope renderer's drawings from now on.
+const countDraws = (page) => page.evaluate(() => {
+  const renderer = window.LiveWaveform;
+  window.scopeDraws = 0;
+  window.LiveWaveform = { draw: (...a) => { window.scopeDraws += 1; return renderer.draw(...a); }, reset: renderer.reset };
+});
+
+const probe = (page, x, y) => page.evaluate(([ux, uy]) => {
+  const canvas = document.getElementById('stereo-scope');
+  const [r, g, b] = canvas.getContext('2d').getImageData(Math.round(ux * 2), Math.round(uy * 2), 1, 1).data;
+  return { r, g, b };
+}, [x, y]);
+
+test('the scope draws while a note plays, holds a repeated frame and shows the idle lines after the release', async () => {
+  await host.fresh();
+  const { page, errors } = await openPage(browser, host.root);
+  const idle = await scope(page);
+  assert.equal(idle.peak, '0');
+  assert.equal(await page.evaluate(() => document.getElementById('field-svg').style.display), 'none');
+
+  await host.midi(60, 100);
+  await until(async () => Number((await scope(page)).peak) > 0);
+  const first = Number((await scope(page)).sequence);
+  await until(async () => Number((await scope(page)).sequence) > first);
+  const live = await scope(page);
+  assert.equal(live.source, 'native-output');
+  await page.waitForTimeout(400);
+  await page.locator('.lens').screenshot({ path: shots + 'page-scope-live.png' });
+
+  // Audio paused: the frames repeat, the reads go on, nothing is redrawn.
+  await host.audio(false);
+  await sleep(100);
+  await countDraws(page);
+  await host.clearLog();
+  await sleep(400);
+  const reads = (await host.calls('waveform')).length;
+  assert.ok(reads > 5, `waveform reads while paused: ${reads}`);
+  assert.equal(await page.evaluate(() => window.scopeDraws), 0);
+
+  await host.audio(true);
+  await host.midi(60, 0);
+  await until(async () => (await scope(page)).peak === '0');
+  await page.waitForTimeout(200);
+  const upper = await probe(page, 150, 119);
+  const lower = await probe(page, 150, 179);
+  assert.ok(upper.r > upper.b && upper.r > 20, `coral idle line ${JSON.stringify(upper)}`);
+  assert.ok(lower.b > lower.r && lower.g > lower.r, `cyan idle line ${JSON.stringify(lower)}`);
+  await page.locator('.lens').screenshot({ path: shots + 'page-scope-silent.png' });
+  assert.deepEqual(errors, []);
+});
+
+test('hiding the page silences the scope and showing it brings the frames back', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  await host.midi(64, 100);
+  await until(async () => Number((await scope(page)).peak) > 0);
+  await setHidden(page, true);
+  // Silence is drawn at once; a read already in flight may still bring one
+  // frame, which the watchdog then turns back to silence.
+  await until(async () => (await scope(page)).peak === '0', { timeout: 450 });
+  await setHidden(page, false);
+  await until(async () => Number((await scope(page)).peak) > 0);
+  await host.midi(64, 0);
+});
+
+test('the filmstrip follows the faceplate knobs', async () => {
+  await host.fresh();
+  const { page, errors } = await openPage(browser, host.root, { width: 1200, height: 440 });
+  await page.evaluate(() => window.HeritageKnob.ready);
+  const knobs = await page.evaluate(() => Array.from(document.querySelectorAll('.knob'), (k) => ({
+    key: k.dataset.key, value: k.getAttribute('aria-valuenow'),
+    frame: k.querySelector('.heritage-canvas')?.dataset.frame,
+  })));
+  assert.equal(knobs.length, 6);
+  for (const k of knobs) assert.equal(k.frame, String(Math.round(Number(k.value))), k.key);
+
+  for (const [key, expected] of [['End', 100], ['Home', 0]]) {
+    await page.focus('.knob[data-key="motion"]');
+    await page.keyboard.press(key);
+    await until(() => page.evaluate((frame) => document.querySelector('.knob[data-key="motion"] .heritage-canvas').dataset.frame === frame, String(expected)));
+  }
+  // Screenshots of the faceplate with every knob at 0, 50 and 100, set
+  // through the instrument as the host would.
+  for (const target of [0, 50, 100]) {
+    await page.evaluate(async (v) => {
+      for (const key of ['motion', 'texture', 'color', 'space', 'glideAmount', 'output']) {
+        await window.instrumentCommand('set', key, v, true);
+      }
+    }, target);
+    await until(() => page.evaluate((frame) => Array.from(document.querySelectorAll('.heritage-canvas'))
+      .every((c) => c.dataset.frame === frame), String(target)));
+    await page.screenshot({ path: `${shots}page-knobs-${target}.png` });
+  }
+  assert.deepEqual(errors, []);
+});
+
+test('Lite edition: the Advanced switch is hidden and snapshots reach the panel', async () => {
+  await host.fresh();
+  const { page } = await openPage(browser, host.root);
+  const state = await page.evaluate(() => {
+    const toggle = document.getElementById('advanced-toggle');
+    toggle.click();
+    return { hidden: toggle.hidden, disabled: toggle.disabled, panel: document.getElementById('advanced-panel').hidden,
+      lite: window.SorvaneEdition.lite, title: toggle.title };
+  });
+  assert.deepEqual(state, { hidden: true, disabled: true, panel: true, lite: true, title: 'Open synthesis and effect controls' });
+});
