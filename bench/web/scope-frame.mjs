@@ -5,7 +5,10 @@
 // renderer's share of all main-thread task time, and the browser's CPU use
 // while the page is idle and visible.
 //
-//   node bench/web/scope-frame.mjs [--frames 600] [--knobs 100]
+//   node bench/web/scope-frame.mjs [--frames 600] [--knobs 100] [--web DIR ...]
+//
+// Each --web names a copy of the page files (for instance an earlier
+// build's, from git worktree add); all are measured in one run, in turn.
 import { readFileSync, readdirSync } from 'node:fs';
 import { startStaticServer } from '../../tests/web/static-server.mjs';
 import { launchBrowser } from '../../tests/web/harness.mjs';
@@ -73,67 +76,65 @@ function rendererMainCpuSeconds() {
   return total;
 }
 
-const server = await startStaticServer();
+const webDirs = process.argv.flatMap((arg, i) => (process.argv[i - 1] === '--web' ? [arg.replace(/\/?$/, '/')] : []));
 const browser = await launchBrowser();
-const page = await browser.newPage({ viewport: { width: 1200, height: 440 } });
-await page.goto(`${server.url}/test/displays.html`);
-await page.evaluate(() => window.HeritageKnob.ready);
-await page.evaluate((v) => {
-  for (const knob of document.querySelectorAll('.knob')) knob.setAttribute('aria-valuenow', String(v));
-}, knobs);
 
-if (detached) await page.evaluate(() => { document.getElementById('stereo-scope').style.display = 'none'; });
-const cdp = await page.context().newCDPSession(page);
-await cdp.send('Performance.enable');
-const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+async function measure(webDir) {
+  const server = await startStaticServer(webDir);
+  const page = await browser.newPage({ viewport: { width: 1200, height: 440 } });
+  await page.goto(`${server.url}/test/displays.html`);
+  await page.evaluate(() => window.HeritageKnob.ready.catch(() => {}));
+  await page.evaluate((v) => {
+    for (const knob of document.querySelectorAll('.knob')) knob.setAttribute('aria-valuenow', String(v));
+  }, knobs);
+  if (detached) await page.evaluate(() => { document.getElementById('stereo-scope').style.display = 'none'; });
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
 
-// Warm up (glass rendering, optics rising to the knob values), then measure.
-await page.evaluate(() => new Promise((resolve) => {
-  let n = 0;
-  const step = () => {
-    window.applyWaveformState(window.scopeFeed.frame(n / 60));
-    n += 1;
-    if (n < 90) requestAnimationFrame(step); else resolve();
-  };
-  requestAnimationFrame(step);
-}));
-const tasksBefore = await taskTime();
-const mainBefore = rendererMainCpuSeconds();
-const result = await page.evaluate((frames) => new Promise((resolve) => {
-  const times = [];
-  let n = 0;
-  const began = performance.now();
-  const step = () => {
-    const frame = window.scopeFeed.frame(1.5 + n / 60);
-    const t0 = performance.now();
-    window.applyWaveformState(frame);
-    times.push(performance.now() - t0);
-    n += 1;
-    if (n < frames) requestAnimationFrame(step);
-    else resolve({ times, wall: performance.now() - began });
-  };
-  requestAnimationFrame(step);
-}), count);
-const tasksAfter = await taskTime();
-const mainAfter = rendererMainCpuSeconds();
+  // Warm up (glass rendering, optics rising to the knob values), then measure.
+  const feed = (frames, start) => page.evaluate(([n0, total]) => new Promise((resolve) => {
+    const times = [];
+    let n = 0;
+    const began = performance.now();
+    const step = () => {
+      const frame = window.scopeFeed.frame(n0 + n / 60);
+      const t0 = performance.now();
+      window.applyWaveformState(frame);
+      times.push(performance.now() - t0);
+      n += 1;
+      if (n < total) requestAnimationFrame(step);
+      else resolve({ times, wall: performance.now() - began });
+    };
+    requestAnimationFrame(step);
+  }), [start, frames]);
+  await feed(90, 0);
+  const tasksBefore = await taskTime();
+  const mainBefore = rendererMainCpuSeconds();
+  const result = await feed(count, 1.5);
+  const tasksAfter = await taskTime();
+  const mainAfter = rendererMainCpuSeconds();
 
-const sorted = [...result.times].sort((a, b) => a - b);
-const frames = sorted.length;
-console.log(`scope with optics (knobs at ${knobs}), 1200x440, ${frames} frames`);
-console.log(`  draw per frame: median ${quantile(sorted, 0.5).toFixed(3)} ms, p95 ${quantile(sorted, 0.95).toFixed(3)} ms, max ${sorted.at(-1).toFixed(3)} ms`);
-console.log(`  main-thread task time per animation frame: ${(((tasksAfter - tasksBefore) * 1000) / frames).toFixed(3)} ms`);
-console.log(`  renderer main-thread CPU per animation frame: ${(((mainAfter - mainBefore) * 1000) / frames).toFixed(3)} ms`);
-console.log(`  frame interval: ${(result.wall / frames).toFixed(2)} ms`);
+  const sorted = [...result.times].sort((a, b) => a - b);
+  const frames = sorted.length;
+  console.log(`${webDir || 'web/'}: scope with optics (knobs at ${knobs}), 1200x440, ${frames} frames`);
+  console.log(`  draw call per frame: median ${quantile(sorted, 0.5).toFixed(3)} ms, p95 ${quantile(sorted, 0.95).toFixed(3)} ms, max ${sorted.at(-1).toFixed(3)} ms`);
+  console.log(`  main-thread task time per animation frame: ${(((tasksAfter - tasksBefore) * 1000) / frames).toFixed(3)} ms`);
+  console.log(`  renderer main-thread CPU per animation frame: ${(((mainAfter - mainBefore) * 1000) / frames).toFixed(3)} ms`);
+  console.log(`  frame interval: ${(result.wall / frames).toFixed(2)} ms`);
 
-// Idle: frames stop, the watchdog draws silence once, then only its 150 ms check runs.
-await page.waitForTimeout(1000);
-const cpu0 = browserCpuSeconds();
-const idleTasks0 = await taskTime();
-await page.waitForTimeout(10000);
-const cpu1 = browserCpuSeconds();
-const idleTasks1 = await taskTime();
-console.log(`  idle page, visible: browser CPU ${(((cpu1 - cpu0) / 10) * 100).toFixed(2)} % of a core, ` +
-  `page main thread ${(((idleTasks1 - idleTasks0) / 10) * 1000).toFixed(2)} ms per second`);
+  // Idle: frames stop, the watchdog draws silence once, then only its 150 ms check runs.
+  await page.waitForTimeout(1000);
+  const cpu0 = browserCpuSeconds();
+  const idleTasks0 = await taskTime();
+  await page.waitForTimeout(10000);
+  const cpu1 = browserCpuSeconds();
+  const idleTasks1 = await taskTime();
+  console.log(`  idle page, visible: browser CPU ${(((cpu1 - cpu0) / 10) * 100).toFixed(2)} % of a core, ` +
+    `page main thread ${(((idleTasks1 - idleTasks0) / 10) * 1000).toFixed(2)} ms per second`);
+  await page.close();
+  await server.close();
+}
 
+for (const dir of webDirs.length ? webDirs : [undefined]) await measure(dir);
 await browser.close();
-await server.close();

@@ -8,7 +8,7 @@ import { existsSync } from 'node:fs';
 import { basename, extname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const webDir = fileURLToPath(new URL('../../web/', import.meta.url));
+const defaultWebDir = fileURLToPath(new URL('../../web/', import.meta.url));
 const pageDir = fileURLToPath(new URL('./pages/', import.meta.url));
 const fixtureDir = fileURLToPath(new URL('./fixtures/', import.meta.url));
 
@@ -17,7 +17,7 @@ const TYPES = {
   '.json': 'application/json', '.png': 'image/png', '.svg': 'image/svg+xml',
 };
 
-function locate(pathname) {
+function locate(pathname, webDir) {
   const name = basename(decodeURIComponent(pathname));
   if (!name || name.startsWith('.')) return null;
   if (pathname.startsWith('/test/')) return existsSync(pageDir + name) ? pageDir + name : null;
@@ -25,10 +25,11 @@ function locate(pathname) {
   return null;
 }
 
-export function startStaticServer() {
+// webDir: another copy of the page files to serve (a benchmark compares two).
+export function startStaticServer(webDir = defaultWebDir) {
   const server = http.createServer(async (request, response) => {
     const { pathname } = new URL(request.url, 'http://localhost');
-    const path = locate(pathname);
+    const path = locate(pathname, webDir);
     if (!path) {
       response.writeHead(404, { 'Content-Type': 'text/plain' });
       response.end('not found');
