@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a release build with all tests,
-# the engine's tests again in a build without its SSE2 paths (as a processor
-# without SSE2, such as an ARM one, builds it), then the framework-free
-# layers under AddressSanitizer and UBSan, then the page tests.
+# Builds everything and runs every test: a release build with all tests (the
+# plug-in's through its shared code, the built VST3 bundle through our own
+# headless host, the standalone program under a virtual display), the
+# engine's tests again in a build without its SSE2 paths (as a processor
+# without SSE2, such as an ARM one, builds it), then the layers and the
+# processor under AddressSanitizer and UBSan, then the processor's tests under
+# ThreadSanitizer (the framework's modules instrumented too), then the page
+# tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,11 +20,16 @@ cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORV
 cmake --build build/scalar -j"$jobs" --target engine_tests
 ctest --test-dir build/scalar --output-on-failure -j"$jobs" -R '^engine_tests[.]'
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF \
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1"
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BENCHMARKS=OFF \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+cmake --build build/tsan -j"$jobs" --target processor_tests
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/processor_tests --gtest_brief=1
 
 # The page in Debian's Chromium, against the test backend in tests/web (or
 # the host named by SORVANE_PAGE_HOST); setup.sh has installed the npm

@@ -56,8 +56,15 @@ void PrototypeProcessor::command(const juce::Array<juce::var>& args) {
     synchroniseUndo();
     if (args.isEmpty())
         return;
+    const int programBefore = getCurrentProgram();
+    runCommand(args[0].toString(), args);
+    // A program the page changed is shown to the host, which would otherwise
+    // keep showing the previous one.
+    if (getCurrentProgram() != programBefore)
+        updateHostDisplay(ChangeDetails().withProgramChanged(true));
+}
 
-    const juce::String word = args[0].toString();
+void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<juce::var>& args) {
     if (word == "set") {
         if (args.size() < 3)
             return;

@@ -164,6 +164,7 @@ private:
     int currentProgram() const noexcept;
     void handleMidi(const juce::uint8* data, int numBytes) noexcept;
     void writeNotified(const char* id, float plainValue, bool gesture);
+    void runCommand(const juce::String& word, const juce::Array<juce::var>& args);
     void randomSound();
     void restoreUndo();
 

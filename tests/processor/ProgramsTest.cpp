@@ -230,3 +230,36 @@ TEST(AdvancedValues, DefaultsWithTheSoundsNoteEnding) {
     p.advancedValue(41, 5.0f, false);
     EXPECT_FLOAT_EQ(plain(p, "adv_gate_ms"), 20.0f);
 }
+
+// The host hears of a program that the page changed, so it does not show a
+// stale one; a command that leaves the program alone says nothing.
+TEST(Programs, PageProgramChangesAreShownToTheHost) {
+    struct Listener : juce::AudioProcessorListener {
+        int programChanges = 0;
+        void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details) override {
+            programChanges += details.programChanged ? 1 : 0;
+        }
+    };
+    const struct {
+        const char* name;
+        juce::Array<juce::var> command;
+        int notifications;
+    } cases[] = {
+        {"preset", args("preset", 19), 1},
+        {"preset of the current program", args("preset", 36), 0},
+        {"random", args("random"), 1},
+        {"set of the preset parameter", args("set", "preset", 26), 1},
+        {"a macro", args("set", "motion", 70), 0},
+        {"reset", args("reset"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrototypeProcessor p;
+        Listener listener;
+        p.addListener(&listener);
+        p.command(c.command);
+        p.removeListener(&listener);
+        EXPECT_EQ(listener.programChanges, c.notifications);
+    }
+}

@@ -1,0 +1,71 @@
+// The audio thread against the message thread, as a host and the page drive
+// them at the same time. Meant for the ThreadSanitizer build, where any
+// unsynchronised access between the two fails the run; the release build runs
+// it too and checks that the output stays sound.
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "ProcessorTestUtil.h"
+
+using namespace sorvane::test;
+
+TEST(ProcessorThreads, AudioThreadAgainstStateCommandsAndPrograms) {
+    auto p = preparedProcessor(256);
+    juce::MemoryBlock saved;
+    p->getStateInformation(saved);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0};
+    std::atomic<bool> finite{true};
+    std::thread audio([&] {
+        juce::AudioBuffer<float> buffer(2, 256);
+        juce::MidiBuffer midi;
+        int n = 0;
+        while (!stop.load()) {
+            midi.clear();
+            midi.addEvent(juce::MidiMessage::noteOn(1 + n % 3, 48 + n % 24, juce::uint8(90)), n % 200);
+            midi.addEvent(juce::MidiMessage::noteOff(1 + (n + 1) % 3, 48 + (n + 7) % 24), 210);
+            if (n % 17 == 0)
+                midi.addEvent(juce::MidiMessage::controllerEvent(1, 123, 0), 240);
+            {
+                const juce::ScopedLock lock(p->getCallbackLock());  // as the wrappers call it
+                p->processBlock(buffer, midi);
+            }
+            for (int c = 0; c < 2; ++c)
+                if (!std::isfinite(buffer.getMagnitude(c, 0, 256)))
+                    finite.store(false);
+            ++n;
+            blocks.fetch_add(1);
+        }
+    });
+
+    const int programs[] = {19, 36, 26, 970};
+    for (int round = 0; round < 24; ++round) {
+        p->keyboardCommand(args(round % 2 ? "off" : "on", 60 + round % 12, 0.7));
+        p->keyboardSnapshot();
+        p->waveformSnapshot();
+        p->command(args("set", "motion", 20.0 + round));
+        p->command(args("random"));
+        p->snapshot();
+        if (round % 4 == 0)
+            p->setCurrentProgram(programs[(round / 4) % 4]);
+        if (round % 5 == 0)
+            p->command(args("undo"));
+        juce::MemoryBlock state;
+        p->getStateInformation(state);
+        const juce::MemoryBlock& restored = round % 3 ? state : saved;
+        p->setStateInformation(restored.getData(), static_cast<int>(restored.getSize()));
+        if (round % 6 == 0)
+            p->command(args("reset"));
+        if (round % 8 == 0)
+            p->keyboardCommand(args("release"));
+        const int seen = blocks.load();
+        while (blocks.load() < seen + 2)
+            std::this_thread::yield();
+    }
+    stop.store(true);
+    audio.join();
+    EXPECT_TRUE(finite.load());
+    EXPECT_GT(blocks.load(), 24);
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Starts the standalone program under a virtual display, waits for its window,
+# optionally saves a screenshot of the display, asks the program to quit
+# (SIGINT, which the framework's event loop turns into a normal quit) and
+# checks that it ends cleanly. Usage: check_standalone.sh PROGRAM [SCREENSHOT.png]
+set -euo pipefail
+program=$1
+screenshot=${2:-}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+
+if [ -z "${DISPLAY:-}" ] || [ -z "${SORVANE_UNDER_XVFB:-}" ]; then
+  exec env SORVANE_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
+fi
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+setsid "$program" >"$log" 2>&1 &
+pid=$!
+group=$pid
+cleanup() { kill -KILL -- "-$group" 2>/dev/null || true; }
+trap 'cleanup; rm -f "$log"' EXIT
+
+shown=""
+for _ in $(seq 1 200); do
+  if xwininfo -root -tree 2>/dev/null | grep -q '"Halvorin Sorvane"'; then
+    shown=yes
+    break
+  fi
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$shown" ]; then
+  echo "the standalone program showed no window"; cat "$log"; exit 1
+fi
+sleep 1  # let it paint
+xwininfo -root -tree | grep '"Halvorin Sorvane"' | head -1
+if [ -n "$screenshot" ]; then
+  if command -v import >/dev/null; then
+    import -window root "$screenshot"
+  else
+    xwd -root -silent > "${screenshot%.png}.xwd"
+  fi
+fi
+
+kill -INT "$pid"
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the standalone program did not quit"; exit 1
+fi
+status=0
+wait "$pid" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "the standalone program ended with status $status"; cat "$log"; exit 1
+fi
+echo "standalone: window shown, quit cleanly"
