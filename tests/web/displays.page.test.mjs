@@ -110,14 +110,39 @@ test('the filmstrip follows the faceplate knobs', async () => {
   assert.deepEqual(errors, []);
 });
 
+test('with the knob manifest failing the page still reveals, its knobs in their style-sheet form', async () => {
+  await host.fresh();
+  const failing = {
+    async newContext(options) {
+      const context = await browser.newContext(options);
+      await context.route('**/manifest.json*', (route) => route.fulfill({ status: 500, body: 'unavailable' }));
+      return context;
+    },
+  };
+  const { page } = await openPage(failing, host.root);
+  const state = await page.evaluate(() => ({
+    reason: window.sorvaneRevealReason,
+    errors: Array.from(document.querySelectorAll('.knob-body'), (b) => b.dataset.heritageError),
+    canvases: document.querySelectorAll('.heritage-canvas').length,
+    mounted: document.querySelectorAll('.heritage-knob').length,
+  }));
+  assert.equal(state.reason, 'ready');
+  assert.equal(state.errors.length, 6);
+  assert.ok(state.errors.every((e) => e === 'Cannot load Heritage manifest'), JSON.stringify(state.errors));
+  assert.equal(state.canvases, 0);
+  assert.equal(state.mounted, 0);
+});
+
 test('Lite edition: the Advanced switch is hidden and snapshots reach the panel', async () => {
   await host.fresh();
   const { page } = await openPage(browser, host.root);
   const state = await page.evaluate(() => {
     const toggle = document.getElementById('advanced-toggle');
     toggle.click();
-    return { hidden: toggle.hidden, disabled: toggle.disabled, panel: document.getElementById('advanced-panel').hidden,
-      lite: window.SorvaneEdition.lite, title: toggle.title };
+    return { display: getComputedStyle(toggle).display, disabled: toggle.disabled, tabIndex: toggle.tabIndex,
+      panel: document.getElementById('advanced-panel').hidden, lite: window.SorvaneEdition.lite, title: toggle.title };
   });
-  assert.deepEqual(state, { hidden: true, disabled: true, panel: true, lite: true, title: 'Open synthesis and effect controls' });
+  assert.deepEqual(state, {
+    display: 'none', disabled: true, tabIndex: -1, panel: true, lite: true, title: 'Open synthesis and effect controls',
+  });
 });
