@@ -95,6 +95,13 @@ std::string parseEvent(const std::vector<std::string>& tok, double bpm, int orde
         return std::string("expected '<time> ") + form->kind + (*form->arguments ? " " : "") + form->arguments + "'";
 
     std::string err;
+    // A 0..127 controller value or pressure into e.b.
+    const auto value = [&](const std::string& text) {
+        int v = 0;
+        std::string problem = parseInt(text, "value", 0, 127, v);
+        e.b = static_cast<float>(v);
+        return problem;
+    };
     if (kind == "on") {
         e.kind = Event::NoteOn;
         int velocity = 100;
@@ -124,24 +131,18 @@ std::string parseEvent(const std::vector<std::string>& tok, double bpm, int orde
         return {};
     } else if (kind == "cc") {
         e.kind = Event::Controller;
-        int value = 0;
         err = parseInt(tok[2], "controller", 0, 127, e.a);
-        if (err.empty()) err = parseInt(tok[3], "value", 0, 127, value);
-        e.b = static_cast<float>(value);
+        if (err.empty()) err = value(tok[3]);
     } else if (kind == "bend") {
         e.kind = Event::Bend;
         err = parseFloat(tok[2], "position", -1.0, 1.0, e.b);
     } else if (kind == "pressure") {
         e.kind = Event::Pressure;
-        int value = 0;
-        err = parseInt(tok[2], "value", 0, 127, value);
-        e.b = static_cast<float>(value);
+        err = value(tok[2]);
     } else if (kind == "poly") {
         e.kind = Event::PolyPressure;
-        int value = 0;
         err = parseInt(tok[2], "key", 0, 127, e.a);
-        if (err.empty()) err = parseInt(tok[3], "value", 0, 127, value);
-        e.b = static_cast<float>(value);
+        if (err.empty()) err = value(tok[3]);
     } else if (kind == "set") {
         e.kind = Event::Param;
         err = parseSetting(tok[2], e.id, e.value);
