@@ -139,6 +139,16 @@ TEST(SimdLevels, EveryLevelRendersTheSameSamples) {
     }
 }
 
+// The snapshots come from the vector kernels. A build without them (the
+// scalar fallback, SORVANE_SCALAR) rounds differently in its sine and
+// exponential and in the filters' feedback and lands within about -82 dB of
+// them; it is held to -70 dB here, its own bits to the golden test's column.
+#if TARNWICK_SSE2
+constexpr float kReferenceTolerance = 1e-5f;
+#else
+constexpr float kReferenceTolerance = 3e-4f;
+#endif
+
 TEST(EngineReference, SoundsOfEveryEngineRenderWithinMinus100DbOfTheReference) {
     const char* write = std::getenv("SORVANE_WRITE_ENGINE_REFERENCE");
     if (write != nullptr) {
@@ -168,7 +178,7 @@ TEST(EngineReference, SoundsOfEveryEngineRenderWithinMinus100DbOfTheReference) {
         for (float v : r) peak = std::max(peak, std::fabs(v));
         for (size_t i = 0; i < snap.size(); ++i) worst = std::max(worst, std::fabs(snap[i] - ref[i]));
         EXPECT_GT(peak, 1e-3f) << "engine " << engine << " is silent";
-        EXPECT_LE(worst, 1e-5f * peak) << "engine " << engine;
+        EXPECT_LE(worst, kReferenceTolerance * peak) << "engine " << engine;
         ++rows;
     }
     EXPECT_EQ(rows, kEngines);
