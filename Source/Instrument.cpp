@@ -5,6 +5,7 @@
 
 #include "Bank.h"
 #include "Headless.h"
+#include "Numeric.h"
 #include "Wavetables.h"
 
 namespace halvorin {
@@ -51,7 +52,10 @@ float Instrument::outputLevel(float o) noexcept {
     return std::pow(10.0f, (o - 50.0f) * k / 20.0f);
 }
 
-void Instrument::prepare(double sampleRate) {
+void Instrument::prepare(double requestedRate) {
+    // A rate the engine cannot run at twice of (not finite, not positive,
+    // out of its range) is taken as the nearest one it can.
+    const double sampleRate = std::min(tarnwick::clampSampleRate(requestedRate), tarnwick::kMaxSampleRate / 2.0);
     hostRate = sampleRate;
     tarnwick::wt::tables();
     sounds();

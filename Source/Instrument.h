@@ -50,7 +50,9 @@ public:
     Instrument(const Instrument&) = delete;
     Instrument& operator=(const Instrument&) = delete;
 
-    // Set-up for a host sample rate; restarts every state. May allocate.
+    // Set-up for a host sample rate; restarts every state. May allocate. A
+    // rate the engine cannot run at twice of (not finite, not positive, out
+    // of range) is taken as the nearest one it can.
     void prepare(double sampleRate);
     // Overwrites numSamples samples of both channels with the output.
     void render(float* left, float* right, int numSamples) noexcept;

@@ -337,6 +337,20 @@ TEST(InstrumentChain, NonFiniteSampleSilencesOneChunkThenNewNotesPlay) {
     for (int i = 0; i < 4800; ++i) ASSERT_TRUE(std::isfinite(rig.left[static_cast<std::size_t>(i)]));
 }
 
+TEST(InstrumentChain, UnusableRatesAreTakenAsTheNearestUsableOne) {
+    const double cases[][2] = {{0.0, 8000.0},   {-44100.0, 8000.0}, {std::numeric_limits<double>::quiet_NaN(), 8000.0},
+                               {1e9, 768000.0}, {std::numeric_limits<double>::infinity(), 768000.0}};
+    for (const auto& c : cases) {
+        Rig rig(1);
+        rig.prepare(c[0]);
+        EXPECT_EQ(rig.inst->hostRate, c[1]) << c[0];
+        rig.inst->noteOn(60, 0.8f, 1);
+        rig.render(2000);
+        for (int i = 0; i < 2000; ++i) ASSERT_TRUE(std::isfinite(rig.left[static_cast<std::size_t>(i)])) << c[0];
+        EXPECT_GT(rig.peak(2000), 1e-3f) << c[0];
+    }
+}
+
 TEST(InstrumentChain, ChordOnTheDefaultBankSoundIsFiniteAndAudible) {
     auto inst = std::make_unique<halvorin::Instrument>();
     inst->prepare(48000.0);
