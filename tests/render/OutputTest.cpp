@@ -1,10 +1,14 @@
 // The renderer's output: the WAV size limit checked before anything is
-// rendered or written, the streamed file, and the renderer refusing bad
-// input with a message and no file.
+// rendered or written, the streamed file, the renderer refusing bad input
+// with a message and no file, and its output at the host rate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -109,6 +113,47 @@ TEST(RenderTool, RefusesBadInputWithAMessageAndNoFile) {
         EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
         EXPECT_EQ(slurp(log).rfind(c.message, 0), 0u) << c.args << "\n" << slurp(log);
         EXPECT_FALSE(exists(out)) << c.args;
+        std::remove(log.c_str());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The renderer plays through the instrument: the file is at the host rate,
+// one frame per host sample, and the sound comes out finite and audible.
+TEST(RenderTool, WritesTheInstrumentsOutputAtTheHostRate) {
+    const std::string tool = std::string(SORVANE_BINARY_DIR) + "/tools/render/sorvane_render";
+    for (const int rate : {48000, 44100}) {
+        const std::string out = tempPath("instrument.wav"), log = tempPath("instrument.json");
+        const std::string cmd = tool + " --sound 36 --rate " + std::to_string(rate) +
+                                " -x '0 note 60 100 0.3; 0 note 64 100 0.3' --length 0.5 -o " + out + " >" + log;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const std::string summary = slurp(log);
+        EXPECT_NE(summary.find("\"hostRate\":" + std::to_string(rate)), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\"frames\":" + std::to_string(rate / 2)), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\"nonFinite\":0"), std::string::npos) << summary;
+
+        const std::string wav = slurp(out);
+        ASSERT_GT(wav.size(), 44u);
+        std::uint32_t fileRate = 0;
+        std::memcpy(&fileRate, wav.data() + 24, 4);
+        EXPECT_EQ(fileRate, static_cast<std::uint32_t>(rate));
+        const std::size_t data = wav.find("data");
+        ASSERT_NE(data, std::string::npos);
+        std::uint32_t bytes = 0;
+        std::memcpy(&bytes, wav.data() + data + 4, 4);
+        EXPECT_EQ(bytes, static_cast<std::uint32_t>(rate / 2) * 8u);  // stereo 32-bit float
+        float peak = 0.0f;
+        for (std::size_t at = data + 8; at + 4 <= wav.size(); at += 4) {
+            float v = 0.0f;
+            std::memcpy(&v, wav.data() + at, 4);
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_GT(peak, 0.01f);
+        EXPECT_LE(peak, 1.2f);
+        std::remove(out.c_str());
         std::remove(log.c_str());
     }
 }
