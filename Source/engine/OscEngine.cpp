@@ -28,17 +28,6 @@ struct SpreadTable {
 };
 const SpreadTable kSpread;
 
-int mipFor(float inc) noexcept {
-    const float q = 0.45f / std::max(inc, 1e-6f);
-    int d = 0;
-    float limit = 1024.0f;
-    while (d < 10 && q < limit) {
-        ++d;
-        limit *= 0.5f;
-    }
-    return d;
-}
-
 } // namespace
 
 void OscEngine::prepare(double rate, unsigned seed) {
@@ -135,7 +124,7 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     const double rate = sampleRate;
     for (int i = 0; i < voices; ++i) {
         increment[i] = clampf(static_cast<float>(frequencyHz * cacheSpread[i] / rate), 0.0f, 0.45f);
-        mipLevel[i] = mipFor(increment[i]);
+        mipLevel[i] = wt::levelFor(increment[i]);
         const float a = i == 0 ? level : level * blend;
         gainLeft[i] = cacheCos[i] * a * 1.41421f;
         gainRight[i] = cacheSin[i] * a * 1.41421f;
@@ -169,8 +158,10 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         const int f0 = clampi(static_cast<int>(m), 0, wt::kFrames - 1);
         const int f1 = std::min(f0 + 1, wt::kFrames - 1);
         frameMix = m - static_cast<float>(f0);
-        for (int i = 0; i < kLanes; ++i) {
-            const int d = i < voices ? mipLevel[i] : 0;
+        // Lanes above `voices` keep the frames they had: any frame reads
+        // finite values, and their gain is zero.
+        for (int i = 0; i < voices; ++i) {
+            const int d = mipLevel[i];
             frameLow[i] = wt::level(set, table, f0, d);
             frameHigh[i] = wt::level(set, table, f1, d);
             frameOffset[i] = static_cast<std::int32_t>(frameLow[i] - set);

@@ -224,12 +224,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     const float subHz = keyToHz(base) * (g.subOct == 2 ? 0.25f : 0.5f);
     subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
     subIncrement = clampf(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
-    {
-        const float q = 0.45f / std::max(0.000001f, subIncrement);
-        int d = 0;
-        while (d < 10 && static_cast<float>(1024 >> d) > q) ++d;
-        subMip = d;
-    }
+    subMip = wt::levelFor(subIncrement);
     subLevel = clampf(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
 
     noiseLevel = clampf(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
 
 namespace tarnwick {
 namespace wt {
@@ -22,6 +24,19 @@ const float* tables();
 
 inline const float* level(const float* set, int table, int frame, int lvl) noexcept {
     return set + ((table * kFrames + frame) * kLevels + lvl) * kLevelStride;
+}
+
+// The level for a phase increment (cycles per sample, at most 0.45): the
+// most harmonics whose highest stays below 0.45 of the sample rate, that is
+// the smallest d with 0.45 / increment >= 1024 / 2^d, at most 10.
+inline int levelFor(float increment) noexcept {
+    const float inc = increment > 1e-6f ? increment : 1e-6f;
+    const float q = 0.45f / inc;  // at least 1
+    std::uint32_t bits;
+    std::memcpy(&bits, &q, sizeof bits);
+    const int e = static_cast<int>((bits >> 23) & 0xFFu) - 127;  // floor(log2 q)
+    const int d = 10 - e;
+    return d < 0 ? 0 : (d > 10 ? 10 : d);
 }
 
 namespace detail {

@@ -143,3 +143,22 @@ TEST(Wavetables, ConcurrentFirstCallsBuildOnce) {
     EXPECT_EQ(wt::detail::buildCount(), 1);
     EXPECT_EQ(wt::tables(), seen[0]);
 }
+
+TEST(Wavetables, LevelForAnIncrementKeepsTheHighestHarmonicBelowTheLimit) {
+    // Level d holds 1024 >> d harmonics (1023 at d = 0): the chosen level is
+    // the richest whose top harmonic times the increment stays at or below
+    // 0.45 of the rate.
+    using tarnwick::wt::levelFor;
+    for (int d = 0; d <= 10; ++d) {
+        const float top = static_cast<float>(1024 >> d);
+        const float edge = 0.45f / top;  // highest increment level d still plays
+        EXPECT_EQ(levelFor(edge), d) << d;
+        EXPECT_EQ(levelFor(std::nextafter(edge, 0.0f)), d) << d;
+        if (d < 10) {
+            EXPECT_EQ(levelFor(std::nextafter(edge, 1.0f)), d + 1) << d;
+        }
+    }
+    EXPECT_EQ(levelFor(0.0f), 0);
+    EXPECT_EQ(levelFor(1e-9f), 0);
+    EXPECT_EQ(levelFor(0.45f), 10);
+}
