@@ -42,6 +42,11 @@ public:
     // maths four samples at a time, so results match tickStereo to float
     // rounding rather than bit for bit.
     void processBlock(float* left, float* right, int n) noexcept;
+    // Two filters' processBlock at once, with the same samples as one after
+    // the other; the state-variable types of both run as one set of eight
+    // lanes where the kernels are AVX2.
+    static void processPair(Filter& a, float* aLeft, float* aRight, Filter& b, float* bLeft, float* bRight,
+                            int n) noexcept;
     // The "FORMANT" path of tickStereo at the given smoothed pitch.
     inline void formant(float pitch, float& left, float& right) noexcept;
 
@@ -150,6 +155,8 @@ public:
     static constexpr int kChunk = 64;
     bool beginChunk(float* left, float* right, int n, float* pitches) noexcept;
     void svfChunk(float* left, float* right, int n, const float* pitches) noexcept;
+    // After beginChunk: the type's own part of the chunk.
+    void restChunk(float* left, float* right, int n, const float* pitches) noexcept;
     void otherChunk(float* left, float* right, int n, const float* pitches) noexcept;
     void formantBlock(float* left, float* right, int n, const float* pitches) noexcept;
     // The formant pair's coefficients at a smoothed pitch.

@@ -5,6 +5,7 @@
 // translation unit (LanesAvx2.cpp) defines V8 with the same members, and
 // compiles the same kernels for it.
 #include "FastMath.h"
+#include "Filter.h"
 
 #include <cstdint>
 
@@ -63,6 +64,9 @@ namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
+// Both chunks (begun, of the same length and type) at once; false, with
+// nothing done, when they cannot pair.
+bool svfPair(Filter::SvfLanes& a, Filter::SvfLanes& b) noexcept;
 } // namespace avx2
 #endif
 

@@ -2,6 +2,7 @@
 // (Simd.h). Every header is included before the target switch, so that only
 // the kernels below are compiled for AVX2; they have internal linkage
 // except for the entry points, which run only where simd::active() says so.
+#include "FilterLanes.h"
 #include "Lanes.h"
 #include "OscEngine.h"
 
@@ -99,7 +100,110 @@ struct V8 {
 
 #include "LaneKernels.inc"
 
+// Two state-variable filters' chunks as the halves of eight lanes: lanes
+// 0-3 are filter a's four lanes, 4-7 filter b's, each with the operations
+// of SvfLanes::step.
+using Svf = Filter::SvfLanes;
+using fastmath::F4;
+
+struct Carry8 {
+    __m256 s1, s2, lp0, lp1;
+};
+
+inline __m256 join(F4 lo, F4 hi) noexcept { return _mm256_insertf128_ps(_mm256_castps128_ps256(lo.v), hi.v, 1); }
+inline F4 lowHalf(__m256 v) noexcept { return {_mm256_castps256_ps128(v)}; }
+inline F4 highHalf(__m256 v) noexcept { return {_mm256_extractf128_ps(v, 1)}; }
+
+TARNWICK_INLINE void step8(const Svf& a, const Svf& b, Carry8& c, __m256 x, int j, int k, __m256& bp,
+                           __m256& lp) noexcept {
+    using fastmath::pairs;
+    const auto coef = [&](int n) { return join(pairs(a.cp[n] + 2 * j, a.cp[n] + 2 * k), pairs(b.cp[n] + 2 * j, b.cp[n] + 2 * k)); };
+    const __m256 q = coef(0), r = coef(1), a1 = coef(2), a2 = coef(3);
+    const __m256 half = _mm256_set1_ps(0.5f), eight = _mm256_set1_ps(8.0f), sign = _mm256_set1_ps(-0.0f);
+    __m256 n1 = _mm256_add_ps(_mm256_mul_ps(a1, c.s1), _mm256_mul_ps(q, _mm256_sub_ps(x, c.s2)));
+    __m256 n2 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(a2, c.s2), _mm256_mul_ps(q, c.s1)), _mm256_mul_ps(r, x));
+    bp = _mm256_mul_ps(_mm256_add_ps(n1, c.s1), half);
+    lp = _mm256_mul_ps(_mm256_add_ps(n2, c.s2), half);
+    const __m256 big = _mm256_max_ps(_mm256_andnot_ps(sign, n1), _mm256_andnot_ps(sign, n2));
+    const __m256 over = _mm256_cmp_ps(big, eight, _CMP_GT_OS);
+    if (_mm256_movemask_ps(over) != 0) {
+        const __m256 scale = _mm256_or_ps(_mm256_and_ps(over, _mm256_div_ps(eight, big)),
+                                          _mm256_andnot_ps(over, _mm256_set1_ps(1.0f)));
+        n1 = _mm256_mul_ps(n1, scale);
+        n2 = _mm256_mul_ps(n2, scale);
+    }
+    c.s1 = n1;
+    c.s2 = n2;
+}
+
+// Input lanes (left, right) of both filters' sample j.
+TARNWICK_INLINE __m256 inputs(const Svf& a, const Svf& b, int j) noexcept {
+    return join(fastmath::loadPair(a.xin + 2 * j), fastmath::loadPair(b.xin + 2 * j));
+}
+
+void pairLp24(Svf& a, Svf& b) noexcept {
+    const int m = a.m;
+    Svf::Carry ca = a.carry(), cb = b.carry();
+    int j = 0;
+    for (; j < 2 && j < m; ++j) {
+        a.edge(ca, j);
+        b.edge(cb, j);
+    }
+    Carry8 c = {join(ca.s1, cb.s1), join(ca.s2, cb.s2), join(ca.lp0, cb.lp0), join(ca.lp1, cb.lp1)};
+    for (; j < m; ++j) {
+        // (left, right, stage-1 output of step j - 2) per filter
+        const __m256 x = _mm256_shuffle_ps(inputs(a, b, j), c.lp0, _MM_SHUFFLE(1, 0, 1, 0));
+        __m256 bp, lp;
+        step8(a, b, c, x, j, j - 2, bp, lp);
+        fastmath::store4(a.yout[j - 2], lowHalf(lp));
+        fastmath::store4(b.yout[j - 2], highHalf(lp));
+        c.lp0 = c.lp1;
+        c.lp1 = lp;
+    }
+    ca = {lowHalf(c.s1), lowHalf(c.s2), lowHalf(c.lp0), lowHalf(c.lp1)};
+    cb = {highHalf(c.s1), highHalf(c.s2), highHalf(c.lp0), highHalf(c.lp1)};
+    for (; j < m + 2; ++j) {
+        a.edge(ca, j);
+        b.edge(cb, j);
+    }
+    a.finish(ca);
+    b.finish(cb);
+}
+
+template <int Type>
+void pairSingle(Svf& a, Svf& b) noexcept {
+    const Svf::Carry ca = a.carry(), cb = b.carry();
+    Carry8 c = {join(ca.s1, cb.s1), join(ca.s2, cb.s2), _mm256_setzero_ps(), _mm256_setzero_ps()};
+    const __m256 kv = join(a.kv, b.kv);
+    for (int j = 0; j < a.m; ++j) {
+        const __m256 x = inputs(a, b, j);
+        __m256 bp, lp, y;
+        step8(a, b, c, x, j, j, bp, lp);
+        if constexpr (Type == Filter::kLp12) y = lp;
+        else if constexpr (Type == Filter::kBp) y = _mm256_mul_ps(kv, bp);
+        else if constexpr (Type == Filter::kHp) y = _mm256_sub_ps(_mm256_sub_ps(x, _mm256_mul_ps(kv, bp)), lp);
+        else y = _mm256_add_ps(lp, _mm256_sub_ps(_mm256_sub_ps(x, _mm256_mul_ps(kv, bp)), lp));  // kNotch
+        fastmath::store4(a.yout[j], lowHalf(y));
+        fastmath::store4(b.yout[j], highHalf(y));
+    }
+    a.finish({lowHalf(c.s1), lowHalf(c.s2), ca.lp0, ca.lp1});
+    b.finish({highHalf(c.s1), highHalf(c.s2), cb.lp0, cb.lp1});
+}
+
 } // namespace
+
+bool svfPair(Filter::SvfLanes& a, Filter::SvfLanes& b) noexcept {
+    const int type = a.f->type;
+    if (b.f->type != type || a.m != b.m) return false;
+    switch (type) {
+    case Filter::kLp24: pairLp24(a, b); return true;
+    case Filter::kLp12: pairSingle<Filter::kLp12>(a, b); return true;
+    case Filter::kBp: pairSingle<Filter::kBp>(a, b); return true;
+    case Filter::kHp: pairSingle<Filter::kHp>(a, b); return true;
+    case Filter::kNotch: pairSingle<Filter::kNotch>(a, b); return true;
+    default: return false;
+    }
+}
 
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
     wavetableKernel<V8>(osc, left, right, mono, n);

@@ -341,12 +341,48 @@ void Synth::controlUpdate(int n) noexcept {
         if (v.active) v.update(globals, globalMod, n);
 }
 
+// Voice::renderAdd of every active voice, with the filters of the voices
+// taken two at a time (Filter::processPair), in each stage in voice order;
+// each voice's samples are those of its own renderAdd.
+static_assert(Synth::kControlBlock <= Voice::kMaxBlock, "a control block is one voice block");
+
+void Synth::renderVoices(float* left, float* right, int n) noexcept {
+    Voice* active[kVoices];
+    int count = 0;
+    for (Voice& v : voicePool) {
+        if (!v.active) continue;
+        v.renderSources(n);
+        active[count++] = &v;
+    }
+    for (int stage = 0; stage < 2; ++stage) {
+        Voice* waiting = nullptr;
+        for (int k = 0; k < count; ++k) {
+            Voice* v = active[k];
+            Filter* f = v->stageFilter(stage);
+            if (f == nullptr) continue;
+            if (waiting == nullptr) {
+                waiting = v;
+                continue;
+            }
+            Filter::processPair(*waiting->stageFilter(stage), waiting->stageLeft(stage), waiting->stageRight(stage),
+                                *f, v->stageLeft(stage), v->stageRight(stage), n);
+            waiting = nullptr;
+        }
+        if (waiting != nullptr)
+            waiting->stageFilter(stage)->processBlock(waiting->stageLeft(stage), waiting->stageRight(stage), n);
+    }
+    for (int k = 0; k < count; ++k) {
+        active[k]->renderFinish(left, right, n);
+        active[k]->settle();
+    }
+}
+
 void Synth::render(float* left, float* right, int n) noexcept {
     if (n <= 0) return;
     for (int offset = 0; offset < n; offset += kControlBlock) {
         const int block = std::min(kControlBlock, n - offset);
         controlUpdate(block);
-        for (Voice& v : voicePool) v.renderAdd(left + offset, right + offset, block);
+        renderVoices(left + offset, right + offset, block);
     }
     const float gain = globals.masterGain;
     for (int i = 0; i < n; ++i) {

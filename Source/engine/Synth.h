@@ -38,6 +38,8 @@ public:
     Voice* findFree() noexcept;
     Voice& steal() noexcept;
     void controlUpdate(int n) noexcept;
+    // One control block of the active voices, at most Voice::kMaxBlock samples.
+    void renderVoices(float* left, float* right, int n) noexcept;
 
     Globals globals;
     double sampleRate = 48000.0;

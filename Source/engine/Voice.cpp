@@ -270,7 +270,7 @@ void Voice::renderAdd(float* left, float* right, int n) noexcept {
     if (!active) return;
     for (int offset = 0; offset < n; offset += kMaxBlock)
         renderBlock(left + offset, right + offset, std::min(kMaxBlock, n - offset));
-    if (envs[0].stage == 0 && !pending) active = false;
+    settle();
 }
 
 // Every part of the voice keeps its own state, so the block is rendered part
@@ -278,6 +278,13 @@ void Voice::renderAdd(float* left, float* right, int n) noexcept {
 // result is that of stepping all parts sample by sample (the envelopes, which
 // advance four samples per step, to within float rounding).
 void Voice::renderBlock(float* left, float* right, int n) noexcept {
+    renderSources(n);
+    for (int stage = 0; stage < 2; ++stage)
+        if (Filter* f = stageFilter(stage)) f->processBlock(stageLeft(stage), stageRight(stage), n);
+    renderFinish(left, right, n);
+}
+
+void Voice::renderSources(int n) noexcept {
     alignas(16) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
     alignas(16) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
@@ -325,10 +332,12 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
         }
     }
 
-    alignas(16) float outL[kMaxBlock], outR[kMaxBlock];
     const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
     if (routing == 1 || routing == 2) {
-        alignas(16) float uL[kMaxBlock], uR[kMaxBlock], vL[kMaxBlock], vR[kMaxBlock];
+        float* uL = filterIn[0];
+        float* uR = filterIn[1];
+        float* vL = filterIn[2];
+        float* vR = filterIn[3];
         if (routing == 1) {
             const F4 k = splat(0.7071f);
             for (int i = 0; i < n4; i += 4) {
@@ -362,19 +371,9 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
                 vR[i] = bR[i] + sm;
             }
         }
-        if (filter1On) filter1.processBlock(uL, uR, n);
-        if (filter2On) filter2.processBlock(vL, vR, n);
-        const float mix = filterMix;
-        const F4 two = splat(2.0f), dry = splat(1.0f - mix), wet = splat(mix);
-        for (int i = 0; i < n4; i += 4) {
-            store4(outL + i, two * (dry * load4(uL + i) + wet * load4(vL + i)));
-            store4(outR + i, two * (dry * load4(uR + i) + wet * load4(vR + i)));
-        }
-        for (int i = n4; i < n; ++i) {
-            outL[i] = 2.0f * ((1.0f - mix) * uL[i] + mix * vL[i]);
-            outR[i] = 2.0f * ((1.0f - mix) * uR[i] + mix * vR[i]);
-        }
     } else {
+        float* outL = filterIn[0];
+        float* outR = filterIn[1];
         const F4 k = splat(0.7071f);
         for (int i = 0; i < n4; i += 4) {
             const F4 sm = k * load4(mono + i);
@@ -386,8 +385,31 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
             outL[i] = aL[i] + bL[i] + sm;
             outR[i] = aR[i] + bR[i] + sm;
         }
-        if (filter1On) filter1.processBlock(outL, outR, n);
-        if (filter2On) filter2.processBlock(outL, outR, n);
+    }
+}
+
+void Voice::renderFinish(float* left, float* right, int n) noexcept {
+    const int n4 = n & ~3;
+    alignas(16) float mixL[kMaxBlock], mixR[kMaxBlock];
+    const float* outL = filterIn[0];
+    const float* outR = filterIn[1];
+    if (routing == 1 || routing == 2) {
+        const float* uL = filterIn[0];
+        const float* uR = filterIn[1];
+        const float* vL = filterIn[2];
+        const float* vR = filterIn[3];
+        const float mix = filterMix;
+        const F4 two = splat(2.0f), dry = splat(1.0f - mix), wet = splat(mix);
+        for (int i = 0; i < n4; i += 4) {
+            store4(mixL + i, two * (dry * load4(uL + i) + wet * load4(vL + i)));
+            store4(mixR + i, two * (dry * load4(uR + i) + wet * load4(vR + i)));
+        }
+        for (int i = n4; i < n; ++i) {
+            mixL[i] = 2.0f * ((1.0f - mix) * uL[i] + mix * vL[i]);
+            mixR[i] = 2.0f * ((1.0f - mix) * uR[i] + mix * vR[i]);
+        }
+        outL = mixL;
+        outR = mixR;
     }
 
     // The three envelopes, stepped together: every stage is the same step

@@ -25,6 +25,23 @@ public:
     void changeNote(const Globals& g, int newNote) noexcept;
     void update(const Globals& g, const float* globalMod, int n) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
+
+    // renderAdd of one block of at most kMaxBlock samples in three steps,
+    // so that the engine can run the filters of two voices at once:
+    // renderSources fills the filter inputs, the filters of stage 0 and then
+    // stage 1 process stageLeft/stageRight (stageFilter is null for a filter
+    // that is off), and renderFinish adds the result into left and right.
+    // settle() then ends a voice whose envelope has finished.
+    void renderSources(int n) noexcept;
+    Filter* stageFilter(int stage) noexcept {
+        return stage == 0 ? (filter1On ? &filter1 : nullptr) : (filter2On ? &filter2 : nullptr);
+    }
+    float* stageLeft(int stage) noexcept { return filterIn[stage == 1 && routing != 0 ? 2 : 0]; }
+    float* stageRight(int stage) noexcept { return filterIn[stage == 1 && routing != 0 ? 3 : 1]; }
+    void renderFinish(float* left, float* right, int n) noexcept;
+    void settle() noexcept {
+        if (envs[0].stage == 0 && !pending) active = false;
+    }
     // Enters release on every envelope that is not idle.
     void release() noexcept;
     // Current glide position in key units.
@@ -90,6 +107,10 @@ public:
     float panRight = 1.0f;
 
 private:
+    // Filter inputs of the block: left and right of filter 1 and, in the
+    // parallel routings, of filter 2; filter 2 of the serial routing works
+    // on the first pair after filter 1.
+    alignas(32) float filterIn[4][kMaxBlock] = {};
     // Caches of control-rate results whose inputs rarely change.
     float cutoffSetting[2] = {-1.0f, -1.0f};
     float cutoffLog[2] = {0.0f, 0.0f};
