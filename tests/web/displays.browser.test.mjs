@@ -62,9 +62,7 @@ test('the scope draws while frames arrive and falls silent when they stop', asyn
   assert.equal(live.source, 'native-output');
   assert.ok(Number(live.peak) > 0.1, `peak ${live.peak}`);
   const before = Number(live.sequence);
-  await page.waitForTimeout(150);
-  const after = Number(await page.evaluate(() => document.getElementById('stereo-scope').dataset.sequence));
-  assert.ok(after > before, 'new frames keep being drawn');
+  await page.waitForFunction((s) => Number(document.getElementById('stereo-scope').dataset.sequence) > s, before);
   await page.screenshot({ path: shots + 'scope-live.png', clip: { x: 0, y: 0, width: 1200, height: 440 } });
   await page.locator('#sound-field').screenshot({ path: shots + 'scope-live-field.png' });
 
@@ -145,20 +143,33 @@ test('pixel probes: idle lines and the two traces in their colours', async () =>
 
 test('the optics follow the macros and start again from zero after silence', async () => {
   const page = await open();
-  await setKnobs(page, 100);
-  await page.evaluate(() => window.scopeFeed.start('dc'));
-  await page.waitForTimeout(700);
-  // Halation at full Space lights the glass well away from the traces.
-  const halo = await probe(page, 150, 86);
-  await page.evaluate(() => window.scopeFeed.stop());
-  await page.waitForFunction(() => document.getElementById('stereo-scope').dataset.peak === '0');
+  const sequence = () => page.evaluate(() => Number(document.getElementById('stereo-scope').dataset.sequence));
+  // Waits for a number of further frames to be drawn, however slow the machine.
+  const drawn = async (frames) => {
+    const start = (await sequence()) || 0;
+    await page.waitForFunction((s) => Number(document.getElementById('stereo-scope').dataset.sequence) >= s,
+      start + 4 * frames, { timeout: 20000 });
+  };
   await setKnobs(page, 0);
   await page.evaluate(() => window.scopeFeed.start('dc'));
-  await page.waitForTimeout(300);
+  await drawn(10);
   const plain = await probe(page, 150, 86);
+  await setKnobs(page, 100);
+  // The optics rise with a time constant of 100 ms; after a second of frames
+  // Halation at full Space lights the glass well away from the traces.
+  await page.waitForTimeout(1000);
+  await drawn(10);
+  const halo = await probe(page, 150, 86);
   assert.ok(halo.r > plain.r + 6, `halo ${JSON.stringify(halo)} over plain ${JSON.stringify(plain)}`);
+  await page.evaluate(() => window.scopeFeed.stop());
+  await page.waitForFunction(() => document.getElementById('stereo-scope').dataset.peak === '0');
+  // After silence the optics start from zero: the first frames look plain.
+  await setKnobs(page, 100);
+  await page.evaluate(() => window.applyWaveformState(window.scopeFeed.frame(5)));
+  const restart = await probe(page, 150, 86);
+  assert.ok(Math.abs(restart.r - plain.r) <= 3, `restart ${JSON.stringify(restart)} near plain ${JSON.stringify(plain)}`);
   const values = await page.evaluate(() => window.SorvaneScope.readValues());
-  assert.deepEqual(values, { motion: 0, texture: 0, color: 0, space: 0 });
+  assert.deepEqual(values, { motion: 100, texture: 100, color: 100, space: 100 });
   assert.equal(await page.evaluate(() => window.SorvaneScope.installed), true);
   await page.close();
 });

@@ -45,7 +45,7 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
 
   // Audio paused: the frames repeat, the reads go on, nothing is redrawn.
   await host.audio(false);
-  await sleep(100);
+  await sleep(250);
   await countDraws(page);
   await host.clearLog();
   await sleep(400);
