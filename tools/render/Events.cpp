@@ -224,4 +224,21 @@ std::string parseEvents(const std::string& text, double bpm, std::vector<Event>&
     return {};
 }
 
+double scriptEnd(const std::vector<Event>& events, double tail) {
+    double end = 0.0;
+    bool explicitEnd = false;
+    for (const Event& e : events) {
+        if (e.kind == Event::End) {
+            end = explicitEnd ? std::min(end, e.seconds) : e.seconds;
+            explicitEnd = true;
+        }
+    }
+    if (!explicitEnd) {
+        for (const Event& e : events)
+            end = std::max(end, e.seconds);
+        end += tail;
+    }
+    return end;
+}
+
 } // namespace sorvane::render

@@ -29,6 +29,10 @@ struct Event {
 // line and the field, and appends nothing.
 std::string parseEvents(const std::string& text, double bpm, std::vector<Event>& out);
 
+// Where a script ends: at its earliest "end" event, or else tail seconds
+// after its last event.
+double scriptEnd(const std::vector<Event>& events, double tail);
+
 // A parameter value: a number, a choice word of the identifier's list, or
 // on/off/true/false. Returns false when the text is neither.
 bool parseParamValue(const std::string& id, const std::string& text, float& value);

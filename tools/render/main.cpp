@@ -261,18 +261,7 @@ int run(int argc, char** argv) {
         return x.seconds < y.seconds || (x.seconds == y.seconds && x.order < y.order);
     });
 
-    double endSeconds = 0.0;
-    bool explicitEnd = false;
-    for (const Event& e : events) {
-        if (e.kind == Event::End) {
-            endSeconds = explicitEnd ? std::min(endSeconds, e.seconds) : e.seconds;
-            explicitEnd = true;
-        }
-    }
-    if (!explicitEnd) {
-        for (const Event& e : events) endSeconds = std::max(endSeconds, e.seconds);
-        endSeconds += tail;
-    }
+    double endSeconds = sorvane::render::scriptEnd(events, tail);
     if (length >= 0.0) endSeconds = length;
     const long total = std::lround(endSeconds * hostRate);
     if (total <= 0) return fail("nothing to render (length 0)");

@@ -127,19 +127,7 @@ juce::AudioBuffer<float> renderEvents(juce::AudioPluginInstance& plugin, const s
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         return a.seconds != b.seconds ? a.seconds < b.seconds : a.order < b.order;
     });
-    double endSeconds = 0.0;
-    bool explicitEnd = false;
-    for (const auto& e : ordered) {
-        if (e.kind == render::Event::End) {
-            endSeconds = explicitEnd ? std::min(endSeconds, e.seconds) : e.seconds;
-            explicitEnd = true;
-        } else if (!explicitEnd) {
-            endSeconds = std::max(endSeconds, e.seconds);
-        }
-    }
-    if (!explicitEnd)
-        endSeconds += tailSeconds;
-
+    const double endSeconds = std::min(render::scriptEnd(ordered, tailSeconds), render::kMaxSeconds);
     const auto total = static_cast<int>(std::ceil(endSeconds * sampleRate));
     juce::AudioBuffer<float> out(2, std::max(total, 0));
     out.clear();
