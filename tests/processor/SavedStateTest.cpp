@@ -285,6 +285,9 @@ TEST(SavedState, RestoreSilencesReleasesPageNotesAndTellsTheHost) {
         }
     } listener;
     auto p = preparedProcessor();
+    runBlock(*p, 256, midiOf({{juce::MidiMessage::noteOn(1, 60, juce::uint8(110)), 0}}));
+    p->keyboardCommand(args("on", 67));
+    runFor(*p, 0.2);
     juce::MemoryBlock blob = blobOf(state(param("source", "20") + param("motion", "80")));
     p->addListener(&listener);
     const int releaseBefore = p->releaseGeneration.load();
@@ -296,8 +299,11 @@ TEST(SavedState, RestoreSilencesReleasesPageNotesAndTellsTheHost) {
     EXPECT_EQ(listener.programChanges, 1);
     EXPECT_EQ(p->getCurrentProgram(), 19);
 
-    runBlock(*p, 256);
+    const auto after = runBlock(*p, 256);
     EXPECT_FALSE(p->resetPending.load());
+    EXPECT_EQ(after.getMagnitude(0, 0, 256) + after.getMagnitude(1, 0, 256), 0.0f);  // silent at once
+    EXPECT_EQ(p->totalHolds, 0);
+    EXPECT_EQ(p->instrument.heldCount, 0);
 }
 
 TEST(SavedState, LoadedNameIsCleanedAndBoundToTheLoadedProgram) {
