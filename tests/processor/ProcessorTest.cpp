@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -261,6 +262,20 @@ TEST(ProcessorFrame, ResetAndPreparationClearTheMeterAndTracking) {
     EXPECT_EQ(p->totalHolds, 0);
     EXPECT_DOUBLE_EQ(p->instrument.hostRate, 44100.0);
     EXPECT_EQ(p->getLatencySamples(), 11);
+}
+
+// The lock count sees the framework's locks and the standard library's.
+TEST(ProcessorFrame, LockCountSeesLocks) {
+    juce::CriticalSection section;
+    std::mutex mutex;
+    LockGuard locks;
+    {
+        const juce::ScopedLock lock(section);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+    }
+    EXPECT_EQ(locks.count(), 2u);
 }
 
 // The audio callback allocates nothing and takes no lock, whatever the
