@@ -1,16 +1,268 @@
 #include "Editor.h"
+
+#include "PageFiles.h"
+#include "PresetLibrary.h"
 #include "Processor.h"
 
-PrototypeEditor::PrototypeEditor(PrototypeProcessor& processor) : juce::AudioProcessorEditor(processor) {
-    setResizable(true, true);
-    setResizeLimits(900, 330, 1800, 660);
-    getConstrainer()->setFixedAspectRatio(1200.0 / 440.0);
-    setSize(1200, 440);
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr int defaultWidth = 1200;
+constexpr int defaultHeight = 440;
+
+juce::var argument(const juce::Array<juce::var>& args, int index)
+{
+    return index < args.size() ? args.getReference(index) : juce::var();
 }
 
-void PrototypeEditor::paint(juce::Graphics& g) {
-    g.fillAll(juce::Colour(0xff15171c));
-    g.setColour(juce::Colours::white);
-    g.setFont(28.0f);
-    g.drawFittedText("Halvorin Sorvane", getLocalBounds(), juce::Justification::centred, 1);
+} // namespace
+
+//==============================================================================
+void EditorDialogs::choose(juce::FileChooser& chooser, const juce::String&, const juce::File&, int flags,
+                           std::function<void(const juce::File&)> done)
+{
+    chooser.launchAsync(flags, [done = std::move(done)](const juce::FileChooser& fc) { done(fc.getResult()); });
+}
+
+void EditorDialogs::alert(const juce::String& title, const juce::String& message)
+{
+    juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon, title, message);
+}
+
+void EditorDialogs::confirm(const juce::String& title, const juce::String& message, const juce::String& agree,
+                            std::function<void(bool)> done)
+{
+    juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, message, agree, "Cancel", nullptr,
+                                       juce::ModalCallbackFunction::create([done = std::move(done)](int button) {
+                                           done(button != 0);
+                                       }));
+}
+
+//==============================================================================
+int resizeWidthArgument(const juce::var& value)
+{
+    if (value.isDouble()) {
+        const double d = value;
+        if (std::isnan(d))
+            return 0;
+        return static_cast<int>(std::clamp(d, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    }
+    if (value.isInt64())
+        return static_cast<int>(std::clamp(static_cast<juce::int64>(value), static_cast<juce::int64>(INT_MIN),
+                                           static_cast<juce::int64>(INT_MAX)));
+    if (value.isString()) {
+        auto p = value.toString().getCharPointer();
+        while (juce::CharacterFunctions::isWhitespace(*p))
+            ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        juce::int64 n = 0;
+        while (juce::CharacterFunctions::isDigit(*p) && n <= INT_MAX)
+            n = n * 10 + (p.getAndAdvance() - '0');
+        n = negative ? -n : n;
+        return static_cast<int>(std::clamp(n, static_cast<juce::int64>(INT_MIN), static_cast<juce::int64>(INT_MAX)));
+    }
+    if (value.isInt() || value.isBool())
+        return static_cast<int>(value);
+    return 0;
+}
+
+//==============================================================================
+PrototypeEditor::PrototypeEditor(PrototypeProcessor& p)
+    : PrototypeEditor(p, TestHooks {})
+{
+}
+
+PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
+    : juce::AudioProcessorEditor(p), processor(p), hooks(std::move(testHooks))
+{
+    hostKeyboard = std::make_unique<HostKeyboard>(*this);
+
+    const auto options = webhost::Options {}
+                             .withNativeIntegrationEnabled()
+                             .withKeepPageLoadedWhenBrowserIsHidden()
+                             .withNativeFunction("textEntry", native("textEntry", &PrototypeEditor::textEntry))
+                             .withResourceProvider([](const juce::String& path) { return resource(path); }, std::nullopt)
+                             .withNativeFunction("keyboard", native("keyboard", &PrototypeEditor::keyboard))
+                             .withNativeFunction("waveform", native("waveform", &PrototypeEditor::waveform))
+                             .withNativeFunction("presetLibrary", native("presetLibrary", &PrototypeEditor::presetLibrary))
+                             .withNativeFunction("instrument", native("instrument", &PrototypeEditor::instrument));
+
+    pages = std::make_unique<webhost::PageServer>(options, hooks.routes);
+
+    if (!hooks.serveOnly) {
+        browser = std::make_unique<webhost::WebView>(options, pages->getResourceProviderRoot());
+        makeWebViewTransparent(*browser);
+        addAndMakeVisible(*browser);
+    }
+
+    setSize(defaultWidth, defaultHeight);
+    setResizable(true, true);
+    setResizeLimits(900, 330, 1800, 660);
+    if (auto* constrainer = getConstrainer())
+        constrainer->setFixedAspectRatio(2.727272727272727);
+
+    if (browser != nullptr)
+        browser->goToURL(pages->getResourceProviderRoot());
+}
+
+PrototypeEditor::~PrototypeEditor()
+{
+    pages->close(); // no native call runs from here on
+    processor.releaseEditorNotes();
+    processor.endOpenGestures();
+}
+
+void PrototypeEditor::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colour(backdrop));
+}
+
+void PrototypeEditor::resized()
+{
+    if (browser != nullptr)
+        browser->setBounds(getLocalBounds());
+    if (fallback != nullptr)
+        fallback->setBounds(getLocalBounds());
+}
+
+std::optional<webhost::Resource> PrototypeEditor::resource(const juce::String& path)
+{
+    return embeddedPageFile(path);
+}
+
+juce::String PrototypeEditor::pageRoot() const
+{
+    return pages->getResourceProviderRoot();
+}
+
+webhost::NativeFunction PrototypeEditor::native(
+    const char* name, void (PrototypeEditor::*function)(const juce::Array<juce::var>&, webhost::NativeFunctionCompletion))
+{
+    return [this, name, function](const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done) {
+        if (hooks.onNativeCall)
+            hooks.onNativeCall(name, args);
+        (this->*function)(args, std::move(done));
+    };
+}
+
+EditorDialogs& PrototypeEditor::dialogs()
+{
+    static EditorDialogs system;
+    return hooks.dialogs != nullptr ? *hooks.dialogs : system;
+}
+
+//==============================================================================
+void PrototypeEditor::textEntry(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done)
+{
+    hostKeyboard->setTextEntryActive(!args.isEmpty() && static_cast<bool>(args.getReference(0)));
+    done(juce::var());
+}
+
+void PrototypeEditor::keyboard(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done)
+{
+    processor.keyboardCommand(args);
+    done(processor.keyboardSnapshot());
+}
+
+void PrototypeEditor::waveform(const juce::Array<juce::var>&, webhost::NativeFunctionCompletion done)
+{
+    done(processor.waveformSnapshot());
+}
+
+void PrototypeEditor::presetLibrary(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done)
+{
+    PresetLibrary library(PresetLibrary::userFolder());
+    auto result = juce::Result::ok();
+    const auto action = argument(args, 0).toString();
+
+    if (action == "save" && args.size() >= 2)
+        result = library.save(processor, argument(args, 1).toString(), args.size() >= 3 && static_cast<bool>(args[2]));
+    else if (action == "load" && args.size() >= 2)
+        result = library.load(processor, argument(args, 1).toString());
+
+    auto* reply = new juce::DynamicObject();
+    juce::var holder(reply);
+    reply->setProperty("entries", library.list());
+    reply->setProperty("error", result.getErrorMessage());
+    reply->setProperty("state", processor.snapshot());
+    done(holder);
+}
+
+void PrototypeEditor::instrument(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done)
+{
+    const auto word = argument(args, 0).toString();
+    if (args.size() >= 2 && word == "resize") {
+        const int width = std::clamp(resizeWidthArgument(args[1]), 900, 1800);
+        setSize(width, juce::roundToInt(width * 440.0 / 1200.0));
+    } else if (!args.isEmpty() && word == "load") {
+        openImportDialog();
+    } else if (!args.isEmpty() && word == "save") {
+        openExportDialog();
+    } else {
+        processor.command(args);
+    }
+    done(processor.snapshot());
+}
+
+//==============================================================================
+void PrototypeEditor::launch(const juce::String& title, const juce::File& initial, int flags,
+                             std::function<void(PrototypeEditor&, const juce::File&)> onChosen)
+{
+    chooser = std::make_unique<juce::FileChooser>(title, initial, "*.preset");
+    const auto* launched = chooser.get();
+    juce::Component::SafePointer<PrototypeEditor> editor(this);
+    dialogs().choose(*chooser, title, initial, flags, [editor, launched, onChosen = std::move(onChosen)](const juce::File& file) {
+        // Nothing when the editor has gone, a later dialog replaced this one,
+        // or the user cancelled.
+        if (editor == nullptr || editor->chooser.get() != launched || file == juce::File())
+            return;
+        onChosen(*editor, file);
+    });
+}
+
+void PrototypeEditor::openImportDialog()
+{
+    launch("Load instrument preset", PresetLibrary::userFolder(), juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+           [](PrototypeEditor& editor, const juce::File& file) {
+               const auto result = PresetLibrary::importFile(editor.processor, file);
+               if (result.failed())
+                   editor.dialogs().alert("Preset import", result.getErrorMessage());
+           });
+}
+
+void PrototypeEditor::openExportDialog()
+{
+    launch("Save instrument preset", PresetLibrary::userFolder().getChildFile("Halvorin.preset"),
+           juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+               | juce::FileBrowserComponent::warnAboutOverwriting,
+           [](PrototypeEditor& editor, const juce::File& file) {
+               const auto folder = file.getParentDirectory();
+               const auto name = file.getFileNameWithoutExtension();
+               juce::Component::SafePointer<PrototypeEditor> safe(&editor);
+               auto write = [safe, folder, name] {
+                   if (safe == nullptr)
+                       return;
+                   const auto result = PresetLibrary(folder).save(safe->processor, name, true);
+                   if (result.failed())
+                       safe->dialogs().alert("Preset export", result.getErrorMessage());
+               };
+
+               // The preset is always written as <name>.preset. When the user
+               // typed another extension, the dialog confirmed a different
+               // file, so an existing <name>.preset is not replaced unasked.
+               const auto target = folder.getChildFile(name + ".preset");
+               if (target != file && target.exists())
+                   editor.dialogs().confirm("Preset export",
+                                            target.getFileName() + " already exists. Do you want to replace it?",
+                                            "Replace", [write](bool agreed) {
+                                                if (agreed)
+                                                    write();
+                                            });
+               else
+                   write();
+           });
 }

@@ -1,11 +1,95 @@
 #pragma once
+
+#include "HostKeyboard.h"
+#include "WebHost.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_gui_extra/juce_gui_extra.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 class PrototypeProcessor;
 
-// Plain editor until the page arrives: the instrument's name on a dark face.
+// The editor's file dialogs and alerts. The editor shows the system's own;
+// tests answer them through a subclass of their own.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+
+    // Shows chooser (made with title and initial), launched with flags, and
+    // calls done with the chosen file, or with an empty file when the user
+    // cancels.
+    virtual void choose(juce::FileChooser& chooser, const juce::String& title, const juce::File& initial, int flags,
+                        std::function<void(const juce::File&)> done);
+
+    // A warning with the framework's one default button.
+    virtual void alert(const juce::String& title, const juce::String& message);
+
+    // A warning that asks: done(true) when the user agrees.
+    virtual void confirm(const juce::String& title, const juce::String& message, const juce::String& agree,
+                         std::function<void(bool)> done);
+};
+
+// The plug-in's editor: the web view with the page, and the page's native
+// functions, answered at once on the message thread.
 class PrototypeEditor : public juce::AudioProcessorEditor {
 public:
+    // What a test host changes about the editor: serve the page without a
+    // web view of its own (a browser of the test's comes to the root), extra
+    // routes under the page root, a look at every native call, and dialogs
+    // that it answers itself.
+    struct TestHooks {
+        bool serveOnly = false;
+        webhost::PageServer::Route routes;
+        std::function<void(const juce::String& name, const juce::Array<juce::var>& arguments)> onNativeCall;
+        EditorDialogs* dialogs = nullptr;
+    };
+
     explicit PrototypeEditor(PrototypeProcessor& processor);
+    PrototypeEditor(PrototypeProcessor& processor, TestHooks hooks);
+    ~PrototypeEditor() override;
+
     void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    // The page's files (embedded), by the requested path.
+    static std::optional<webhost::Resource> resource(const juce::String& path);
+
+    // The page root, secret included: for the web view and for test hosts only.
+    juce::String pageRoot() const;
+
+    static constexpr juce::uint32 backdrop = 0xff171817;
+
+private:
+    void textEntry(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
+    void keyboard(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
+    void waveform(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
+    void presetLibrary(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
+    void instrument(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
+
+    webhost::NativeFunction native(const char* name,
+                                   void (PrototypeEditor::*function)(const juce::Array<juce::var>&,
+                                                                     webhost::NativeFunctionCompletion));
+    EditorDialogs& dialogs();
+    void openImportDialog();
+    void openExportDialog();
+    void launch(const juce::String& title, const juce::File& initial, int flags,
+                std::function<void(PrototypeEditor&, const juce::File&)> onChosen);
+
+    PrototypeProcessor& processor;
+    TestHooks hooks;
+    std::unique_ptr<webhost::PageServer> pages;
+    std::unique_ptr<juce::WebBrowserComponent> browser;
+    std::unique_ptr<juce::Component> fallback;
+    std::unique_ptr<juce::FileChooser> chooser;
+    std::unique_ptr<HostKeyboard> hostKeyboard;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PrototypeEditor)
 };
+
+// The width the page asks for, as the framework converts a value to an
+// integer (a fraction is cut off, text is read up to its first non-digit),
+// saturating instead of overflowing.
+int resizeWidthArgument(const juce::var& value);

@@ -1,5 +1,5 @@
-#include "../webhost/HttpClient.h"
 #include "MessageThread.h"
+#include "PageClient.h"
 #include "WebHost.h"
 
 #include <gtest/gtest.h>
@@ -15,27 +15,17 @@ namespace {
 
 std::string post(const PageServer& server, const std::string& body)
 {
-    const juce::URL root(server.getResourceProviderRoot());
-    const auto port = std::to_string(root.getPort());
-    const auto path = root.getSubPath().toStdString();
-    const auto reply = exchange(root.getPort(), "POST /" + path + "__juce__/backend HTTP/1.1\r\nHost: 127.0.0.1:" + port
-                                                    + "\r\nOrigin: http://127.0.0.1:" + port
-                                                    + "\r\nContent-Type: application/json\r\nContent-Length: "
-                                                    + std::to_string(body.size()) + "\r\n\r\n" + body);
-    return std::to_string(reply.status) + " " + reply.body;
+    return sorvane::test::postEvents(server.getResourceProviderRoot(), body);
 }
 
 webhost::test::Reply get(const PageServer& server, const std::string& path)
 {
-    const juce::URL root(server.getResourceProviderRoot());
-    return exchange(root.getPort(), "GET /" + root.getSubPath().toStdString() + path + " HTTP/1.1\r\nHost: 127.0.0.1:"
-                                        + std::to_string(root.getPort()) + "\r\n\r\n");
+    return sorvane::test::getFile(server.getResourceProviderRoot(), path);
 }
 
 std::string invoke(const char* name, const char* params, int id)
 {
-    return std::string(R"({"eventId":"__juce__invoke","payload":{"name":")") + name + R"(","params":)" + params
-        + R"(,"resultId":)" + std::to_string(id) + "}}";
+    return sorvane::test::invokeEvent(name, params, id);
 }
 
 struct Served {
