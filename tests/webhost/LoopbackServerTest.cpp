@@ -383,14 +383,17 @@ TEST(MessageThreadGate, ServerStopsWhileARequestWaitsForTheMessageThread)
     ASSERT_TRUE(server.start());
 
     std::promise<void> releaseShutdown;
+    std::promise<void> shutdownStarted;
     auto shutdownDone = std::async(std::launch::async, [&] {
         messageThread.runAndWait([&] {
+            shutdownStarted.set_value();
             releaseShutdown.get_future().wait(); // the request is now waiting behind us
             gate.close();
             server.stop();
         });
     });
 
+    shutdownStarted.get_future().wait(); // the message thread is busy from here on
     auto client = std::async(std::launch::async, [&] {
         return exchange(server.port(), "POST " + server.rootPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port())
                                            + "\r\nOrigin: " + server.origin() + "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
