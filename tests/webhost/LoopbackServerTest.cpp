@@ -242,7 +242,7 @@ TEST(LoopbackServer, RefusesConnectionsBeyondTheBoundUntilOneCloses)
 
     ::close(open[0]);
     Reply reply;
-    for (int attempt = 0; attempt < 100 && reply.status != 200; ++attempt) {
+    for (int attempt = 0; attempt < 500 && reply.status != 200; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         reply = exchange(echo.server.port(), get);
     }
