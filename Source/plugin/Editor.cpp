@@ -91,7 +91,7 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
                              .withNativeFunction("presetLibrary", native("presetLibrary", &PrototypeEditor::presetLibrary))
                              .withNativeFunction("instrument", native("instrument", &PrototypeEditor::instrument));
 
-    pages = std::make_unique<webhost::PageServer>(options, hooks.routes);
+    pages = std::make_unique<webhost::PageServer>(options, hooks.routes, hooks.beforeReply);
 
     if (!hooks.serveOnly) {
         browser = std::make_unique<webhost::WebView>(options, pages->getResourceProviderRoot());

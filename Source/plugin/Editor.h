@@ -38,12 +38,13 @@ class PrototypeEditor : public juce::AudioProcessorEditor {
 public:
     // What a test host changes about the editor: serve the page without a
     // web view of its own (a browser of the test's comes to the root), extra
-    // routes under the page root, a look at every native call, and dialogs
-    // that it answers itself.
+    // routes under the page root, a look at every native call, a hold on
+    // replies, and dialogs that it answers itself.
     struct TestHooks {
         bool serveOnly = false;
         webhost::PageServer::Route routes;
         std::function<void(const juce::String& name, const juce::Array<juce::var>& arguments)> onNativeCall;
+        webhost::PageServer::ReplyGate beforeReply;
         EditorDialogs* dialogs = nullptr;
     };
 

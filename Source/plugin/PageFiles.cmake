@@ -62,11 +62,16 @@ add_custom_command(OUTPUT ${page_stamp}
 add_custom_target(sorvane_page_files_changed DEPENDS ${page_stamp})
 add_dependencies(sorvane_page_files sorvane_page_files_changed)
 
-# --- The framework's Linux web view, waiting instead of spinning ----------
-# JUCE 7.0.5's web view thread polls its pipes with a zero timeout in a loop
-# and keeps a core busy while an editor is open. The module is copied into
-# the build tree with that one poll made to wait (its exit pipe is among the
-# polled descriptors, so shutting down still wakes it), and the copy is
+# --- The framework's Linux web view, mended -------------------------------
+# JUCE 7.0.5's Linux web view has two faults that this program meets:
+#  - its thread polls its pipes with a zero timeout in a loop and keeps a
+#    core busy while an editor is open: that poll now waits (the thread's exit
+#    pipe is among the polled descriptors, so shutting down still wakes it);
+#  - a signal that interrupts its wait for the web process's window (a quit
+#    asked for while the page is still starting) is taken for a failed start,
+#    and the clean-up then waits for a process that is still coming up: that
+#    read is now retried.
+# The module is copied into the build tree with these changes and the copy is
 # compiled in place of the installed one.
 set(gui_extra_original ${JUCE_MODULES_DIR}/juce_gui_extra)
 set(gui_extra_copy_root ${CMAKE_BINARY_DIR}/juce_patched)
@@ -75,14 +80,24 @@ set(web_view_source native/juce_linux_X11_WebBrowserComponent.cpp)
 file(COPY ${gui_extra_original} DESTINATION ${gui_extra_copy_root}
      PATTERN juce_linux_X11_WebBrowserComponent.cpp EXCLUDE)
 file(READ ${gui_extra_original}/${web_view_source} web_view_text)
-set(spinning_poll "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), 0);")
-set(waiting_poll "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), -1);")
-string(FIND "${web_view_text}" "${spinning_poll}" poll_at)
-if(poll_at EQUAL -1)
-  message(FATAL_ERROR "The web view's poll loop was not found in ${gui_extra_original}/${web_view_source}; "
-                      "this JUCE differs from 7.0.5.")
-endif()
-string(REPLACE "${spinning_poll}" "${waiting_poll}" web_view_text "${web_view_text}")
+
+function(sorvane_mend_web_view from to)
+  string(FIND "${web_view_text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "Not found in ${gui_extra_original}/${web_view_source}: ${from}\n"
+                        "This JUCE differs from 7.0.5.")
+  endif()
+  string(REPLACE "${from}" "${to}" mended "${web_view_text}")
+  set(web_view_text "${mended}" PARENT_SCOPE)
+endfunction()
+
+sorvane_mend_web_view(
+  "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), 0);"
+  "result = poll (&pfds.front(), static_cast<nfds_t> (pfds.size()), -1);")
+sorvane_mend_web_view(
+  "auto actual = read (inChannel, &windowHandle, sizeof (windowHandle));"
+  "auto actual = read (inChannel, &windowHandle, sizeof (windowHandle));\n        while (actual < 0 && errno == EINTR)\n            actual = read (inChannel, &windowHandle, sizeof (windowHandle));")
+
 file(WRITE ${gui_extra_copy}/${web_view_source}.new "${web_view_text}")
 file(COPY_FILE ${gui_extra_copy}/${web_view_source}.new ${gui_extra_copy}/${web_view_source} ONLY_IF_DIFFERENT)
 file(REMOVE ${gui_extra_copy}/${web_view_source}.new)

@@ -191,9 +191,10 @@ juce::var Options::getInitialisationData() const
 }
 
 //==============================================================================
-PageServer::PageServer(Options o, Route extra)
+PageServer::PageServer(Options o, Route extra, ReplyGate replyGate)
     : options(std::move(o)),
       extraRoutes(std::move(extra)),
+      beforeReply(std::move(replyGate)),
       gate([](std::function<void()> work) { juce::MessageManager::callAsync(std::move(work)); }),
       server([this](const Request& request) { return handle(request); })
 {
@@ -277,6 +278,8 @@ Response PageServer::deliverEvents(const std::string& body)
 
     if (!gate.call([this, &batch] { runOnMessageThread(batch); }))
         return status(503);
+    if (beforeReply)
+        beforeReply();
 
     std::vector<std::string> events;
     {

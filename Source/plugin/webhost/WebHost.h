@@ -86,7 +86,11 @@ public:
     // empty result falls through to the page's routes.
     using Route = std::function<std::optional<Response>(const Request&)>;
 
-    explicit PageServer(Options options, Route extraRoutes = {});
+    // Runs on the server thread after a batch of native calls and before its
+    // reply goes out; a test host may hold the reply back there.
+    using ReplyGate = std::function<void()>;
+
+    explicit PageServer(Options options, Route extraRoutes = {}, ReplyGate beforeReply = {});
     ~PageServer();
 
     bool isRunning() const { return running; }
@@ -109,6 +113,7 @@ private:
 
     Options options;
     Route extraRoutes;
+    ReplyGate beforeReply;
     MessageThreadGate gate;
     LoopbackServer server;
     bool running = false;
