@@ -34,29 +34,29 @@ juce::String sourceText(int value, int) {
     return displayName(std::min(static_cast<std::size_t>(value - 1), last));
 }
 
-std::unique_ptr<juce::RangedAudioParameter> advancedParameter(const adv::AdvancedSpec& spec) {
-    const juce::ParameterID id{spec.id, 1};
-    const juce::String name = juce::String("Advanced ") + juce::String::fromUTF8(spec.label);
-    const juce::String choiceList = juce::String::fromUTF8(spec.choices);
+std::unique_ptr<juce::RangedAudioParameter> advancedParameter(const adv::AdvancedSpec& control) {
+    const juce::ParameterID id{control.id, 1};
+    const juce::String name = juce::String("Advanced ") + juce::String::fromUTF8(control.label);
+    const juce::String choiceList = juce::String::fromUTF8(control.choices);
 
-    if (spec.kind == adv::Choice || choiceList.isNotEmpty()) {
+    if (control.kind == adv::Choice || choiceList.isNotEmpty()) {
         const juce::StringArray choices = juce::StringArray::fromTokens(choiceList, "|", "");
         auto text = [choices](int v, int) -> juce::String {
             if (v < 0)
                 return "Preset";
             return choices.isEmpty() ? juce::String() : choices[std::min(v, choices.size() - 1)];
         };
-        const int minimum = spec.kind == adv::Choice ? -1 : static_cast<int>(spec.min);
+        const int minimum = control.kind == adv::Choice ? -1 : static_cast<int>(control.min);
         return std::make_unique<juce::AudioParameterInt>(
-            id, name, minimum, static_cast<int>(spec.max), static_cast<int>(spec.defaultValue),
+            id, name, minimum, static_cast<int>(control.max), static_cast<int>(control.defaultValue),
             juce::AudioParameterIntAttributes().withAutomatable(false).withStringFromValueFunction(text));
     }
 
-    const bool relative = spec.kind == adv::Relative;
+    const bool relative = control.kind == adv::Relative;
     const juce::NormalisableRange<float> range =
         relative ? juce::NormalisableRange<float>(-1.0f, 1.0f, 0.00001f)
-                 : juce::NormalisableRange<float>(spec.min, spec.max, 0.1f);
-    return std::make_unique<juce::AudioParameterFloat>(id, name, range, spec.defaultValue,
+                 : juce::NormalisableRange<float>(control.min, control.max, 0.1f);
+    return std::make_unique<juce::AudioParameterFloat>(id, name, range, control.defaultValue,
                                                        juce::AudioParameterFloatAttributes().withAutomatable(false));
 }
 
@@ -85,8 +85,8 @@ juce::AudioProcessorValueTreeState::ParameterLayout PrototypeProcessor::layout()
         juce::ParameterID{ids[kSource], 1}, "Source preset", 0, kSourceMaximum, 0,
         juce::AudioParameterIntAttributes().withStringFromValueFunction(sourceText)));
 
-    for (const adv::AdvancedSpec& spec : adv::specs)
-        layout.add(advancedParameter(spec));
+    for (const adv::AdvancedSpec& control : adv::specs)
+        layout.add(advancedParameter(control));
     return layout;
 }
 

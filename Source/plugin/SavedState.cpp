@@ -79,16 +79,16 @@ void cleanMainValues(juce::ValueTree& state, juce::AudioProcessorValueTreeState&
 // without a value counts as missing).
 void cleanAdvancedValues(juce::ValueTree& state, int version) {
     for (std::size_t i = 0; i < adv::kCount; ++i) {
-        const adv::AdvancedSpec& spec = adv::specs[i];
-        const float fill = i == adv::kTailMode && version < 5 ? 0.0f : spec.defaultValue;
+        const adv::AdvancedSpec& control = adv::specs[i];
+        const float fill = i == adv::kTailMode && version < 5 ? 0.0f : control.defaultValue;
         bool found = false;
-        forEachParam(state, spec.id, [&](juce::ValueTree& child) {
+        forEachParam(state, control.id, [&](juce::ValueTree& child) {
             found = true;
             const float value = child.hasProperty(kValue) ? adv::sanitize(i, static_cast<float>(child[kValue])) : fill;
             child.setProperty(kValue, value, nullptr);
         });
         if (!found)
-            appendParam(state, spec.id, fill);
+            appendParam(state, control.id, fill);
     }
 }
 
