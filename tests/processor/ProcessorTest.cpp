@@ -320,3 +320,30 @@ TEST(ProcessorFrame, AProgramSelectedWhileStoppedSoundsAtTheNextPreparation) {
     p.prepareToPlay(kRate, 256);
     EXPECT_EQ(p.instrument.program, 19);
 }
+
+TEST(ProcessorFrame, WaveformFrameForThePage) {
+    auto p = preparedProcessor();
+    const auto silent = p->waveformSnapshot();
+    EXPECT_FALSE(static_cast<bool>(silent["playing"]));
+
+    runBlock(*p, 256, midiOf({{Message::noteOn(1, 69, juce::uint8(120)), 0}}));
+    runFor(*p, 0.1);
+    const auto frame = p->waveformSnapshot();
+    auto* object = frame.getDynamicObject();
+    ASSERT_NE(object, nullptr);
+    const char* keys[] = {"sequence", "time", "playing", "sampleRate", "peak", "level", "triggered", "left", "right"};
+    const auto& properties = object->getProperties();
+    ASSERT_EQ(properties.size(), 9);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(properties.getName(i).toString(), keys[i]);
+    EXPECT_TRUE(static_cast<bool>(frame["playing"]));
+    EXPECT_DOUBLE_EQ(static_cast<double>(frame["sampleRate"]), kRate);
+    EXPECT_GT(static_cast<double>(frame["peak"]), 0.0);
+    EXPECT_GT(static_cast<double>(frame["sequence"]), 0.0);
+    ASSERT_EQ(frame["left"].size(), 512);
+    ASSERT_EQ(frame["right"].size(), 512);
+
+    p->releaseResources();  // the capture takes nothing until the next preparation
+    runBlock(*p, 256);
+    EXPECT_FALSE(static_cast<bool>(p->waveformSnapshot()["playing"]));
+}
