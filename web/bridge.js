@@ -1,7 +1,9 @@
 // The page's only door to the native side. It binds the editor's native
 // functions and owns the timing of all traffic: instrument commands run one
 // after another, the state is polled every 80 ms, the keyboard every 33 ms on
-// a route of its own, the waveform at most once per display frame.
+// a route of its own, the waveform at most once per display frame. In a
+// Windows editor it also hands the host the typing keys the web view keeps
+// from it.
 //
 // Outside the native editor there is no backend and nothing here runs. The
 // framework module is loaded only after that check: importing it in a plain
@@ -19,6 +21,65 @@ function wantsText(element) {
   if (tag === 'INPUT' || tag === 'TEXTAREA' || tag === 'SELECT') return true;
   const editable = element.getAttribute && element.getAttribute('contenteditable');
   return editable === '' || editable === 'true';
+}
+
+// Keys that belong to the host when the page forwards them: letters, digits,
+// punctuation and Space by their position, and the keypad only while it
+// types digits or operators (not with Num Lock off, not Enter or =).
+const HOST_KEY_CODE = /^(?:Key[A-Z]|Digit[0-9]|Backquote|Minus|Equal|BracketLeft|BracketRight|Backslash|Semicolon|Quote|Comma|Period|Slash|IntlBackslash|IntlRo|IntlYen|Space)$/;
+const KEYPAD_HOST_KEYS = new Set(['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', ',', '*', '+', '-', '/']);
+
+function isHostKey(event) {
+  const code = event.code || '';
+  return HOST_KEY_CODE.test(code) || (code.startsWith('Numpad') && KEYPAD_HOST_KEYS.has(event.key));
+}
+
+// On Windows the web view keeps every key typed into the page from the
+// host's window, so the page hands the host its typing keys itself, ahead of
+// every other listener. A text field keeps its presses; every release still
+// goes out, so that no key sticks in the host. Space is the transport key:
+// one press per hold, however long the key repeats.
+function forwardHostKeys(hostKey) {
+  let spaceDown = false;
+
+  async function send(type, event) {
+    try {
+      await hostKey(type, event.keyCode, !!event.repeat);
+    } catch (error) {
+      console.error('Host key:', error);
+    }
+  }
+
+  function stop(event) {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (event.isComposing || !isHostKey(event)) return;
+    const typing = wantsText(document.activeElement);
+    if (event.code === 'Space') {
+      if (typing && !spaceDown) return;
+      stop(event);
+      if (event.repeat && spaceDown) return;
+      spaceDown = true;
+      send('down', event);
+      return;
+    }
+    if (typing || event.ctrlKey || event.altKey || event.metaKey) return;
+    stop(event);
+    send('down', event);
+  }, true);
+
+  window.addEventListener('keyup', (event) => {
+    if (event.isComposing || !isHostKey(event)) return;
+    if (event.code === 'Space') {
+      if (!spaceDown) return;
+      spaceDown = false;
+    }
+    stop(event);
+    send('up', event);
+  }, true);
 }
 
 function start(getNativeFunction) {
@@ -125,6 +186,9 @@ function start(getNativeFunction) {
   document.addEventListener('focusin', reportFocus);
   document.addEventListener('focusout', () => queueMicrotask(reportFocus));
   reportFocus();
+
+  // 6. Windows: the host's typing keys, when the editor asks for them.
+  if (window.__JUCE__.initialisationData?.sorvaneHostKeys?.[0] === true) forwardHostKeys(getNativeFunction('hostKey'));
 
   // 7. The serial instrument route: each command goes out only after the
   // previous reply has been applied, so a late reply never overwrites what

@@ -36,6 +36,9 @@ class Host {
   }
 
   fresh() { return this.route('fresh', {}); }
+  // Pages opened from now on (until the next fresh start) are served as a
+  // Windows editor serves them: with "hostKey" and the host-key flag.
+  hostKeys(enabled) { return this.route('host-keys', { enabled }); }
   log() { return this.route('log'); }
   clearLog() { return this.route('log/clear', {}); }
   hold(name, word) { return this.route('hold', { name, word }); }

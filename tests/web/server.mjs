@@ -3,7 +3,9 @@
 // framework's backend object right after <head>, and answers the native
 // functions from the processor model. Test-only routes under the same token
 // let a test inspect the native-call log, withhold replies, inject MIDI,
-// change the host program, pause the audio blocks and start afresh.
+// change the host program, pause the audio blocks and start afresh, and
+// serve the page as a Windows editor does, with its "hostKey" function and
+// the flag that switches the page's host-key block on.
 //
 // Run alone (node tests/web/server.mjs) it prints its root URL, so the tests
 // can also be pointed at it, or at any host with the same routes, through
@@ -45,7 +47,7 @@ function pageFiles() {
 // keeps call order: one request in flight, the calls queued meanwhile sent
 // together next. A failed transport completes its calls with undefined so
 // that no page promise hangs.
-const BACKEND = `<script>
+const backendScript = (hostKeys) => `<script>
 (() => {
   const queue = [];
   let sending = false;
@@ -75,8 +77,8 @@ const BACKEND = `<script>
     flush();
   }
   window.__JUCE__ = {
-    initialisationData: { __juce__platform: ['linux'], __juce__functions: ${JSON.stringify(FUNCTIONS)},
-      __juce__registeredGlobalEventIds: [], __juce__sliders: [], __juce__toggles: [], __juce__comboBoxes: [] },
+    initialisationData: { __juce__platform: ['linux'], __juce__functions: ${JSON.stringify(hostKeys ? [...FUNCTIONS, 'hostKey'] : FUNCTIONS)},
+      __juce__registeredGlobalEventIds: [], __juce__sliders: [], __juce__toggles: [], __juce__comboBoxes: []${hostKeys ? ', sorvaneHostKeys: [true]' : ''} },
     postMessage(message) {
       const { eventId, payload } = JSON.parse(message);
       if (eventId !== '__juce__invoke') return;
@@ -99,6 +101,7 @@ export async function startServer({ native = true, port = 0 } = {}) {
   let holds = [];
   let held = [];
   let audio = null;
+  let hostKeys = false;
 
   function fresh() {
     if (configFolder) fs.rmSync(configFolder, { recursive: true, force: true });
@@ -108,6 +111,7 @@ export async function startServer({ native = true, port = 0 } = {}) {
     holds = [];
     held.forEach((release) => release());
     held = [];
+    hostKeys = false;
     setAudio(true);
   }
 
@@ -160,6 +164,7 @@ export async function startServer({ native = true, port = 0 } = {}) {
     'test/editor': () => ({ dialogs: processor.dialogs, size: processor.size, textEntry: processor.textEntry, gestures: [...processor.gestures] }),
     'test/config': () => ({ presetFolder: processor.presetFolder }),
     'test/fresh': () => { fresh(); },
+    'test/host-keys': ({ enabled }) => { hostKeys = Boolean(enabled); },
   };
 
   const server = http.createServer(async (request, response) => {
@@ -190,7 +195,7 @@ export async function startServer({ native = true, port = 0 } = {}) {
         return;
       }
       let data = fs.readFileSync(file);
-      if (native && name === 'index.html') data = data.toString('utf8').replace('<head>', `<head>\n${BACKEND}`);
+      if (native && name === 'index.html') data = data.toString('utf8').replace('<head>', `<head>\n${backendScript(hostKeys)}`);
       send(200, TYPES[path.extname(name)] || 'application/octet-stream', data);
     } catch (error) {
       send(500, 'text/plain', String(error));
