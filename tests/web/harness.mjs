@@ -17,8 +17,8 @@ class Host {
     this.close = close;
   }
 
-  async open({ native = true } = {}) {
-    if (native && process.env.SORVANE_PAGE_HOST) {
+  async open({ native = true, model = false } = {}) {
+    if (native && !model && process.env.SORVANE_PAGE_HOST) {
       this.root = process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/');
       return;
     }
@@ -116,13 +116,14 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
 }
 
 // One host and one browser for a test file, each test's pages closed after
-// it. With native false the host is a plain static server of the page.
-export function pageSuite({ native = true } = {}) {
+// it. With native false the host is a plain static server of the page; with
+// model true it is always our model server, whatever SORVANE_PAGE_HOST names.
+export function pageSuite({ native = true, model = false } = {}) {
   const host = new Host();
   let chromiumBrowser;
   const browser = { newContext: (options) => chromiumBrowser.newContext(options) };
   before(async () => {
-    await host.open({ native });
+    await host.open({ native, model });
     chromiumBrowser = await launchBrowser();
   });
   afterEach(closePages);

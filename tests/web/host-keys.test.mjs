@@ -7,7 +7,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite, openPage } from './harness.mjs';
 
-const { host, browser } = pageSuite();
+// The editor built here is a Linux one and never switches the block on, so
+// these pages come from the model server, which can serve them as Windows does.
+const { host, browser } = pageSuite({ model: true });
 
 // Every key event that reaches the document, i.e. got past the block.
 const recordPageKeys = () => {
