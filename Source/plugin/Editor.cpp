@@ -1,5 +1,7 @@
 #include "Editor.h"
 
+#include "EditorOptions.h"
+#include "HostKeyCore.h"
 #include "PageFiles.h"
 #include "PresetLibrary.h"
 #include "Processor.h"
@@ -81,7 +83,7 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
 {
     hostKeyboard = std::make_unique<HostKeyboard>(*this);
 
-    const auto options = webhost::Options {}
+    auto options = webhost::Options {}
                              .withNativeIntegrationEnabled()
                              .withKeepPageLoadedWhenBrowserIsHidden()
                              .withNativeFunction("textEntry", native("textEntry", &PrototypeEditor::textEntry))
@@ -91,9 +93,32 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
                              .withNativeFunction("presetLibrary", native("presetLibrary", &PrototypeEditor::presetLibrary))
                              .withNativeFunction("instrument", native("instrument", &PrototypeEditor::instrument));
 
+#if JUCE_WINDOWS
+    // WebView2 keeps the keys typed into the page from the host's window, so
+    // the page hands the host's keys over itself; and its runtime may be
+    // missing, which is asked once per process.
+    options = editoroptions::withWindowsSteps(
+        options,
+        [this](const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done) {
+            if (const auto call = halvorin::hostkeys::parseHostKeyArguments(args))
+                hostKeyboard->sendKey(call->down, call->keyCode, call->repeat);
+            done(juce::var());
+        },
+        juce::File::getSpecialLocation(juce::File::windowsLocalAppData));
+    const bool webViewSupported = editoroptions::webViewSupported(options);
+#else
+    const bool webViewSupported = true;
+#endif
+
     pages = std::make_unique<webhost::PageServer>(options, hooks.routes, hooks.beforeReply);
 
-    if (!hooks.serveOnly) {
+    if (!webViewSupported) {
+        auto label = std::make_unique<juce::Label>("webview2", editoroptions::fallbackText());
+        label->setJustificationType(juce::Justification::centred);
+        label->setColour(juce::Label::textColourId, juce::Colour(0xffe9e1cc));
+        addAndMakeVisible(*label);
+        fallback = std::move(label);
+    } else if (!hooks.serveOnly) {
         browser = std::make_unique<webhost::WebView>(options, pages->getResourceProviderRoot());
         makeWebViewTransparent(*browser);
         addAndMakeVisible(*browser);
