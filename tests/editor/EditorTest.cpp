@@ -115,6 +115,23 @@ protected:
     }
 
     juce::var activeNotes() { return processor->keyboardSnapshot().getProperty("activeNotes", {}); }
+
+    // A preset file of the current state without a user preset name.
+    juce::File unnamedPresetFile(const juce::String& fileName)
+    {
+        processor->setUserPresetName({});
+        juce::MemoryBlock state;
+        processor->getStateInformation(state);
+        const auto file = home.getChildFile(fileName);
+        EXPECT_TRUE(file.replaceWithData(state.getData(), state.getSize()));
+        return file;
+    }
+
+    // The user's answer to the i-th file dialog, on the message thread.
+    void answer(std::size_t i, const juce::File& file)
+    {
+        MessageThread::instance().run([&] { dialogs.choosers.at(i).done(file); });
+    }
 };
 
 } // namespace
@@ -267,7 +284,7 @@ TEST_F(EditorCalls, ImportDialogAnswersAtOnceAndAlertsOnFailure)
     EXPECT_EQ(dialogs.choosers[0].flags, 5);
 
     // Cancelled: nothing happens.
-    MessageThread::instance().run([&] { dialogs.choosers[0].done(juce::File()); });
+    answer(0, juce::File());
     EXPECT_TRUE(dialogs.alerts.empty());
 
     // A file of 2 MB.
@@ -275,33 +292,25 @@ TEST_F(EditorCalls, ImportDialogAnswersAtOnceAndAlertsOnFailure)
     const auto big = home.getChildFile("big.preset");
     juce::MemoryBlock twoMegabytes(2 * 1024 * 1024, true);
     ASSERT_TRUE(big.replaceWithData(twoMegabytes.getData(), twoMegabytes.getSize()));
-    MessageThread::instance().run([&] { dialogs.choosers[1].done(big); });
+    answer(1, big);
     ASSERT_EQ(dialogs.alerts.size(), 1u);
     EXPECT_EQ(dialogs.alerts[0], std::make_pair(juce::String("Preset import"), juce::String("Not a valid Sorvane preset (maximum 1 MB).")));
 
     // A good file from anywhere, of any name.
-    processor->setUserPresetName({});
-    juce::MemoryBlock state;
-    processor->getStateInformation(state);
-    const auto good = home.getChildFile("my, odd name.preset");
-    ASSERT_TRUE(good.replaceWithData(state.getData(), state.getSize()));
+    const auto good = unnamedPresetFile("my, odd name.preset");
     call("instrument", R"(["load"])");
-    MessageThread::instance().run([&] { dialogs.choosers[2].done(good); });
+    answer(2, good);
     EXPECT_EQ(dialogs.alerts.size(), 1u);
     EXPECT_EQ(call("instrument", R"(["state"])")["userPresetName"], juce::var("my, odd name"));
 }
 
 TEST_F(EditorCalls, ALaterDialogOrAClosedEditorDropsTheEarlierAnswer)
 {
-    processor->setUserPresetName({});
-    juce::MemoryBlock state;
-    processor->getStateInformation(state);
-    const auto good = home.getChildFile("Good.preset");
-    ASSERT_TRUE(good.replaceWithData(state.getData(), state.getSize()));
+    const auto good = unnamedPresetFile("Good.preset");
 
     call("instrument", R"(["load"])");
     call("instrument", R"(["load"])");
-    MessageThread::instance().run([&] { dialogs.choosers[0].done(good); });
+    answer(0, good);
     EXPECT_EQ(call("instrument", R"(["state"])")["userPresetName"], juce::var(""));
 
     auto last = dialogs.choosers[1].done;
@@ -320,7 +329,7 @@ TEST_F(EditorCalls, ExportWritesThePresetExtensionAndAsksBeforeReplacingAnotherF
 
     const auto folder = home.getChildFile("Exports");
     ASSERT_TRUE(folder.createDirectory().wasOk());
-    MessageThread::instance().run([&] { dialogs.choosers[0].done(folder.getChildFile("Bass.txt")); });
+    answer(0, folder.getChildFile("Bass.txt"));
     EXPECT_TRUE(folder.getChildFile("Bass.preset").existsAsFile());
     EXPECT_FALSE(folder.getChildFile("Bass.txt").exists());
     EXPECT_EQ(processor->userPresetName(), "Bass");
@@ -337,26 +346,26 @@ TEST_F(EditorCalls, ExportWritesThePresetExtensionAndAsksBeforeReplacingAnotherF
     };
     dialogs.answers = { false };
     call("instrument", R"(["save"])");
-    MessageThread::instance().run([&] { dialogs.choosers[1].done(folder.getChildFile("Bass.txt")); });
+    answer(1, folder.getChildFile("Bass.txt"));
     ASSERT_EQ(dialogs.questions.size(), 1u);
     EXPECT_EQ(bytes(), before);
 
     dialogs.answers = { true };
     call("instrument", R"(["save"])");
-    MessageThread::instance().run([&] { dialogs.choosers[2].done(folder.getChildFile("Bass.txt")); });
+    answer(2, folder.getChildFile("Bass.txt"));
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_NE(bytes(), before);
     EXPECT_EQ(processor->userPresetName(), "Bass");
 
     // Bass.preset chosen by name: the dialog has asked already.
     call("instrument", R"(["save"])");
-    MessageThread::instance().run([&] { dialogs.choosers[3].done(folder.getChildFile("Bass.preset")); });
+    answer(3, folder.getChildFile("Bass.preset"));
     EXPECT_EQ(dialogs.questions.size(), 2u);
     EXPECT_TRUE(dialogs.alerts.empty());
 
     // A name the rule refuses writes nothing and says why.
     call("instrument", R"(["save"])");
-    MessageThread::instance().run([&] { dialogs.choosers[4].done(folder.getChildFile("a,b.preset")); });
+    answer(4, folder.getChildFile("a,b.preset"));
     ASSERT_EQ(dialogs.alerts.size(), 1u);
     EXPECT_EQ(dialogs.alerts[0].first, "Preset export");
     EXPECT_EQ(dialogs.alerts[0].second, utf8("Use 1\xe2\x80\x93" "64 characters, without path or filename punctuation."));
