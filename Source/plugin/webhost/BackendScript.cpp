@@ -43,7 +43,7 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
 
   const deliver = (eventId, payload) => {
     try {
-      window.__JUCE__.backend.emitByBackend(eventId, JSON.stringify(payload === undefined ? null : payload));
+      backend.emitByBackend(eventId, JSON.stringify(payload === undefined ? null : payload));
     } catch (error) {
       console.error("Native event:", error);
     }
@@ -86,8 +86,37 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
       });
   };
 
+  // The framework's event hub: listeners by event id, events to the native
+  // side through postMessage, events from it through emitByBackend.
+  const listeners = new Map();
+  let nextListener = 0;
+  const backend = {
+    addEventListener(eventId, fn) {
+      if (!listeners.has(eventId))
+        listeners.set(eventId, new Map());
+      const id = nextListener++;
+      listeners.get(eventId).set(id, fn);
+      return [eventId, id];
+    },
+    removeEventListener([eventId, id]) {
+      listeners.get(eventId)?.delete(id);
+    },
+    emitEvent(eventId, object) {
+      window.__JUCE__.postMessage(JSON.stringify({ eventId, payload: object }));
+    },
+    emitByBackend(eventId, object) {
+      const list = listeners.get(eventId);
+      if (!list)
+        return;
+      const payload = JSON.parse(object);
+      for (const fn of [...list.values()])
+        fn(payload);
+    }
+  };
+
   window.__JUCE__ = {
     initialisationData: )JS" + scriptSafeJson(initialisationDataJson) + R"JS(,
+    backend,
     postMessage(message) {
       let parsed;
       try {

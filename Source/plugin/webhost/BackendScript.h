@@ -5,7 +5,8 @@
 namespace webhost {
 
 // The script that gives the page the framework's `window.__JUCE__` object
-// before any script of the page runs: the initialisation data, and a
+// before any script of the page runs: the initialisation data, the event hub
+// (`backend`) that the framework's front-end module uses, and a
 // `postMessage` that carries the page's events to the native side over the
 // loopback server. One request is in flight at a time; events posted while
 // it is out go together in the next one, in the order they were posted, so

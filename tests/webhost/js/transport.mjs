@@ -20,6 +20,17 @@ const complete = (message, result) => ({ eventId: "__juce__complete", payload: {
 
 (0, eval)(fs.readFileSync(scriptFile, "utf8"));
 expect(window.__JUCE__.initialisationData.__juce__functions[0] === "f", "initialisation data is in place");
+expect(typeof window.__JUCE__.backend.emitEvent === "function", "the event hub is there before any page script");
+
+// Listeners come and go by the handle addEventListener gave.
+{
+  const got = [];
+  const handle = window.__JUCE__.backend.addEventListener("x", (p) => got.push(p.n));
+  window.__JUCE__.backend.emitByBackend("x", JSON.stringify({ n: 1 }));
+  window.__JUCE__.backend.removeEventListener(handle);
+  window.__JUCE__.backend.emitByBackend("x", JSON.stringify({ n: 2 }));
+  expect(JSON.stringify(got) === "[1]", "a removed listener hears nothing more");
+}
 
 const { getNativeFunction } = await import(pathToFileURL(path.join(frontEndFolder, "index.js")).href);
 const f = getNativeFunction("f");
