@@ -29,7 +29,7 @@ class Host {
 
   async route(name, body) {
     const response = await fetch(`${this.root}test/${name}`, body === undefined ? {} : {
-      method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body),
+      method: 'POST', headers: { 'Content-Type': 'application/json', Origin: new URL(this.root).origin }, body: JSON.stringify(body),
     });
     if (!response.ok) throw new Error(`host route ${name}: ${response.status}`);
     return response.json();
