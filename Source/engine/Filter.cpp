@@ -181,7 +181,6 @@ void Filter::formantBlock(float* L, float* R, int m, const float* pbuf) noexcept
 
     F4 s1 = make4(svfState[0][0], svfState[1][0], svfState[2][0], svfState[3][0]);
     F4 s2 = make4(svfState[0][1], svfState[1][1], svfState[2][1], svfState[3][1]);
-    const F4 eight = splat(8.0f), half = splat(0.5f);
     const F4 lpGain = make4(0.22f, 0.22f, 0.0f, 0.0f);
     const F4 bpGain = make4(1.4f * k, 1.4f * k, k, k);
     for (int j = 0; j < m; ++j) {
@@ -190,19 +189,8 @@ void Filter::formantBlock(float* L, float* R, int m, const float* pbuf) noexcept
         const F4 a1 = pairs(ca[2] + 2 * j, cb[2] + 2 * j);
         const F4 a2 = pairs(ca[3] + 2 * j, cb[3] + 2 * j);
         const F4 x = make4(L[j], R[j], L[j], R[j]);
-        F4 n1 = a1 * s1 + q * (x - s2);
-        F4 n2 = (a2 * s2 + q * s1) + r * x;
-        const F4 bp = (n1 + s1) * half;
-        const F4 lp = (n2 + s2) * half;
-        const F4 big = max4(abs4(n1), abs4(n2));
-        const F4 over = greater(big, eight);
-        if (anyLane(over)) {
-            const F4 scale = select(over, eight / big, splat(1.0f));
-            n1 = n1 * scale;
-            n2 = n2 * scale;
-        }
-        s1 = n1;
-        s2 = n2;
+        F4 bp, lp;
+        stage4(x, q, r, a1, a2, s1, s2, bp, lp);
         const F4 o = lpGain * lp + bpGain * bp;
         L[j] = lane(o, 0) + lane(o, 2);
         R[j] = lane(o, 1) + lane(o, 3);

@@ -125,6 +125,27 @@ public:
         s1 = n1;
         s2 = n2;
     }
+    // The same stage on four lanes at once, each lane with its own
+    // coefficients: states (s1, s2) advanced in place, bp and lp returned.
+    static TARNWICK_INLINE void stage4(fastmath::F4 x, fastmath::F4 q, fastmath::F4 r, fastmath::F4 a1,
+                                       fastmath::F4 a2, fastmath::F4& s1, fastmath::F4& s2, fastmath::F4& bp,
+                                       fastmath::F4& lp) noexcept {
+        using namespace fastmath;
+        const F4 half = splat(0.5f), eight = splat(8.0f);
+        F4 n1 = a1 * s1 + q * (x - s2);
+        F4 n2 = (a2 * s2 + q * s1) + r * x;
+        bp = (n1 + s1) * half;
+        lp = (n2 + s2) * half;
+        const F4 big = max4(abs4(n1), abs4(n2));
+        const F4 over = greater(big, eight);
+        if (anyLane(over)) {
+            const F4 scale = select(over, eight / big, splat(1.0f));
+            n1 = n1 * scale;
+            n2 = n2 * scale;
+        }
+        s1 = n1;
+        s2 = n2;
+    }
     // Output of the types 0 to 4 from stage 1 (and stage 2 for "LP 24").
     static TARNWICK_INLINE float svfOut(int type, float x, float k, const Stage& c, float& s1, float& s2,
                                         float& t1, float& t2) noexcept {

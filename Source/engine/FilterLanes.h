@@ -77,20 +77,7 @@ struct Filter::SvfLanes {
         const F4 r = pairs(cp[1] + 2 * a, cp[1] + 2 * b);
         const F4 a1 = pairs(cp[2] + 2 * a, cp[2] + 2 * b);
         const F4 a2 = pairs(cp[3] + 2 * a, cp[3] + 2 * b);
-        const F4 half = splat(0.5f), eight = splat(8.0f);
-        F4 n1 = a1 * c.s1 + q * (x - c.s2);
-        F4 n2 = (a2 * c.s2 + q * c.s1) + r * x;
-        bp = (n1 + c.s1) * half;
-        lp = (n2 + c.s2) * half;
-        const F4 big = max4(abs4(n1), abs4(n2));
-        const F4 over = greater(big, eight);
-        if (anyLane(over)) {
-            const F4 scale = select(over, eight / big, splat(1.0f));
-            n1 = n1 * scale;
-            n2 = n2 * scale;
-        }
-        c.s1 = n1;
-        c.s2 = n2;
+        stage4(x, q, r, a1, a2, c.s1, c.s2, bp, lp);
     }
 
     // Step j of "LP 24" where both stages run (2 <= j < m).

@@ -3,7 +3,28 @@
 // T of N float lanes with +, -, * and the few operations below. V4 is the
 // baseline's four lanes (SSE2, or plain arrays in a scalar build); the AVX2
 // translation unit (LanesAvx2.cpp) defines V8 with the same members, and
-// compiles the same kernels for it.
+// compiles the same kernels for it. Which width runs is chosen when an
+// object is prepared (Simd.h); every width gives the same samples bit for
+// bit, so renders do not depend on the machine.
+//
+// Lane layout, per block of at most 32 engine samples:
+// - Wavetable oscillator, one or two sub-voices: samples across the lanes
+//   (4 or 8 consecutive samples of one sub-voice per vector). The phases
+//   are stepped one sample at a time first, both sub-voices side by side,
+//   then the table reads run a vector at a time.
+// - Wavetable oscillator, three to seven sub-voices: sub-voices across the
+//   lanes (lanes 0-7 are sub-voices 0-7, one vector of eight or two of
+//   four; unused lanes have no increment and no gain). Each lane reads its
+//   frame through frameOffset from one base pointer; the outputs are summed
+//   four samples at a time after a transpose, lane k with lane k + 4 first.
+// - FM and FEEDBACK: sub-voices across four-lane groups (OscEngine.cpp).
+// - Voice filter, state-variable types: lanes 0-1 are stage 1 left and
+//   right on sample j, lanes 2-3 stage 2 ("LP 24") on sample j - 2; the
+//   coefficients are computed a vector of samples at a time beforehand. In
+//   AVX2 the engine runs two voices' filters as one vector: lanes 0-3 the
+//   first voice, lanes 4-7 the second (Synth::renderVoices pairs them).
+// - Voice envelopes: the three envelopes stepped side by side, four samples
+//   per step (Voice.cpp).
 #include "FastMath.h"
 #include "Filter.h"
 

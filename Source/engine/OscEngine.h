@@ -14,6 +14,8 @@ namespace tarnwick {
 // engines (fifteen wavetables, a two-operator FM pair, a plucked string, a
 // modal bank, filtered noise and a self-modulating sine).
 //
+// Sub-voices and samples are laid across vector lanes as Lanes.h describes.
+//
 // Calling pattern: prepare() once (the only call that allocates), noteOn()
 // at each note start, update() once per control block (all exponential and
 // trigonometric maths happens there), then render() once per sample or
