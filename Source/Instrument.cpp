@@ -262,12 +262,16 @@ void Instrument::render(float* left, float* right, int numSamples) noexcept {
             panPhase += panStep;
             if (panPhase >= kTwoPiF) panPhase -= kTwoPiF;
 
-            const float yl = outL[i] - dcLeft.x1 + dcLeft.r * dcLeft.y1;
+            float yl = outL[i] - dcLeft.x1 + dcLeft.r * dcLeft.y1;
             dcLeft.x1 = outL[i];
             dcLeft.y1 = yl;
-            const float yr = outR[i] - dcRight.x1 + dcRight.r * dcRight.y1;
+            float yr = outR[i] - dcRight.x1 + dcRight.r * dcRight.y1;
             dcRight.x1 = outR[i];
             dcRight.y1 = yr;
+            if (!dcBlockerOn) {
+                yl = outL[i];
+                yr = outR[i];
+            }
 
             const float g = levelGain * fade * patchGain;
             float l = (1.0f - a) * yl * g;

@@ -145,6 +145,8 @@ public:
     int gateLength = 0;
     // Off only in measurements that look at the level before the limiter.
     bool limiterOn = true;
+    // Off only in measurements of the DC a sound itself produces.
+    bool dcBlockerOn = true;
 
     // Two stages of the render chain, public so that they can be measured
     // alone. decimate turns 2 * hostSamples samples of engineLeft and

@@ -1,0 +1,164 @@
+#include "SoundQuality.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ebur128.h>
+#include <memory>
+
+namespace sorvane::quality {
+namespace {
+
+struct Event {
+    double on, off;  // seconds
+    int note;
+};
+
+// A phrase of about two seconds that plays a sound the way its category is
+// played: bass lines low, leads as a line, struck sounds as a chord and a
+// few notes, held sounds as a held chord.
+std::vector<Event> phraseFor(const std::string& sound) {
+    static const char* const lines[] = {"LEAD", "WIND", "VOCAL", "VOX", "SEQ"};
+    static const char* const struck[] = {"PLUCK", "MALLET", "BELL", "BELLS", "DRUMS", "RHYTHMIC", "KEYS"};
+    const auto in = [&sound](const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&sound](const char* s) { return sound == s; });
+    };
+    if (sound == "BASS") return {{0.0, 0.35, 36}, {0.4, 0.75, 36}, {0.8, 1.15, 43}, {1.2, 1.9, 41}};
+    if (in(lines)) return {{0.0, 0.38, 60}, {0.4, 0.78, 64}, {0.8, 1.18, 67}, {1.2, 1.9, 72}};
+    if (in(struck))
+        return {{0.0, 0.9, 48}, {0.0, 0.9, 55}, {0.0, 0.9, 60}, {0.0, 0.9, 64}, {1.0, 1.4, 67}, {1.4, 1.9, 72}};
+    return {{0.0, 1.9, 48}, {0.0, 1.9, 55}, {0.0, 1.9, 60}, {0.0, 1.9, 64}};
+}
+
+constexpr double kPhraseSeconds = 2.4;
+constexpr double kChordSeconds = 0.8;
+constexpr double kNoteSeconds = 0.3;
+constexpr int kChordNotes[8] = {48, 52, 55, 60, 64, 67, 72, 76};
+
+void start(halvorin::Instrument& inst, int program, bool dcBlocker) {
+    inst.prepare(kRate);
+    inst.limiterOn = false;
+    inst.fx.limiterOn = false;
+    inst.dcBlockerOn = dcBlocker;
+    const halvorin::Patch& patch = inst.sounds()[static_cast<std::size_t>(program)];
+    inst.setReleaseBehavior(patch.tailMode != 0, patch.gateMs);
+    inst.setControls({patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3], 50.0f, 50.0f}, false, 120.0);
+    inst.request(program);
+}
+
+// Renders frames into left/right from `from`, in blocks of 512.
+void run(halvorin::Instrument& inst, float* left, float* right, int from, int to) {
+    for (int done = from; done < to; done += 512) inst.render(left + done, right + done, std::min(512, to - done));
+}
+
+bool allFinite(const float* data, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (!std::isfinite(data[i])) return false;
+    return true;
+}
+
+struct Ebur128Deleter {
+    void operator()(ebur128_state* s) const { ebur128_destroy(&s); }
+};
+
+} // namespace
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts, std::vector<float>& scratch) {
+    Measurement out;
+    const std::string& sound = inst.sounds()[static_cast<std::size_t>(program)].sound;
+
+    if (parts.phrase) {
+        const int frames = static_cast<int>(kPhraseSeconds * kRate);
+        scratch.assign(4 * static_cast<std::size_t>(frames), 0.0f);
+        float* left = scratch.data();
+        float* right = left + frames;
+        start(inst, program, true);
+        std::vector<Event> events = phraseFor(sound);
+        // Each event boundary, in time order; render up to it, then apply it.
+        std::vector<std::pair<int, int>> marks;  // frame, event index (+1 on, -1 off)
+        for (std::size_t k = 0; k < events.size(); ++k) {
+            marks.push_back({static_cast<int>(events[k].on * kRate), static_cast<int>(k) + 1});
+            marks.push_back({static_cast<int>(events[k].off * kRate), -static_cast<int>(k) - 1});
+        }
+        std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        int done = 0;
+        for (const auto& [frame, e] : marks) {
+            run(inst, left, right, done, frame);
+            done = std::max(done, frame);
+            const Event& ev = events[static_cast<std::size_t>(std::abs(e) - 1)];
+            if (e > 0)
+                inst.noteOn(ev.note, kVelocity, 1);
+            else
+                inst.noteOff(ev.note, 1, true);
+        }
+        run(inst, left, right, done, frames);
+        out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
+
+        float* interleaved = right + frames;
+        for (int i = 0; i < frames; ++i) {
+            interleaved[2 * i] = left[i];
+            interleaved[2 * i + 1] = right[i];
+        }
+        std::unique_ptr<ebur128_state, Ebur128Deleter> state(
+            ebur128_init(2, static_cast<unsigned long>(kRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+        if (state && out.finite) {
+            ebur128_add_frames_float(state.get(), interleaved, static_cast<std::size_t>(frames));
+            double lufs = 0.0, peakL = 0.0, peakR = 0.0;
+            if (ebur128_loudness_global(state.get(), &lufs) == EBUR128_SUCCESS && std::isfinite(lufs))
+                out.loudness = lufs;
+            if (ebur128_true_peak(state.get(), 0, &peakL) == EBUR128_SUCCESS &&
+                ebur128_true_peak(state.get(), 1, &peakR) == EBUR128_SUCCESS)
+                out.truePeak = 20.0 * std::log10(std::max({peakL, peakR, 1e-10}));
+        }
+    }
+
+    if (parts.chord) {
+        const int frames = static_cast<int>(kChordSeconds * kRate);
+        scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
+        float* left = scratch.data();
+        float* right = left + frames;
+        start(inst, program, true);
+        for (int note : kChordNotes) inst.noteOn(note, kVelocity, 1);
+        run(inst, left, right, 0, frames);
+        out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
+        float peak = 0.0f;
+        for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(frames); ++i) peak = std::max(peak, std::fabs(left[i]));
+        out.chordPeak = 20.0 * std::log10(std::max(static_cast<double>(peak), 1e-10));
+    }
+
+    if (parts.dc) {
+        // One preparation, then each note alone after a hard reset, so that
+        // every note draws its own start phases.
+        const int frames = static_cast<int>(kNoteSeconds * kRate);
+        scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
+        float* left = scratch.data();
+        float* right = left + frames;
+        start(inst, program, false);
+        for (int k = 0; k < kDcNoteCount; ++k) {
+            inst.hardReset();
+            inst.noteOn(kDcNotes[k], kVelocity, 1);
+            run(inst, left, right, 0, frames);
+            out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
+            double sum = 0.0, power = 0.0;
+            for (int i = 0; i < frames; ++i) {
+                const double m = 0.5 * (static_cast<double>(left[i]) + right[i]);
+                sum += m;
+                power += 0.5 * (static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i]);
+            }
+            const double mean = std::fabs(sum / frames);
+            const double rms = std::sqrt(power / frames);
+            out.dc[k] = rms > 1e-9 ? 20.0 * std::log10(std::max(mean / rms, 1e-10)) : -200.0;
+            out.worstDc = std::max(out.worstDc, out.dc[k]);
+        }
+    }
+    return out;
+}
+
+} // namespace sorvane::quality

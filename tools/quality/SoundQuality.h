@@ -1,0 +1,48 @@
+#pragma once
+// Measurements of one bank sound played through the instrument at its home
+// macro positions (output knob at 50, glide off), with both peak limiters
+// out of the path:
+//  - the integrated loudness (ITU-R BS.1770, gated) of a short phrase chosen
+//    by the sound's category, and the phrase's true peak;
+//  - the sample peak of an 8-note chord at velocity 100;
+//  - the DC of single notes, each relative to its own RMS, with the output
+//    DC blocker out of the path (the blocker turns a DC step into a low
+//    thump rather than removing it).
+#include <string>
+#include <vector>
+
+#include "Instrument.h"
+
+namespace sorvane::quality {
+
+constexpr double kRate = 48000.0;
+constexpr float kVelocity = 100.0f / 127.0f;
+// The notes whose DC is measured, one at a time.
+constexpr int kDcNotes[] = {48, 52, 55, 60, 64, 72};
+constexpr int kDcNoteCount = static_cast<int>(sizeof(kDcNotes) / sizeof(kDcNotes[0]));
+
+struct Measurement {
+    double loudness = -200.0;    // LUFS of the phrase
+    double truePeak = -200.0;    // dBTP of the phrase
+    double chordPeak = -200.0;   // dBFS, sample peak of the 8-note chord
+    double dc[kDcNoteCount] = {};  // dB of |mean| relative to RMS per note
+    double worstDc = -200.0;     // the largest of dc[]
+    bool finite = true;
+};
+
+// Which parts to measure: the phrase costs the most, so tests that only
+// hold the DC and headroom bounds skip it.
+struct Parts {
+    bool phrase = true;
+    bool chord = true;
+    bool dc = true;
+};
+
+// Renders and measures program `program` of inst's sounds. `inst` is
+// prepared anew for each part. `scratch` holds the audio.
+Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts, std::vector<float>& scratch);
+
+// Median of the values (copies them).
+double median(std::vector<double> values);
+
+} // namespace sorvane::quality
