@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   # the sound files under sounds/ are read at build time
   libtomlplusplus-dev
+  # loudness measurements of the sounds (ITU-R BS.1770)
+  libebur128-dev
   # JUCE and what its modules build against on Linux (Debian's JUCE is unbundled)
   juce-modules-source juce-tools
   libasound2-dev libfreetype-dev libfontconfig1-dev libwebkit2gtk-4.0-dev libgtk-3-dev

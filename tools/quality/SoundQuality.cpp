@@ -146,14 +146,18 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
             inst.noteOn(kDcNotes[k], kVelocity, 1);
             run(inst, left, right, 0, frames);
             out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
-            double sum = 0.0, power = 0.0;
+            // Hann-weighted mean and power: the window keeps the tone's own
+            // periods (and a slow attack) from reading as DC.
+            double sum = 0.0, power = 0.0, weight = 0.0;
             for (int i = 0; i < frames; ++i) {
+                const double w = 0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * (i + 0.5) / frames);
                 const double m = 0.5 * (static_cast<double>(left[i]) + right[i]);
-                sum += m;
-                power += 0.5 * (static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i]);
+                sum += w * m;
+                power += w * 0.5 * (static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i]);
+                weight += w;
             }
-            const double mean = std::fabs(sum / frames);
-            const double rms = std::sqrt(power / frames);
+            const double mean = std::fabs(sum / weight);
+            const double rms = std::sqrt(power / weight);
             out.dc[k] = rms > 1e-9 ? 20.0 * std::log10(std::max(mean / rms, 1e-10)) : -200.0;
             out.worstDc = std::max(out.worstDc, out.dc[k]);
         }

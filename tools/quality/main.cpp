@@ -1,7 +1,7 @@
 // sorvane_quality: measures the sounds of the bank through the instrument
 // at their home macro positions, both peak limiters out of the path.
 //
-//   sorvane_quality [offered|all] [-j N]
+//   sorvane_quality [offered|all] [--no-phrase] [-j N]
 //
 // Prints one row per sound: bank index, name, category, the integrated
 // loudness of the category's phrase (LUFS), its true peak (dBTP), the sample
@@ -27,7 +27,7 @@ namespace {
 
 using sorvane::quality::Measurement;
 
-std::vector<Measurement> measureAll(const std::vector<int>& programs, int threads) {
+std::vector<Measurement> measureAll(const std::vector<int>& programs, const sorvane::quality::Parts& parts, int threads) {
     std::vector<Measurement> out(programs.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> pool;
@@ -37,7 +37,7 @@ std::vector<Measurement> measureAll(const std::vector<int>& programs, int thread
             auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
             std::vector<float> scratch;
             for (std::size_t k = next++; k < programs.size(); k = next++)
-                out[k] = sorvane::quality::measure(*inst, programs[k], {}, scratch);
+                out[k] = sorvane::quality::measure(*inst, programs[k], parts, scratch);
         });
     }
     for (std::thread& t : pool) t.join();
@@ -49,14 +49,17 @@ std::vector<Measurement> measureAll(const std::vector<int>& programs, int thread
 int main(int argc, char** argv) {
     std::string scope = "offered";
     int threads = 4;
+    sorvane::quality::Parts parts;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "-j" || a == "--jobs") && i + 1 < argc) {
             threads = std::clamp(std::atoi(argv[++i]), 1, 64);
+        } else if (a == "--no-phrase") {
+            parts.phrase = false;
         } else if (a == "offered" || a == "all") {
             scope = a;
         } else {
-            std::fputs("usage: sorvane_quality [offered|all] [-j N]\n", stderr);
+            std::fputs("usage: sorvane_quality [offered|all] [--no-phrase] [-j N]\n", stderr);
             return 2;
         }
     }
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
         programs.assign(std::begin(halvorin::litePrograms), std::end(halvorin::litePrograms));
         std::sort(programs.begin(), programs.end());
     }
-    const std::vector<Measurement> m = measureAll(programs, threads);
+    const std::vector<Measurement> m = measureAll(programs, parts, threads);
 
     std::vector<bool> offered(bank.size(), false);
     for (int p : halvorin::litePrograms) offered[static_cast<std::size_t>(p)] = true;
@@ -98,9 +101,9 @@ int main(int argc, char** argv) {
     };
     for (std::size_t k = 0; k < programs.size(); ++k) {
         const int p = programs[k];
-        if (offered[static_cast<std::size_t>(p)] && std::fabs(m[k].loudness - liteMedian) > 3.0)
+        if (parts.phrase && offered[static_cast<std::size_t>(p)] && std::fabs(m[k].loudness - liteMedian) > 3.0)
             flag(p, "loudness from the offered median", m[k].loudness - liteMedian);
-        if (scope == "all" && std::fabs(m[k].loudness - allMedian) > 6.0)
+        if (parts.phrase && scope == "all" && std::fabs(m[k].loudness - allMedian) > 6.0)
             flag(p, "loudness from the bank median", m[k].loudness - allMedian);
         if (m[k].worstDc > -40.0) flag(p, "note DC", m[k].worstDc);
         if (m[k].chordPeak >= 0.0) flag(p, "chord peak", m[k].chordPeak);
