@@ -8,8 +8,9 @@
 //       recipe rows. Each row holds the level with one macro at a time set to
 //       0, 25, 50, 75 and 100 (the others at 50) and the trim that brings the
 //       level at 50 to the target, or less where the chord's peak would
-//       otherwise pass the limiter's ceiling; sounds whose peak passes it at
-//       their own gain get a row too. The five reference rows of the table are
+//       otherwise pass the limiter's ceiling (for this chord and for an
+//       8-note chord at the sound's home macros); sounds whose peak passes it
+//       at their own gain get a row too. The five reference rows of the table are
 //       kept as they stand. Writes the table's source (default
 //       Source/LoudnessTable.cpp).
 //
@@ -36,6 +37,7 @@
 #include "ChordLevel.h"
 #include "Driver.h"
 #include "Instrument.h"
+#include "SoundQuality.h"
 
 namespace {
 
@@ -86,7 +88,10 @@ int table(int threads, const std::string& outPath) {
     parallel(raw, size, threads, [&](int i, halvorin::Instrument& inst, std::vector<float>& scratch) {
         const auto level = sorvane::loudness::heldChordLevel(inst, i, {50, 50, 50, 50}, kSeconds, scratch);
         neutral[static_cast<std::size_t>(i)] = level.db;
-        peak[static_cast<std::size_t>(i)] = level.peak;
+        // The headroom also covers an 8-note chord at the sound's home
+        // macros, the widest chord the sounds are held to.
+        const auto wide = sorvane::quality::measure(inst, i, {false, true, false}, scratch);
+        peak[static_cast<std::size_t>(i)] = std::max(level.peak, static_cast<float>(std::pow(10.0, wide.chordPeak / 20.0)));
     });
 
     // Which sounds get a row.

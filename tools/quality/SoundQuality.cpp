@@ -32,7 +32,8 @@ std::vector<Event> phraseFor(const std::string& sound) {
 
 constexpr double kPhraseSeconds = 2.4;
 constexpr double kChordSeconds = 0.8;
-constexpr double kNoteSeconds = 0.3;
+constexpr double kNoteSeconds = 0.35;
+constexpr double kNoteSkip = 0.05;  // the attack's first moments are left out of the DC reading
 constexpr int kChordNotes[8] = {48, 52, 55, 60, 64, 67, 72, 76};
 
 void start(halvorin::Instrument& inst, int program, bool dcBlocker) {
@@ -146,11 +147,13 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
             inst.noteOn(kDcNotes[k], kVelocity, 1);
             run(inst, left, right, 0, frames);
             out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
-            // Hann-weighted mean and power: the window keeps the tone's own
-            // periods (and a slow attack) from reading as DC.
+            // Hann-weighted mean and power after the first moments of the
+            // attack: the window keeps the tone's own periods and the
+            // envelope's edge from reading as DC.
             double sum = 0.0, power = 0.0, weight = 0.0;
-            for (int i = 0; i < frames; ++i) {
-                const double w = 0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * (i + 0.5) / frames);
+            const int skip = static_cast<int>(kNoteSkip * kRate);
+            for (int i = skip; i < frames; ++i) {
+                const double w = 0.5 - 0.5 * std::cos(2.0 * 3.141592653589793 * (i - skip + 0.5) / (frames - skip));
                 const double m = 0.5 * (static_cast<double>(left[i]) + right[i]);
                 sum += w * m;
                 power += w * 0.5 * (static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i]);

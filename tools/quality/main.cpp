@@ -1,7 +1,7 @@
 // sorvane_quality: measures the sounds of the bank through the instrument
 // at their home macro positions, both peak limiters out of the path.
 //
-//   sorvane_quality [offered|all] [--no-phrase] [-j N]
+//   sorvane_quality [offered|all|INDEX...] [--no-phrase] [-j N]
 //
 // Prints one row per sound: bank index, name, category, the integrated
 // loudness of the category's phrase (LUFS), its true peak (dBTP), the sample
@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     std::string scope = "offered";
     int threads = 4;
     sorvane::quality::Parts parts;
+    std::vector<int> chosen;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "-j" || a == "--jobs") && i + 1 < argc) {
@@ -58,14 +59,19 @@ int main(int argc, char** argv) {
             parts.phrase = false;
         } else if (a == "offered" || a == "all") {
             scope = a;
+        } else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos && std::atoi(a.c_str()) < halvorin::kBankSize) {
+            scope = "list";
+            chosen.push_back(std::atoi(a.c_str()));
         } else {
-            std::fputs("usage: sorvane_quality [offered|all] [--no-phrase] [-j N]\n", stderr);
+            std::fputs("usage: sorvane_quality [offered|all|INDEX...] [--no-phrase] [-j N]\n", stderr);
             return 2;
         }
     }
     const auto& bank = halvorin::bank();
     std::vector<int> programs;
-    if (scope == "all") {
+    if (scope == "list") {
+        programs = chosen;
+    } else if (scope == "all") {
         for (int i = 0; i < static_cast<int>(bank.size()); ++i) programs.push_back(i);
     } else {
         programs.assign(std::begin(halvorin::litePrograms), std::end(halvorin::litePrograms));
