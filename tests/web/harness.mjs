@@ -1,7 +1,12 @@
-// Shared set-up of the page tests: a host (our model server, or the host
-// named by SORVANE_PAGE_HOST), Debian's Chromium through playwright-core,
-// and a page opened at the host's root with its console watched.
+// Shared set-up of the page tests: a host, Debian's Chromium through
+// playwright-core, and a page opened at the host's root with its console
+// watched. The host is the page host program (the real processor and
+// editor, tools/pagehost) from the release build, or the one named by
+// SORVANE_PAGEHOST; SORVANE_PAGE_HOST points the tests at a host already
+// running at that root URL, and SORVANE_PAGE_MODEL=1 puts the processor
+// model of server.mjs in its place (for debugging the page alone).
 import { before, after, afterEach } from 'node:test';
+import { spawn } from 'node:child_process';
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,6 +14,35 @@ import { fileURLToPath } from 'node:url';
 import { startServer } from './server.mjs';
 
 export const WEB = fileURLToPath(new URL('../../web/', import.meta.url));
+const PAGE_HOST = fileURLToPath(new URL('../../build/release/tools/pagehost/sorvane_pagehost', import.meta.url));
+
+// Starts the page host program in a process group of its own and reads the
+// root URL from its first line of output.
+async function startPageHost() {
+  const program = process.env.SORVANE_PAGEHOST || PAGE_HOST;
+  if (!fs.existsSync(program)) throw new Error(`no page host at ${program}: build the release build first`);
+  const child = spawn(program, [], { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
+  const root = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (data) => {
+      text += data;
+      const end = text.indexOf('\n');
+      if (end >= 0) resolve(text.slice(0, end).trim());
+    });
+    child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`page host ended (${code})`)));
+  });
+  child.stdout.resume();
+  const close = async () => {
+    if (child.exitCode !== null || child.signalCode !== null) return;
+    const ended = new Promise((resolve) => child.on('exit', resolve));
+    process.kill(-child.pid, 'SIGTERM');
+    const timer = setTimeout(() => { try { process.kill(-child.pid, 'SIGKILL'); } catch {} }, 5000);
+    await ended;
+    clearTimeout(timer);
+  };
+  return { root, close };
+}
 
 // The test-only routes every host offers under its root URL.
 class Host {
@@ -22,14 +56,15 @@ class Host {
       this.root = process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/');
       return;
     }
-    const server = await startServer({ native });
+    const server = native && process.env.SORVANE_PAGE_MODEL !== '1' ? await startPageHost() : await startServer({ native });
     this.root = server.root;
     this.close = () => server.close();
   }
 
   async route(name, body) {
     const response = await fetch(`${this.root}test/${name}`, body === undefined ? {} : {
-      method: 'POST', headers: { 'Content-Type': 'application/json', Origin: new URL(this.root).origin }, body: JSON.stringify(body),
+      method: 'POST', headers: { 'Content-Type': 'application/json', Origin: new URL(this.root).origin },
+      body: JSON.stringify(body),
     });
     if (!response.ok) throw new Error(`host route ${name}: ${response.status}`);
     return response.json();
