@@ -55,6 +55,9 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
 
   await host.audio(true);
   await host.midi(60, 0);
+  // The sound's release and its effects' tail fade for seconds; All Sound
+  // Off ends them, and the next frames are exact silence.
+  await host.controller(120);
   await until(async () => (await scope(page)).peak === '0');
   await page.waitForTimeout(200);
   const upper = await probe(page, 150, 119);
