@@ -5,8 +5,8 @@
 # engine's tests again in a build without its SSE2 paths (as a processor
 # without SSE2, such as an ARM one, builds it), then the layers and the
 # processor under AddressSanitizer and UBSan, then the processor's tests under
-# ThreadSanitizer (the framework's modules instrumented too), then the page
-# tests.
+# ThreadSanitizer (the framework's modules instrumented too). The page tests
+# run right after the release build, against its page host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,6 +15,14 @@ jobs=$(nproc)
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+
+# The page in Debian's Chromium against the real processor and editor: each
+# test file starts the page host of this build (tools/pagehost); setup.sh has
+# installed the npm packages. A few browsers at a time at most. The same run
+# takes the display components' tests, the advanced value mapping and the
+# artwork check.
+SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
+  node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs
 
 cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF
 cmake --build build/scalar -j"$jobs" --target engine_tests
@@ -31,8 +39,3 @@ cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DS
 cmake --build build/tsan -j"$jobs" --target processor_tests
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/processor_tests --gtest_brief=1
 
-# The page in Debian's Chromium, against the test backend in tests/web (or
-# the host named by SORVANE_PAGE_HOST); setup.sh has installed the npm
-# packages. A few browsers at a time at most. The same run takes the display
-# components' tests, the advanced value mapping and the artwork check.
-node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs

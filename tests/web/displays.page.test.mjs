@@ -1,5 +1,5 @@
 // The display components inside the real page, served by the page tests'
-// host (its processor model, or the host named by SORVANE_PAGE_HOST): the
+// host (the real processor and editor, see harness.mjs): the
 // scope while a note plays, paused and released, the filmstrip knobs that
 // the faceplate moves, and the Advanced switch of the Lite edition.
 import { test } from 'node:test';

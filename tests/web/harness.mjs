@@ -56,7 +56,7 @@ class Host {
       this.root = process.env.SORVANE_PAGE_HOST.replace(/\/?$/, '/');
       return;
     }
-    const server = native && process.env.SORVANE_PAGE_MODEL !== '1' ? await startPageHost() : await startServer({ native });
+    const server = native && !model && process.env.SORVANE_PAGE_MODEL !== '1' ? await startPageHost() : await startServer({ native });
     this.root = server.root;
     this.close = () => server.close();
   }
@@ -152,7 +152,7 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
 
 // One host and one browser for a test file, each test's pages closed after
 // it. With native false the host is a plain static server of the page; with
-// model true it is always our model server, whatever SORVANE_PAGE_HOST names.
+// model true it is always our model server, whatever the environment names.
 export function pageSuite({ native = true, model = false } = {}) {
   const host = new Host();
   let chromiumBrowser;

@@ -1,5 +1,8 @@
-// A small host for the page tests. It serves web/ by base name under a
-// random path token, the way the editor's file server does, injects the
+// A model host for the page: the page tests run against the page host
+// (the real processor and editor, see harness.mjs); this one stands in for
+// it with SORVANE_PAGE_MODEL=1, to look at the page alone. It serves web/ by
+// base name under a random path token, the way the editor's file server
+// does, injects the
 // framework's backend object right after <head>, and answers the native
 // functions from the processor model. Test-only routes under the same token
 // let a test inspect the native-call log, withhold replies, inject MIDI,
