@@ -36,7 +36,20 @@ constexpr double kNoteSeconds = 0.35;
 constexpr double kNoteSkip = 0.05;  // the attack's first moments are left out of the DC reading
 constexpr int kChordNotes[8] = {48, 52, 55, 60, 64, 67, 72, 76};
 
-void start(halvorin::Instrument& inst, int program, bool dcBlocker) {
+// One rendered take: `frames` samples of each channel in the scratch buffer.
+struct Take {
+    int frames;
+    float* left;
+    float* right;
+};
+
+// Sizes scratch for `seconds` of stereo audio (`planes` channel lengths in
+// all, so that a part can keep working space after the two channels) and
+// prepares inst to play program at its home macros with both limiters off.
+Take begin(halvorin::Instrument& inst, int program, double seconds, bool dcBlocker, std::vector<float>& scratch,
+           int planes = 2) {
+    const int frames = static_cast<int>(seconds * kRate);
+    scratch.assign(static_cast<std::size_t>(planes) * static_cast<std::size_t>(frames), 0.0f);
     inst.prepare(kRate);
     inst.limiterOn = false;
     inst.fx.limiterOn = false;
@@ -45,6 +58,7 @@ void start(halvorin::Instrument& inst, int program, bool dcBlocker) {
     inst.setReleaseBehavior(patch.tailMode != 0, patch.gateMs);
     inst.setControls({patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3], 50.0f, 50.0f}, false, 120.0);
     inst.request(program);
+    return {frames, scratch.data(), scratch.data() + frames};
 }
 
 // Renders frames into left/right from `from`, in blocks of 512.
@@ -76,11 +90,7 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
     const std::string& sound = inst.sounds()[static_cast<std::size_t>(program)].sound;
 
     if (parts.phrase) {
-        const int frames = static_cast<int>(kPhraseSeconds * kRate);
-        scratch.assign(4 * static_cast<std::size_t>(frames), 0.0f);
-        float* left = scratch.data();
-        float* right = left + frames;
-        start(inst, program, true);
+        const auto [frames, left, right] = begin(inst, program, kPhraseSeconds, true, scratch, 4);
         std::vector<Event> events = phraseFor(sound);
         // Each event boundary, in time order; render up to it, then apply it.
         std::vector<std::pair<int, int>> marks;  // frame, event index (+1 on, -1 off)
@@ -121,11 +131,7 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
     }
 
     if (parts.chord) {
-        const int frames = static_cast<int>(kChordSeconds * kRate);
-        scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
-        float* left = scratch.data();
-        float* right = left + frames;
-        start(inst, program, true);
+        const auto [frames, left, right] = begin(inst, program, kChordSeconds, true, scratch);
         for (int note : kChordNotes) inst.noteOn(note, kVelocity, 1);
         run(inst, left, right, 0, frames);
         out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
@@ -137,11 +143,7 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
     if (parts.dc) {
         // One preparation, then each note alone after a hard reset, so that
         // every note draws its own start phases.
-        const int frames = static_cast<int>(kNoteSeconds * kRate);
-        scratch.assign(2 * static_cast<std::size_t>(frames), 0.0f);
-        float* left = scratch.data();
-        float* right = left + frames;
-        start(inst, program, false);
+        const auto [frames, left, right] = begin(inst, program, kNoteSeconds, false, scratch);
         for (int k = 0; k < kDcNoteCount; ++k) {
             inst.hardReset();
             inst.noteOn(kDcNotes[k], kVelocity, 1);
