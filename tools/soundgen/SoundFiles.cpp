@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 namespace schema = tarnwick::schema;
 
 const std::vector<TableSpec>& tables() {
-    //                                 folder       header             namespace           function             trims                tmpl   texts  descr  recipe base
+    // folder, header, namespace, function, trim array; templated, texts,
+    // description only, recipe fields, base block
     static const std::vector<TableSpec> list = {
         {"factory", "FactoryPresets.h", "tarnwick", "factorySounds", nullptr, false, false, false, false, false},
         {"new", "Presets.h", "halvorin", "newSounds", nullptr, false, false, false, false, false},
@@ -258,16 +259,12 @@ void checkRestated(const Report& r, const toml::table& file, const std::vector<s
     }
 }
 
-const std::set<std::string>& allowedFields(const TableSpec& spec) {
-    static std::map<const TableSpec*, std::set<std::string>> cache;
-    auto& s = cache[&spec];
-    if (s.empty()) {
-        s = {"name", "sound", "restated", "params"};
-        if (spec.texts) s.insert({"genres", "description"});
-        if (spec.describedOnly) s.insert("description");
-        if (spec.recipe) s.insert({"macros", "tail", "gate_ms", "trim_db"});
-        if (spec.templated) s.insert({"template", "routes"});
-    }
+std::set<std::string> allowedFields(const TableSpec& spec) {
+    std::set<std::string> s = {"name", "sound", "restated", "params"};
+    if (spec.texts) s.insert({"genres", "description"});
+    if (spec.describedOnly) s.insert("description");
+    if (spec.recipe) s.insert({"macros", "tail", "gate_ms", "trim_db"});
+    if (spec.templated) s.insert({"template", "routes"});
     return s;
 }
 
@@ -283,8 +280,9 @@ bool readSound(const fs::path& path, const TableSpec& spec, const std::vector<st
     const Report r{path.string(), problems};
     toml::table file;
     if (!parseFile(path, r, file)) return false;
+    const std::set<std::string> allowed = allowedFields(spec);
     for (const auto& [key, node] : inFileOrder(file))
-        if (!allowedFields(spec).count(std::string(key->str())))
+        if (!allowed.count(std::string(key->str())))
             r.at(static_cast<long>(key->source().begin.line), "unknown field '" + std::string(key->str()) + "' for sounds/" + spec.folder);
     text(r, file, "name", true, s.name);
     text(r, file, "sound", true, s.sound);
@@ -311,16 +309,13 @@ bool readSound(const fs::path& path, const TableSpec& spec, const std::vector<st
     }
     if (const toml::node* n = field(file, "macros")) {
         const auto* a = n->as_array();
-        if (a == nullptr || a->size() != 4) {
-            r.at(*n, "'macros' takes four numbers from 0 to 100 (motion, texture, color, space)");
-        } else {
-            for (std::size_t m = 0; m < 4; ++m) {
-                double v = 0.0;
-                if (!numberOf(*a->get(m), v) || v < 0.0 || v > 100.0)
-                    r.at(*n, "'macros' takes four numbers from 0 to 100 (motion, texture, color, space)");
-                s.macros[m] = static_cast<float>(v);
-            }
+        bool ok = a != nullptr && a->size() == 4;
+        for (std::size_t m = 0; ok && m < 4; ++m) {
+            double v = 0.0;
+            ok = numberOf(*a->get(m), v) && v >= 0.0 && v <= 100.0;
+            s.macros[m] = static_cast<float>(v);
         }
+        if (!ok) r.at(*n, "'macros' takes four numbers from 0 to 100 (motion, texture, color, space)");
     }
     std::string tail = "natural";
     if (text(r, file, "tail", false, tail) && tail != "natural" && tail != "quick")
