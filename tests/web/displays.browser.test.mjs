@@ -1,13 +1,15 @@
 // The display components in headless Chromium on a test page of ours: the
 // live scope fed with frames shaped like the native capture's, the filmstrip
-// knobs and the Advanced panel in both editions. Set PAGE_TEST_BASE to run
-// against another server that serves the same test page.
+// knobs and the Advanced panel in both editions. The page host serves the
+// test page under test/ beside the page files built into the editor (with
+// SORVANE_PAGE_MODEL=1 a static server of web/ does); set PAGE_TEST_BASE to
+// run against another server that serves the same test page.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './static-server.mjs';
-import { launchBrowser } from './harness.mjs';
+import { launchBrowser, startPageHost } from './harness.mjs';
 
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
 let server;
@@ -17,9 +19,12 @@ let base;
 before(async () => {
   mkdirSync(shots, { recursive: true });
   if (process.env.PAGE_TEST_BASE) base = process.env.PAGE_TEST_BASE;
-  else {
+  else if (process.env.SORVANE_PAGE_MODEL === '1') {
     server = await startStaticServer();
     base = server.url;
+  } else {
+    server = await startPageHost(['--test-pages', fileURLToPath(new URL('./pages/', import.meta.url))]);
+    base = server.root.replace(/\/$/, '');
   }
   browser = await launchBrowser();
 });
@@ -207,7 +212,7 @@ test('filmstrip knobs: frame, angle and lighting follow the slider', async () =>
     body.parentElement.setAttribute('aria-valuenow', '12');
     await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
     const atlas = new Image();
-    atlas.src = '/body-filmstrip.png';
+    atlas.src = '../body-filmstrip.png';
     await atlas.decode();
     const cell = document.createElement('canvas');
     cell.width = cell.height = 384;

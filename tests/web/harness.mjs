@@ -18,10 +18,11 @@ const PAGE_HOST = fileURLToPath(new URL('../../build/release/tools/pagehost/sorv
 
 // Starts the page host program in a process group of its own and reads the
 // root URL from its first line of output.
-async function startPageHost() {
+// args: more arguments for the program (--test-pages FOLDER).
+export async function startPageHost(args = []) {
   const program = process.env.SORVANE_PAGEHOST || PAGE_HOST;
   if (!fs.existsSync(program)) throw new Error(`no page host at ${program}: build the release build first`);
-  const child = spawn(program, [], { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
+  const child = spawn(program, args, { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
   const root = await new Promise((resolve, reject) => {
     let text = '';
     child.stdout.on('data', (data) => {

@@ -7,8 +7,11 @@
 // and start afresh. Presets go to a fresh temporary configuration folder.
 //
 // With --web-view the editor shows the page in the framework's web view, in a
-// window (run it under a virtual display).
+// window (run it under a virtual display). With --test-pages FOLDER the files
+// of that folder are served by name under test/ as well (test pages of the
+// display components, beside the page's own files).
 #include "Editor.h"
+#include "PageFiles.h"
 #include "Processor.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
@@ -148,8 +151,8 @@ struct ScriptedDialogs : EditorDialogs {
 
 class PageHost {
 public:
-    PageHost(bool webView)
-        : plugin(createPluginFilter()), processor(dynamic_cast<PrototypeProcessor&>(*plugin))
+    PageHost(bool webView, juce::File testPageFolder)
+        : plugin(createPluginFilter()), processor(dynamic_cast<PrototypeProcessor&>(*plugin)), testPages(std::move(testPageFolder))
     {
         configFolder = juce::File::createTempFile("sorvane-host");
         fresh();
@@ -358,9 +361,28 @@ private:
             dialogWords = juce::Array<juce::var>();
             return json(none);
         }
+        if (request.method == "GET")
+            if (auto page = testPage(name))
+                return *page;
         webhost::Response missing;
         missing.status = 404;
         return missing;
+    }
+
+    // A file of the test page folder, by its plain name only: nothing outside
+    // the folder, no hidden files.
+    std::optional<webhost::Response> testPage(const juce::String& name) const
+    {
+        if (testPages == juce::File() || name.isEmpty() || name.startsWithChar('.') || name.containsAnyOf("/\\"))
+            return std::nullopt;
+        const auto file = testPages.getChildFile(name);
+        juce::MemoryBlock data;
+        if (!file.existsAsFile() || !file.loadFileAsData(data))
+            return std::nullopt;
+        webhost::Response r;
+        r.contentType = pageFileMimeType(name).toStdString();
+        r.body.assign(static_cast<const char*>(data.getData()), data.getSize());
+        return r;
     }
 
     juce::String presetFolder() const
@@ -370,6 +392,7 @@ private:
 
     std::unique_ptr<juce::AudioProcessor> plugin;
     PrototypeProcessor& processor;
+    const juce::File testPages;
     juce::File configFolder;
     juce::MemoryBlock initialState;
     std::unique_ptr<Renderer> renderer;
@@ -400,13 +423,21 @@ struct QuitWatch : juce::Timer {
 
 int main(int argc, char** argv)
 {
-    const bool webView = argc > 1 && juce::String(argv[1]) == "--web-view";
+    bool webView = false;
+    juce::File testPages;
+    for (int i = 1; i < argc; ++i) {
+        const juce::String argument(argv[i]);
+        if (argument == "--web-view")
+            webView = true;
+        else if (argument == "--test-pages" && i + 1 < argc)
+            testPages = juce::File::getCurrentWorkingDirectory().getChildFile(juce::String(argv[++i]));
+    }
     std::signal(SIGTERM, requestQuit);
     std::signal(SIGINT, requestQuit);
 
     juce::ScopedJuceInitialiser_GUI framework;
     {
-        PageHost host(webView);
+        PageHost host(webView, testPages);
         std::printf("%s\n", host.root().toRawUTF8());
         std::fflush(stdout);
 
