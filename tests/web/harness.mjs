@@ -87,6 +87,9 @@ class Host {
   state() { return this.route('state'); }
   editor() { return this.route('editor'); }
   async presetFolder() { return (await this.route('config')).presetFolder; }
+  // Answers for the next native file dialogs, in order: a file path, or
+  // null to cancel.
+  dialogAnswers(answers) { return this.route('dialog-answers', { answers }); }
 
   // Native calls of the log, optionally only one function's, as
   // [word, ...arguments] with their arrival times.

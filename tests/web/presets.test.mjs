@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { pageSuite, openPage, until, sleep } from './harness.mjs';
 
@@ -215,4 +216,67 @@ test('Import and Export close the dialog and open the native file dialogs', asyn
     await until(async () => (await host.editor()).dialogs.includes(word));
   }
   assert.deepEqual((await host.editor()).dialogs, ['load', 'save']);
+});
+
+// The native file dialogs answered with real files: the page's Shift+Save
+// and Import go through the editor's own export and import.
+const model = process.env.SORVANE_PAGE_MODEL === '1';
+
+test('Export writes the sound to the file the dialog chose, and Import brings it back', { skip: model && 'the model has no file dialogs' }, async () => {
+  await host.fresh();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sorvane-export-'));
+  try {
+    const { page, errors } = await openPage(browser, host.root);
+    await page.focus('.knob[data-key="motion"]');
+    await page.keyboard.press('End');
+    await until(async () => (await host.state()).motion === 100);
+
+    const file = path.join(folder, 'Night Drive.preset');
+    await host.dialogAnswers([file]);
+    await page.click('#export', { modifiers: ['Shift'] });
+    await until(() => fs.existsSync(file));
+    assert.ok(fs.statSync(file).size > 0);
+
+    await page.focus('.knob[data-key="motion"]');
+    await page.keyboard.press('Home');
+    await until(async () => (await host.state()).motion === 0);
+    await host.dialogAnswers([file]);
+    await page.evaluate(() => window.openUserPresets('load'));
+    await open(page);
+    await page.waitForFunction(() => !document.querySelector('.user-presets-box').hasAttribute('aria-busy'));
+    await page.click('[data-action="import"]');
+    await closed(page);
+    await until(async () => (await host.state()).motion === 100);
+    await page.waitForFunction(() => document.querySelector('.knob[data-key="motion"]').getAttribute('aria-valuenow') === '100');
+
+    const shown = (await host.editor()).shown;
+    assert.deepEqual(shown.map((dialog) => dialog.title), ['Save instrument preset', 'Load instrument preset']);
+    assert.deepEqual(errors, []);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('a file that is no preset is refused on import with the reason, and the sound stays', { skip: model && 'the model has no file dialogs' }, async () => {
+  await host.fresh();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'sorvane-import-'));
+  try {
+    const file = path.join(folder, 'broken.preset');
+    fs.writeFileSync(file, 'not a preset');
+    const { page } = await openPage(browser, host.root);
+    const before = await host.state();
+    await host.dialogAnswers([file]);
+    await page.evaluate(() => window.openUserPresets('load'));
+    await open(page);
+    await page.waitForFunction(() => !document.querySelector('.user-presets-box').hasAttribute('aria-busy'));
+    await page.click('[data-action="import"]');
+    const alert = await until(async () => (await host.editor()).shown.find((dialog) => dialog.alert));
+    assert.equal(alert.alert, 'Preset import');
+    assert.notEqual(alert.message, '');
+    const after = await host.state();
+    assert.equal(after.preset, before.preset);
+    assert.equal(after.motion, before.motion);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 });
