@@ -49,8 +49,8 @@ TEST(Schema, EntryKindsFollowTheirRules) {
             EXPECT_LE(e.min, e.def) << e.id;
             EXPECT_LE(e.def, e.max) << e.id;
         }
-        if (e.kind != schema::kFloat) EXPECT_EQ(e.skew, 1.0f) << e.id;
-        if (e.kind == schema::kInt) EXPECT_EQ(e.def, std::trunc(e.def)) << e.id;
+        if (e.kind != schema::kFloat) { EXPECT_EQ(e.skew, 1.0f) << e.id; }
+        if (e.kind == schema::kInt) { EXPECT_EQ(e.def, std::trunc(e.def)) << e.id; }
     }
 }
 

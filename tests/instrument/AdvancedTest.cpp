@@ -196,10 +196,10 @@ TEST(AdvancedScript, ListsEveryRecordInTableOrder) {
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 2 + static_cast<long>(kCount) + 1);
     EXPECT_EQ(s.substr(s.size() - 6), "]}\n];\n");
     std::size_t last = 0;
-    for (const AdvancedSpec& spec : specs) {
-        const std::size_t at = s.find("{\"id\":\"" + std::string(spec.id) + "\"");
-        ASSERT_NE(at, std::string::npos) << spec.id;
-        EXPECT_GT(at, last) << spec.id;
+    for (const AdvancedSpec& control : specs) {
+        const std::size_t at = s.find("{\"id\":\"" + std::string(control.id) + "\"");
+        ASSERT_NE(at, std::string::npos) << control.id;
+        EXPECT_GT(at, last) << control.id;
         last = at;
     }
 }

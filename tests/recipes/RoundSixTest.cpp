@@ -25,7 +25,7 @@ TEST(RoundSix, BuildsOnceWithItsCatalogueInOrder) {
         const auto list = listOf(row(p));
         const bool setsB = std::any_of(list.begin(), list.end(), [](const auto& kv) { return kv.first.rfind("b_", 0) == 0; });
         EXPECT_EQ(setsB, c.engineB != nullptr);
-        if (c.engineB != nullptr) EXPECT_EQ(r.params.at("b_engine"), static_cast<float>(engineIndex(c.engineB)));
+        if (c.engineB != nullptr) { EXPECT_EQ(r.params.at("b_engine"), static_cast<float>(engineIndex(c.engineB))); }
     }
     EXPECT_STREQ(recipes.front().name, "Nylon Postcard");
     EXPECT_STREQ(recipes.back().name, "Vowel Anthem");
@@ -93,7 +93,7 @@ TEST(RoundSix, ValuesAreWholeWhereTheKindRequires) {
         for (const auto& [id, v] : listOf(row(p))) {
             const auto* entry = tarnwick::schema::find(id);
             ASSERT_NE(entry, nullptr) << id;
-            if (entry->kind != tarnwick::schema::kFloat) EXPECT_EQ(v, std::trunc(v)) << row(p).name << " " << id;
+            if (entry->kind != tarnwick::schema::kFloat) { EXPECT_EQ(v, std::trunc(v)) << row(p).name << " " << id; }
         }
 }
 
@@ -110,7 +110,7 @@ TEST(RoundSix, ArpeggiatedRowsMatchTheirTable) {
         EXPECT_FLOAT_EQ(r.params.at("arp_gate"), a.gate);
     }
     for (int p = 1; p <= kSoundRows; ++p)
-        if (!arpRows.count(p)) EXPECT_EQ(roundSixRecipes()[p - 1].params.at("arp_on"), 0.0f) << p;
+        if (!arpRows.count(p)) { EXPECT_EQ(roundSixRecipes()[p - 1].params.at("arp_on"), 0.0f) << p; }
 }
 
 TEST(RoundSix, PrintedRowsComeOutExactly) {

@@ -285,8 +285,8 @@ function glideSwitch(on) {
     if (onStem || ball < 0) {
       const across = (u - 0.5) / (ball < 0 ? 0.085 : stemWidth);
       const metal = 0.45 + 0.4 * Math.cos(across * 1.4 + 0.5) - 0.1 * along;
-      const spec = ball < 0 ? 0.45 * Math.exp(-((Math.hypot(u - 0.475, v - end + 0.03) / 0.03) ** 2)) : 0;
-      tone = clamp(metal + spec, 0, 1);
+      const shine = ball < 0 ? 0.45 * Math.exp(-((Math.hypot(u - 0.475, v - end + 0.03) / 0.03) ** 2)) : 0;
+      tone = clamp(metal + shine, 0, 1);
       [r, g, b] = [tone, tone, tone * 1.02];
     }
     // Pivot nut.

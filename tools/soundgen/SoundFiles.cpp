@@ -89,24 +89,24 @@ bool numberOf(const toml::node& n, double& v) {
 
 // One parameter value as a float, checked against its schema entry.
 bool paramValue(const Report& r, const std::string& id, const toml::node& n, float& out) {
-    const schema::Spec* spec = schema::find(id);
-    if (spec == nullptr) {
+    const schema::Spec* entry = schema::find(id);
+    if (entry == nullptr) {
         r.at(n, "unknown parameter '" + id + "'");
         return false;
     }
-    switch (spec->kind) {
+    switch (entry->kind) {
     case schema::kBool:
         if (const auto* b = n.as_boolean()) { out = b->get() ? 1.0f : 0.0f; return true; }
         r.at(n, id + " is a switch: write true or false");
         return false;
     case schema::kChoice: {
         const auto* s = n.as_string();
-        const auto words = schema::choiceWords(spec->choices);
+        const auto words = schema::choiceWords(entry->choices);
         if (s == nullptr) {
             r.at(n, id + " is a choice: write one of " + joinWords(words));
             return false;
         }
-        const int i = schema::matchChoice(*spec, s->get());
+        const int i = schema::matchChoice(*entry, s->get());
         if (i < 0) {
             r.at(n, "unknown choice word \"" + s->get() + "\" for " + id + " (one of " + joinWords(words) + ")");
             return false;
@@ -124,13 +124,13 @@ bool paramValue(const Report& r, const std::string& id, const toml::node& n, flo
             r.at(n, id + " takes a number");
             return false;
         }
-        if (spec->kind == schema::kInt && v != std::floor(v)) {
+        if (entry->kind == schema::kInt && v != std::floor(v)) {
             r.at(n, id + " takes a whole number, not " + number(v));
             return false;
         }
         const float f = static_cast<float>(v);
-        if (!(f >= spec->min && f <= spec->max)) {
-            r.at(n, id + " = " + number(v) + " is outside its range " + number(spec->min) + " to " + number(spec->max));
+        if (!(f >= entry->min && f <= entry->max)) {
+            r.at(n, id + " = " + number(v) + " is outside its range " + number(entry->min) + " to " + number(entry->max));
             return false;
         }
         out = f;
@@ -259,12 +259,12 @@ void checkRestated(const Report& r, const toml::table& file, const std::vector<s
     }
 }
 
-std::set<std::string> allowedFields(const TableSpec& spec) {
+std::set<std::string> allowedFields(const TableSpec& table) {
     std::set<std::string> s = {"name", "sound", "restated", "params"};
-    if (spec.texts) s.insert({"genres", "description"});
-    if (spec.describedOnly) s.insert("description");
-    if (spec.recipe) s.insert({"macros", "tail", "gate_ms", "trim_db"});
-    if (spec.templated) s.insert({"template", "routes"});
+    if (table.texts) s.insert({"genres", "description"});
+    if (table.describedOnly) s.insert("description");
+    if (table.recipe) s.insert({"macros", "tail", "gate_ms", "trim_db"});
+    if (table.templated) s.insert({"template", "routes"});
     return s;
 }
 
@@ -275,22 +275,22 @@ Before baseMap(const std::vector<std::pair<std::string, float>>& base) {
     return m;
 }
 
-bool readSound(const fs::path& path, const TableSpec& spec, const std::vector<std::pair<std::string, float>>& base,
+bool readSound(const fs::path& path, const TableSpec& table, const std::vector<std::pair<std::string, float>>& base,
                std::vector<std::string>& problems, Sound& s) {
     const Report r{path.string(), problems};
     toml::table file;
     if (!parseFile(path, r, file)) return false;
-    const std::set<std::string> allowed = allowedFields(spec);
+    const std::set<std::string> allowed = allowedFields(table);
     for (const auto& [key, node] : inFileOrder(file))
         if (!allowed.count(std::string(key->str())))
-            r.at(static_cast<long>(key->source().begin.line), "unknown field '" + std::string(key->str()) + "' for sounds/" + spec.folder);
+            r.at(static_cast<long>(key->source().begin.line), "unknown field '" + std::string(key->str()) + "' for sounds/" + table.folder);
     text(r, file, "name", true, s.name);
     text(r, file, "sound", true, s.sound);
-    text(r, file, "genres", spec.texts, s.genres);
-    text(r, file, "description", spec.texts || spec.describedOnly, s.description);
+    text(r, file, "genres", table.texts, s.genres);
+    text(r, file, "description", table.texts || table.describedOnly, s.description);
 
     Before before = baseMap(base);
-    if (spec.templated) {
+    if (table.templated) {
         std::string kind;
         if (text(r, file, "template", true, kind) && !kind.empty()) {
             const auto* names = std::begin(halvorin::review::kKindNames);
@@ -332,7 +332,7 @@ bool readSound(const fs::path& path, const TableSpec& spec, const std::vector<st
     std::map<std::string, long> lines;
     const auto own = readParams(r, *params->as_table(), &lines);
     checkRestated(r, file, own, lines, before);
-    if (spec.base) {
+    if (table.base) {
         // Every key of the base block, with the sound's own values, then the
         // sound's further keys; written in identifier order.
         std::map<std::string, float> merged(base.begin(), base.end());
@@ -367,10 +367,10 @@ std::string floatLiteral(float v) {
 
 } // namespace
 
-std::vector<Sound> readTable(const fs::path& dir, const TableSpec& spec, std::vector<std::string>& problems) {
+std::vector<Sound> readTable(const fs::path& dir, const TableSpec& table, std::vector<std::string>& problems) {
     std::vector<Sound> sounds;
     std::vector<std::pair<std::string, float>> base;
-    if (spec.base) {
+    if (table.base) {
         const fs::path path = dir / "base.toml";
         const Report r{path.string(), problems};
         toml::table file;
@@ -418,17 +418,17 @@ std::vector<Sound> readTable(const fs::path& dir, const TableSpec& spec, std::ve
     for (const std::string& stem : stems) {
         Sound s;
         s.stem = stem;
-        if (readSound(dir / (stem + ".toml"), spec, base, problems, s)) sounds.push_back(std::move(s));
+        if (readSound(dir / (stem + ".toml"), table, base, problems, s)) sounds.push_back(std::move(s));
     }
     return sounds;
 }
 
-std::string tableSource(const TableSpec& spec, const std::vector<Sound>& sounds) {
+std::string tableSource(const TableSpec& table, const std::vector<Sound>& sounds) {
     std::ostringstream o;
-    o << "// Generated by sorvane_soundgen from sounds/" << spec.folder << "; edit the sound files there.\n";
-    o << "#include <array>\n#include <iterator>\n\n#include \"" << spec.header << "\"\n";
-    if (spec.trims != nullptr) o << "#include \"Rounds.h\"\n";
-    o << "\nnamespace " << spec.space << " {\nnamespace {\n\n";
+    o << "// Generated by sorvane_soundgen from sounds/" << table.folder << "; edit the sound files there.\n";
+    o << "#include <array>\n#include <iterator>\n\n#include \"" << table.header << "\"\n";
+    if (table.trims != nullptr) o << "#include \"Rounds.h\"\n";
+    o << "\nnamespace " << table.space << " {\nnamespace {\n\n";
     std::size_t pairs = 0, routes = 0;
     for (const Sound& s : sounds) pairs += s.pairs.size(), routes += s.routes.size();
     if (pairs > 0) {
@@ -459,13 +459,13 @@ std::string tableSource(const TableSpec& spec, const std::vector<Sound>& sounds)
         q += s.routes.size();
     }
     o << "};\n\n} // namespace\n\n";
-    o << "tarnwick::SoundTable " << spec.function << "() { return {kRows, std::size(kRows)}; }\n";
-    if (spec.trims != nullptr) {
-        o << "\nconst std::array<float, " << sounds.size() << "> " << spec.trims << "{{\n";
+    o << "tarnwick::SoundTable " << table.function << "() { return {kRows, std::size(kRows)}; }\n";
+    if (table.trims != nullptr) {
+        o << "\nconst std::array<float, " << sounds.size() << "> " << table.trims << "{{\n";
         for (const Sound& s : sounds) o << "    " << floatLiteral(s.trimDb) << ",\n";
         o << "}};\n";
     }
-    o << "\n} // namespace " << spec.space << "\n";
+    o << "\n} // namespace " << table.space << "\n";
     return o.str();
 }
 

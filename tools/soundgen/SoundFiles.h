@@ -41,10 +41,10 @@ struct Sound {
 
 // Reads the folder's order file and every sound it lists, in that order.
 // Each fault is appended to problems as "file:line: message".
-std::vector<Sound> readTable(const std::filesystem::path& dir, const TableSpec& spec, std::vector<std::string>& problems);
+std::vector<Sound> readTable(const std::filesystem::path& dir, const TableSpec& table, std::vector<std::string>& problems);
 
 // The C++ source of the table: its rows, its table function and, for a
 // round, its trim array.
-std::string tableSource(const TableSpec& spec, const std::vector<Sound>& sounds);
+std::string tableSource(const TableSpec& table, const std::vector<Sound>& sounds);
 
 } // namespace sorvane::soundgen

@@ -12,16 +12,16 @@ int main(int argc, char** argv) {
         std::cerr << "usage: sorvane_soundgen TABLE SOUNDS_DIR OUTPUT\n";
         return 2;
     }
-    const TableSpec* spec = findTable(argv[1]);
-    if (spec == nullptr) {
+    const TableSpec* table = findTable(argv[1]);
+    if (table == nullptr) {
         std::cerr << "sorvane_soundgen: no table '" << argv[1] << "'\n";
         return 2;
     }
     std::vector<std::string> problems;
-    const auto sounds = readTable(std::filesystem::path(argv[2]) / spec->folder, *spec, problems);
+    const auto sounds = readTable(std::filesystem::path(argv[2]) / table->folder, *table, problems);
     for (const std::string& p : problems) std::cerr << p << "\n";
     if (!problems.empty()) return 1;
-    const std::string source = tableSource(*spec, sounds);
+    const std::string source = tableSource(*table, sounds);
     std::ofstream out(argv[3], std::ios::binary);
     out << source;
     if (!out) {
