@@ -34,11 +34,13 @@ if [ -z "$shown" ]; then
 fi
 sleep 1  # let it paint
 xwininfo -root -tree | grep '"Halvorin Sorvane"' | head -1
+# The screenshot is a record for people, not part of the check: taken with
+# ImageMagick or xwd when either is installed.
 if [ -n "$screenshot" ]; then
   if command -v import >/dev/null; then
-    import -window root "$screenshot"
-  else
-    xwd -root -silent > "${screenshot%.png}.xwd"
+    import -window root "$screenshot" || true
+  elif command -v xwd >/dev/null; then
+    xwd -root -silent > "${screenshot%.png}.xwd" || true
   fi
 fi
 
