@@ -22,7 +22,8 @@ trap 'cleanup; rm -f "$log"' EXIT
 
 shown=""
 for _ in $(seq 1 200); do
-  if xwininfo -root -tree 2>/dev/null | grep -q '"Halvorin Sorvane"'; then
+  # The program's window: its title, and the editor's size (not a first 10x10 frame).
+  if xwininfo -root -tree 2>/dev/null | grep '"Halvorin Sorvane"' | grep -Eq ' [0-9]{3,}x[0-9]{3,}\+'; then
     shown=yes
     break
   fi
@@ -33,7 +34,7 @@ if [ -z "$shown" ]; then
   echo "the standalone program showed no window"; cat "$log"; exit 1
 fi
 sleep 1  # let it paint
-xwininfo -root -tree | grep '"Halvorin Sorvane"' | head -1
+xwininfo -root -tree | grep '"Halvorin Sorvane"' | grep -E ' [0-9]{3,}x[0-9]{3,}\+' | head -1
 # The screenshot is a record for people, not part of the check: taken with
 # ImageMagick or xwd when either is installed.
 if [ -n "$screenshot" ]; then
