@@ -3,6 +3,8 @@
 # optionally saves a screenshot of the display, asks the program to quit
 # (SIGINT, which the framework's event loop turns into a normal quit) and
 # checks that it ends cleanly. Usage: check_standalone.sh PROGRAM [SCREENSHOT.png]
+# SORVANE_PAINT_SECONDS (default 1): time given to the page to paint before
+# the screenshot.
 set -euo pipefail
 program=$1
 screenshot=${2:-}
@@ -33,7 +35,7 @@ done
 if [ -z "$shown" ]; then
   echo "the standalone program showed no window"; cat "$log"; exit 1
 fi
-sleep 1  # let it paint
+sleep "${SORVANE_PAINT_SECONDS:-1}"  # let it paint
 xwininfo -root -tree | grep '"Halvorin Sorvane"' | grep -E ' [0-9]{3,}x[0-9]{3,}\+' | head -1
 # The screenshot is a record for people, not part of the check: taken with
 # ImageMagick or xwd when either is installed.
