@@ -60,6 +60,18 @@ public:
     }
 
     void setRunning(bool on) { running = on; }
+
+    // Waits (at most two seconds) until two more blocks have been rendered,
+    // so that what the message thread changed before, such as a restored
+    // state whose reset the audio thread applies, has taken effect. On a busy
+    // machine the thread may lag behind real time.
+    void settle()
+    {
+        const auto target = blocks.load() + 2;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (running && blocks.load() < target && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     void add(const juce::MidiMessage& message)
     {
         std::lock_guard<std::mutex> guard(lock);
@@ -84,6 +96,7 @@ private:
                 }
                 buffer.clear();
                 processor.processBlock(buffer, midi);
+                ++blocks;
             }
             std::this_thread::sleep_until(next);
         }
@@ -91,6 +104,7 @@ private:
 
     PrototypeProcessor& processor;
     std::atomic<bool> stopping { false }, running { true };
+    std::atomic<std::uint64_t> blocks { 0 };
     std::mutex lock;
     juce::MidiBuffer pending;
     std::thread thread;
@@ -303,6 +317,7 @@ private:
         }
         if (name == "program") {
             onMessageThread([&] { processor.setCurrentProgram(body["program"]); });
+            renderer->settle();
             return json(none);
         }
         if (name == "audio") {
@@ -355,6 +370,7 @@ private:
         if (name == "fresh") {
             releaseHeld();
             onMessageThread([&] { fresh(); });
+            renderer->settle();
             std::lock_guard<std::mutex> guard(dialogs.lock);
             dialogs.answers.clear();
             dialogs.shown = juce::Array<juce::var>();
