@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the standalone program under a virtual display, waits for its window,
+# Starts the standalone program under a virtual display of its own, waits for its window,
 # optionally saves a screenshot of the display, asks the program to quit
 # (SIGINT, which the framework's event loop turns into a normal quit) and
 # checks that it ends cleanly. Usage: check_standalone.sh PROGRAM [SCREENSHOT.png]
@@ -10,17 +10,31 @@ program=$1
 screenshot=${2:-}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 
-if [ -z "${DISPLAY:-}" ] || [ -z "${SORVANE_UNDER_XVFB:-}" ]; then
-  exec env SORVANE_UNDER_XVFB=1 xvfb-run -a -s "-screen 0 1600x900x24" "$0" "$@"
-fi
-
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+displayfile=$(mktemp)
+server=""
+group=""
+cleanup() {
+  [ -n "$group" ] && kill -KILL -- "-$group" 2>/dev/null
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -f "$log" "$displayfile"
+}
+trap cleanup EXIT
+
+# A display of our own: the server picks a free number itself and writes it
+# back, so checks running at the same time never share or race for one.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
+server=$!
+for _ in $(seq 1 100); do
+  [ -s "$displayfile" ] && break
+  sleep 0.1
+done
+[ -s "$displayfile" ] || { echo "the virtual display did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$displayfile")"
+
 setsid "$program" >"$log" 2>&1 &
 pid=$!
 group=$pid
-cleanup() { kill -KILL -- "-$group" 2>/dev/null || true; }
-trap 'cleanup; rm -f "$log"' EXIT
 
 shown=""
 for _ in $(seq 1 200); do
@@ -33,7 +47,9 @@ for _ in $(seq 1 200); do
   sleep 0.1
 done
 if [ -z "$shown" ]; then
-  echo "the standalone program showed no window"; cat "$log"; exit 1
+  status=running
+  kill -0 "$pid" 2>/dev/null || { status=0; wait "$pid" || status=$?; }
+  echo "the standalone program showed no window (program: $status)"; cat "$log"; exit 1
 fi
 sleep "${SORVANE_PAINT_SECONDS:-1}"  # let it paint
 xwininfo -root -tree | grep '"Halvorin Sorvane"' | grep -E ' [0-9]{3,}x[0-9]{3,}\+' | head -1
