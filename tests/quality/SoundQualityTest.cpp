@@ -25,17 +25,25 @@ using sorvane::quality::Measurement;
 // oscillator B in FM at ratio 1 where round three states every oscillator
 // B ratio (301 to 498), and FM at ratio 1 where a retrigger or ratio key
 // would add a pair to a row whose pair count is stated (22, 23, 517, 640, 699).
-const std::set<int> kDcHeldByFixedValue = {22, 23, 107, 251, 301, 306, 307, 336, 337, 375, 497, 498, 517, 640, 699};
+// Rows whose every value is written down: round five names every pair of
+// every row (752 to 824: filter drive and tube saturation on asymmetric
+// waves, FM off ratio one), and rows given in full elsewhere: the pink noise
+// band of "Whistling Ridge" (507), the driven acid filter of "Acid
+// Congregation" (563), "Prepared Bolt" (843), "Laser Harp" (881), "Berlin
+// School" (919) and "Fuzz Chord Wall" (968).
+const std::set<int> kDcHeldByFixedValue = {
+    22, 23, 107, 251, 301, 306, 307, 336, 337, 375, 497, 498, 507, 517, 563, 640, 699, 752, 757, 761, 762, 764,
+    768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824,
+    843, 881, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    5,   10,  26,  28,  29,  30,  31,  38,  41,  67,  85, 158, 165, 178, 182, 184, 186, 188, 189, 191, 197, 220,
-    222, 250, 253, 254, 256, 265, 267, 275, 277, 279, 287, 288, 291, 294, 295, 296, 298, 328, 404, 460, 472, 474,
-    480, 481, 500, 504, 507, 511, 516, 537, 539, 541, 543, 548, 549, 552, 553, 558, 559, 560, 563, 571, 573, 595,
-    599, 600, 615, 623, 633, 634, 636, 642, 645, 646, 647, 652, 653, 654, 675, 678, 679, 680, 686, 688, 690, 692,
-    701, 702, 704, 708, 710, 736, 745, 752, 757, 761, 762, 764, 768, 769, 770, 771, 774, 777, 779, 782, 796, 797,
-    798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824, 831, 843, 845, 852, 866, 875, 876, 879, 881, 888, 890,
-    897, 910, 914, 917, 918, 919, 923, 926, 938, 945, 946, 962, 965, 968, 969};
+    5, 10, 26, 28, 29, 30, 31, 38, 41, 67, 85, 158, 165, 178, 182, 184, 186, 188, 189, 191, 197, 220, 222, 250,
+    253, 254, 256, 265, 267, 275, 277, 279, 287, 288, 291, 294, 295, 296, 298, 328, 404, 460, 472, 474, 480,
+    481, 500, 504, 511, 516, 537, 539, 541, 543, 548, 549, 552, 553, 558, 559, 560, 571, 573, 595, 599, 600,
+    615, 623, 633, 634, 636, 642, 645, 646, 647, 652, 653, 654, 675, 678, 679, 680, 686, 688, 690, 692, 701,
+    702, 704, 708, 710, 736, 745, 831, 845, 852, 866, 875, 876, 879, 888, 890, 897, 910, 914, 917, 918, 923,
+    926, 938, 945, 946, 962, 965, 969};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
