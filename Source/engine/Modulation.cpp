@@ -9,8 +9,12 @@ namespace tarnwick {
 
 // ---------------------------------------------------------------- LFO
 
-float LFO::tick(int n) noexcept {
-    const double dt = static_cast<double>(n) / sampleRate;
+float LFO::tick(int n, bool wanted) noexcept {
+    if (n != dtBlock || dtRate != sampleRate) {
+        dtBlock = n;
+        dtRate = sampleRate;
+        dt = static_cast<double>(n) / sampleRate;
+    }
     // A negative or undefined rate stands still; a huge one is held to a
     // finite step so the phase stays a number.
     double rate = static_cast<double>(rateHz);
@@ -28,6 +32,10 @@ float LFO::tick(int n) noexcept {
 
     float out = 0.0f;
     const float p = phase;
+    if (!wanted && shape != 6) {  // the drift shape keeps state of its own
+        if (fadeSeconds > 0.001f) fadeElapsed = std::min(fadeSeconds, fadeElapsed + static_cast<float>(dt));
+        return 0.0f;
+    }
     switch (shape) {
     case 0: out = static_cast<float>(approx::sinTurns(static_cast<double>(p))); break;
     case 1: out = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;
@@ -95,6 +103,19 @@ float ModMatrix::shape(int curve, float x) noexcept {
     }
 }
 
+unsigned ModMatrix::sourcesRead(const Globals& g, bool global) noexcept {
+    unsigned used = 0;
+    for (int k = 0; k < 16; ++k) {
+        const int s = g.mmSrc[k];
+        const int d = g.mmDst[k];
+        if (s <= mod::kSrcOff || s >= mod::kNumSources) continue;
+        if (d <= mod::kDstOff || d >= mod::kNumDestinations) continue;
+        if (!global && mod::isEffectDestination(d)) continue;
+        used |= 1u << s;
+    }
+    return used;
+}
+
 void ModMatrix::accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept {
     for (int k = 0; k < 16; ++k) {
         const int s = g.mmSrc[k];
@@ -127,18 +148,19 @@ void Analog::prepare(double rate, int index) noexcept {
 }
 
 void Analog::update(int n, float amount) noexcept {
-    const double dtd = static_cast<double>(n) / sampleRate;
+    if (n != coefBlock || coefRate != sampleRate) {
+        coefBlock = n;
+        coefRate = sampleRate;
+        blockSeconds = static_cast<double>(n) / sampleRate;
+        coef = static_cast<float>(1.0 - std::exp(-blockSeconds / 0.8));
+    }
+    const double dtd = blockSeconds;
     const float dt = static_cast<float>(dtd);
     retargetIn -= dt;
     if (retargetIn <= 0.0f) {
         pitchTarget = 3.0f * rng.bipolar();
         cutoffTarget = 0.06f * rng.bipolar();
         retargetIn = 2.0f + 3.0f * rng.uniform();
-    }
-    if (n != coefBlock || coefRate != sampleRate) {
-        coefBlock = n;
-        coefRate = sampleRate;
-        coef = static_cast<float>(1.0 - std::exp(-dtd / 0.8));
     }
     const float a = coef;
     pitchDrift += (pitchTarget - pitchDrift) * a;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "FastMath.h"
 #include "Numeric.h"
 #include "Rng.h"
 #include "Settings.h"
@@ -71,6 +72,50 @@ inline double exp2(double x) noexcept {
     return p * scale * 6.223015277861142e-61;  // 2^-200
 }
 
+#if TARNWICK_SSE2
+// exp2 of two lanes at once: the same operations lane by lane, so each lane
+// is exactly exp2 of its argument.
+inline __m128d exp2Lanes(__m128d x) noexcept {
+    const __m128d lo = _mm_set1_pd(-1000.0), hi = _mm_set1_pd(1000.0);
+    const __m128d above = _mm_cmpgt_pd(x, lo);  // false for NaN
+    x = _mm_or_pd(_mm_and_pd(above, x), _mm_andnot_pd(above, lo));
+    const __m128d over = _mm_cmpgt_pd(x, hi);
+    x = _mm_or_pd(_mm_and_pd(over, hi), _mm_andnot_pd(over, x));
+    const __m128i t = _mm_cvttpd_epi32(_mm_add_pd(x, _mm_set1_pd(1024.0)));  // 24..2024
+    const __m128d fl = _mm_sub_pd(_mm_cvtepi32_pd(t), _mm_set1_pd(1024.0));
+    const __m128d y = _mm_mul_pd(_mm_sub_pd(x, fl), _mm_set1_pd(0.6931471805599453));
+    const auto step = [y](__m128d p, double c) { return _mm_add_pd(_mm_mul_pd(p, y), _mm_set1_pd(c)); };
+    __m128d p = _mm_set1_pd(1.0 / 479001600.0);
+    p = step(p, 1.0 / 39916800.0);
+    p = step(p, 1.0 / 3628800.0);
+    p = step(p, 1.0 / 362880.0);
+    p = step(p, 1.0 / 40320.0);
+    p = step(p, 1.0 / 5040.0);
+    p = step(p, 1.0 / 720.0);
+    p = step(p, 1.0 / 120.0);
+    p = step(p, 1.0 / 24.0);
+    p = step(p, 1.0 / 6.0);
+    p = step(p, 0.5);
+    p = step(p, 1.0);
+    p = step(p, 1.0);
+    // fl + 1023 is at least 23 here: always the normal range.
+    const __m128i e = _mm_sub_epi32(t, _mm_set1_epi32(1));
+    const __m128i bits = _mm_slli_epi64(_mm_unpacklo_epi32(e, _mm_setzero_si128()), 52);
+    return _mm_mul_pd(p, _mm_castsi128_pd(bits));
+}
+#endif
+
+// x[i] = exp2(x[i]) for i < n, two at a time where the build has SSE2: the
+// control pass's exponentials run side by side instead of one after the
+// other.
+inline void exp2Each(double* x, int n) noexcept {
+    int i = 0;
+#if TARNWICK_SSE2
+    for (; i + 2 <= n; i += 2) _mm_storeu_pd(x + i, exp2Lanes(_mm_loadu_pd(x + i)));
+#endif
+    for (; i < n; ++i) x[i] = exp2(x[i]);
+}
+
 } // namespace approx
 
 // Modulation source and destination indices (the choice lists of the
@@ -101,7 +146,10 @@ constexpr bool isEffectDestination(int d) noexcept {
 // once per control block; its output is held for the block.
 class LFO {
 public:
-    float tick(int n) noexcept;
+    // One block of n samples: advances the state and returns the output.
+    // With wanted false the output is not computed (0 is returned) and the
+    // state advances exactly as it would otherwise.
+    float tick(int n, bool wanted = true) noexcept;
     void prepare(double rate, unsigned seed) noexcept;
     void retrigger() noexcept;
 
@@ -116,6 +164,12 @@ public:
     float driftTarget = 0.0f;
     float value = 0.0f;
     Rng rng;
+
+private:
+    // n / sampleRate for the last block length (blocks repeat).
+    int dtBlock = -1;
+    double dtRate = 0.0;
+    double dt = 0.0;
 };
 
 // The sixteen-slot modulation matrix; stateless.
@@ -129,6 +183,8 @@ public:
     // per-voice pass (global false) skips the effect destinations. Slots
     // whose source or destination lies outside its list are skipped.
     static void accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept;
+    // Bit s set for each source s that accumulate reads with these settings.
+    static unsigned sourcesRead(const Globals& g, bool global) noexcept;
 };
 
 // Per-voice analog drift of pitch (cents) and cutoff (octaves).
@@ -153,9 +209,11 @@ public:
     float wobbleRate = 5.0f;
 
 private:
-    // Smoothing coefficient for the last block length (blocks repeat).
+    // Block duration and smoothing coefficient for the last block length
+    // (blocks repeat).
     int coefBlock = -1;
     double coefRate = 0.0;
+    double blockSeconds = 0.0;
     float coef = 0.0f;
 };
 

@@ -337,8 +337,9 @@ void Synth::controlUpdate(int n) noexcept {
     std::fill(std::begin(globalMod), std::end(globalMod), 0.0f);
     ModMatrix::accumulate(globals, src, globalMod, true);
 
+    const unsigned voiceSources = ModMatrix::sourcesRead(globals, false);
     for (Voice& v : voicePool)
-        if (v.active) v.update(globals, globalMod, n);
+        if (v.active) v.update(globals, globalMod, n, voiceSources);
 }
 
 // Voice::renderAdd of every active voice, with the filters of the voices

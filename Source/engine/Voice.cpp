@@ -169,7 +169,7 @@ void Voice::release() noexcept {
     for (Envelope& e : envs) e.release();
 }
 
-void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
+void Voice::update(const Globals& g, const float* globalMod, int n, unsigned sourcesRead) noexcept {
     if (!active) return;
     using namespace mod;
 
@@ -178,7 +178,8 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     if (glideTime > 0.0f && glideTime > glideElapsed)
         glideElapsed = std::min(glideTime, glideElapsed + static_cast<float>(n / sampleRate));
 
-    // Per-voice LFOs; only the engine-wide pass reaches their rate.
+    // Per-voice LFOs; only the engine-wide pass reaches their rate. An
+    // output no matrix slot reads is not computed.
     float lfoOut[3] = {0.0f, 0.0f, 0.0f};
     for (int k = 0; k < 3; ++k) {
         const LfoParams& l = g.lfo(k);
@@ -187,10 +188,12 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
         const float c = clampf(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
         lfo.rateHz = c == 0.0f ? l.rate : l.rate * static_cast<float>(approx::exp2(c));
         lfo.fadeSeconds = l.fade;
-        if (!l.mono) lfoOut[k] = lfo.tick(n);
+        if (!l.mono) lfoOut[k] = lfo.tick(n, (sourcesRead >> (kSrcLfo1 + k) & 1u) != 0);
     }
 
-    float src[kNumSources] = {};
+    alignas(16) float src[20];
+    static_assert(kNumSources <= 20, "the sources fit the vector stores");
+    for (int i = 0; i < 20; i += 4) store4(src + i, splat(0.0f));
     src[kSrcEnv1] = envs[0].level;
     src[kSrcEnv2] = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
     src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
@@ -203,25 +206,46 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     src[kSrcRandom] = randomValue;
     src[kSrcGate] = gate ? 1.0f : 0.0f;
 
-    float m[kNumDestinations] = {};
+    alignas(16) float m[32];
+    static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
+    for (int i = 0; i < 32; i += 4) store4(m + i, splat(0.0f));
     ModMatrix::accumulate(g, src, m, false);
-    for (int i = 0; i < 28; i += 4) storeu4(m + i, loadu4(m + i) + loadu4(globalMod + i));
+    for (int i = 0; i < 28; i += 4) store4(m + i, load4(m + i) + loadu4(globalMod + i));
     for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
 
     drift.update(n, g.analog);
 
     const double base = static_cast<double>(glidePosition()) + g.pitchBend + m[kDstPitch] +
                         0.01 * static_cast<double>(drift.pitchCents);
-
     const double pitchA = base + 12.0 * g.oscA.octave + g.oscA.coarse + 0.01 * g.oscA.fine + m[kDstPitchA];
-    oscA.update(g.oscA, keyToHz(pitchA), m[kDstMorphA], m[kDstLevelA], 0.0f, m[kDstUniDetune],
-                m[kDstWidthA], m[kDstRatioA]);
     const double pitchB = base + 12.0 * g.oscB.octave + g.oscB.coarse + 0.01 * g.oscB.fine + m[kDstPitchB];
-    oscB.update(g.oscB, keyToHz(pitchB), m[kDstMorphB], m[kDstLevelB], 0.0f, m[kDstUniDetune],
+
+    // The exponentials of the block side by side: the three pitches in
+    // hertz (keyToHz) and the filters' cutoffs.
+    const float env2 = src[kSrcEnv2];
+    const float keyOffset = static_cast<float>(note - 60) / 12.0f;
+    const int cutoffIndex[2] = {kDstCutoff1, kDstCutoff2};
+    alignas(16) double ex[5] = {(pitchA - 69.0) / 12.0, (pitchB - 69.0) / 12.0, (base - 69.0) / 12.0, 0.0, 0.0};
+    for (int k = 0; k < 2; ++k) {
+        const FilterParams& f = g.filter(k);
+        if (!f.on) continue;
+        if (!(f.cutoff == cutoffSetting[k])) {
+            cutoffSetting[k] = f.cutoff;
+            cutoffLog[k] = std::log2(clampf(f.cutoff, 20.0f, 20000.0f) / 440.0f);
+        }
+        float c = cutoffLog[k];
+        c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
+        ex[3 + k] = clampf(c, -4.5f, 5.5f);
+    }
+    approx::exp2Each(ex, g.filt2.on ? 5 : 4);
+
+    oscA.update(g.oscA, static_cast<float>(440.0 * ex[0]), m[kDstMorphA], m[kDstLevelA], 0.0f, m[kDstUniDetune],
+                m[kDstWidthA], m[kDstRatioA]);
+    oscB.update(g.oscB, static_cast<float>(440.0 * ex[1]), m[kDstMorphB], m[kDstLevelB], 0.0f, m[kDstUniDetune],
                 m[kDstWidthB], m[kDstRatioB]);
 
     // Sub oscillator follows the base pitch.
-    const float subHz = keyToHz(base) * (g.subOct == 2 ? 0.25f : 0.5f);
+    const float subHz = static_cast<float>(440.0 * ex[2]) * (g.subOct == 2 ? 0.25f : 0.5f);
     subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
     subIncrement = clampf(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
     subMip = wt::levelFor(subIncrement);
@@ -234,23 +258,13 @@ void Voice::update(const Globals& g, const float* globalMod, int n) noexcept {
     filterMix = clampf(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
     ringLevel = clampf(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
 
-    const float env2 = src[kSrcEnv2];
-    const float keyOffset = static_cast<float>(note - 60) / 12.0f;
-    const int cutoffIndex[2] = {kDstCutoff1, kDstCutoff2};
     const int resIndex[2] = {kDstRes1, kDstRes2};
     Filter* filters[2] = {&filter1, &filter2};
     for (int k = 0; k < 2; ++k) {
         const FilterParams& f = g.filter(k);
         if (k == 0) filter1On = f.on; else filter2On = f.on;
         if (!f.on) continue;
-        if (!(f.cutoff == cutoffSetting[k])) {
-            cutoffSetting[k] = f.cutoff;
-            cutoffLog[k] = std::log2(clampf(f.cutoff, 20.0f, 20000.0f) / 440.0f);
-        }
-        float c = cutoffLog[k];
-        c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
-        c = clampf(c, -4.5f, 5.5f);
-        const float cutoff = static_cast<float>(440.0 * approx::exp2(c));
+        const float cutoff = static_cast<float>(440.0 * ex[3 + k]);
         const float res = clampf(f.res + m[resIndex[k]], 0.0f, 1.0f);
         filters[k]->set(f.type, cutoff, res, f.drive);
     }
@@ -439,6 +453,29 @@ void Voice::renderFinish(float* left, float* right, int n) noexcept {
         };
         const auto last = [](__m128 v) { return _mm_cvtss_f32(_mm_shuffle_ps(v, v, 0xFF)); };
         int i = 0;
+        // Idle and decay-sustain stages never end by level, so no group
+        // crosses a limit: envelope 1 needs its four lanes, envelopes 2 and 3
+        // only the last (the same multiply-add on one lane). A group of
+        // envelope 1 that equals its level has stopped moving: so do all
+        // that follow.
+        const auto endless = [&](int k) { return e[k].stage == 0 || e[k].stage == 2; };
+        if (endless(0) && endless(1) && endless(2)) {
+            const float a1 = _mm_cvtss_f32(_mm_shuffle_ps(ahead[1], ahead[1], 0xFF));
+            const float a2 = _mm_cvtss_f32(_mm_shuffle_ps(ahead[2], ahead[2], 0xFF));
+            bool still = false;
+            for (; i + 4 <= n; i += 4) {
+                if (still) {
+                    _mm_store_ps(gain + i, _mm_set1_ps(e[0].level));
+                } else {
+                    const __m128 g0 = group(0);
+                    _mm_store_ps(gain + i, g0);
+                    still = _mm_movemask_ps(_mm_cmpneq_ps(g0, _mm_set1_ps(e[0].level))) == 0;
+                    e[0].level = last(g0);
+                }
+                e[1].level = e[1].level + (e[1].target - e[1].level) * a1;
+                e[2].level = e[2].level + (e[2].target - e[2].level) * a2;
+            }
+        }
         for (; i + 4 <= n; i += 4) {
             const __m128 g0 = group(0), g1 = group(1), g2 = group(2);
             if (crosses(0, g0) || crosses(1, g1) || crosses(2, g2)) {

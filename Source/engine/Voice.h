@@ -23,7 +23,10 @@ public:
     void prepare(double rate, int index);
     void noteOn(const Globals& g, int newNote, float newVelocity, float glideFrom, int newChannel) noexcept;
     void changeNote(const Globals& g, int newNote) noexcept;
-    void update(const Globals& g, const float* globalMod, int n) noexcept;
+    // Control rate, before each block. sourcesRead has bit s set for each
+    // modulation source the per-voice matrix pass reads
+    // (ModMatrix::sourcesRead); outputs it does not read may go uncomputed.
+    void update(const Globals& g, const float* globalMod, int n, unsigned sourcesRead = ~0u) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
 
     // renderAdd of one block of at most kMaxBlock samples in three steps,
