@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -93,6 +94,30 @@ TEST(Lfo, RetriggerRestartsPhaseAndDrawsANewHeldValue) {
     EXPECT_EQ(l.driftTarget, target);
 }
 
+// An output nobody reads is skipped, but the LFO moves on exactly as if it
+// had been computed: phase, held and drift values, fade.
+TEST(Lfo, UnwantedTicksAdvanceTheStateExactly) {
+    for (int shape = 0; shape <= 6; ++shape) {
+        for (float fade : {0.0f, 0.4f}) {
+            LFO a = lfoAt(96000.0, shape, 7.3f), b = lfoAt(96000.0, shape, 7.3f);
+            a.fadeSeconds = b.fadeSeconds = fade;
+            for (int block = 0; block < 4000; ++block) {
+                const int n = block % 7 == 3 ? 19 : 32;
+                const float out = a.tick(n);
+                if (block % 3 == 0) {
+                    ASSERT_EQ(b.tick(n, true), out) << shape << " block " << block;
+                } else {
+                    b.tick(n, false);
+                }
+                ASSERT_EQ(a.phase, b.phase) << shape;
+                ASSERT_EQ(a.held, b.held) << shape;
+                ASSERT_EQ(a.driftValue, b.driftValue) << shape;
+                ASSERT_EQ(a.fadeElapsed, b.fadeElapsed) << shape;
+            }
+        }
+    }
+}
+
 TEST(ModMatrixCurves, Values) {
     struct Row { int curve; float x; float y; };
     const Row rows[] = {
@@ -132,6 +157,29 @@ TEST(ModMatrixAccumulate, ScalesAddsAndSkips) {
     float global[mod::kNumDestinations] = {};
     ModMatrix::accumulate(g, src, global, true);
     EXPECT_FLOAT_EQ(global[mod::kDstDelayMix], 0.5f);
+}
+
+TEST(ModMatrixAccumulate, SourcesReadAreThoseOfUsableSlots) {
+    using namespace mod;
+    struct Row { int src, dst; bool global; bool read; };
+    const Row rows[] = {
+        {kSrcLfo1, kDstCutoff1, false, true},
+        {kSrcLfo2, kDstReverbMix, false, false},  // effect destinations: engine-wide pass only
+        {kSrcLfo2, kDstReverbMix, true, true},
+        {kSrcLfo3, kDstOff, false, false},
+        {kSrcLfo3, kNumDestinations, false, false},
+        {kSrcOff, kDstPitch, false, false},
+        {kNumSources, kDstPitch, false, false},
+        {kSrcMacro4, kDstPan, false, true},
+    };
+    for (const Row& row : rows) {
+        Globals g;
+        g.mmSrc[5] = row.src;
+        g.mmDst[5] = row.dst;
+        g.mmAmt[5] = 0.5f;
+        const unsigned want = row.read ? 1u << row.src : 0u;
+        EXPECT_EQ(ModMatrix::sourcesRead(g, row.global), want) << row.src << " -> " << row.dst;
+    }
 }
 
 TEST(ModMatrixAccumulate, ScaleTable) {
@@ -199,6 +247,27 @@ TEST(ControlApprox, SineWithinOneMillionthOverItsRange) {
     EXPECT_LT(worst, 1e-6);
     EXPECT_EQ(approx::sinTurns(std::nan("")), 0.0);
     EXPECT_EQ(approx::sinTurns(1e300), 0.0);
+}
+
+// The side-by-side form gives exactly the one-at-a-time values, for any
+// count (odd counts take one value alone) and at the clamps and NaN.
+TEST(ControlApprox, Exp2EachIsExp2BitForBit) {
+    std::vector<double> args = {0.0, 1.0, -1.0, 0.5, -0.5, 3.0, 1e-300, -1e-300, 999.9999, 1000.0, 1000.5,
+                                -999.9999, -1000.0, -1000.5, 1e9, -1e9, std::nan(""),
+                                std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < 2000; ++i) args.push_back(-7.3 + i * 0.00731);  // keyToHz and cutoff ranges
+    for (int i = 0; i < 2000; ++i) args.push_back(-999.0 + i * 0.9997);
+    for (int count : {1, 2, 3, 4, 5}) {
+        for (std::size_t start = 0; start + count <= args.size(); start += count) {
+            double x[5];
+            for (int k = 0; k < count; ++k) x[k] = args[start + k];
+            approx::exp2Each(x, count);
+            for (int k = 0; k < count; ++k) {
+                const double want = approx::exp2(args[start + k]);
+                ASSERT_EQ(std::memcmp(&x[k], &want, sizeof want), 0) << args[start + k] << " count " << count;
+            }
+        }
+    }
 }
 
 TEST(ControlApprox, Exp2WithinOneMillionthRelativeOverItsRange) {
