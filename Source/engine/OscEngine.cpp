@@ -93,8 +93,12 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
 
     morph = clampf(p.morph + morphMod, 0.0f, 1.0f);
     const float blend = voices >= 2 ? clampf(p.blend, 0.0f, 1.0f) : 0.0f;
-    const float level = clampf(p.level + levelMod, 0.0f, 1.5f) /
-                        std::sqrt(static_cast<float>(voices - 1) * blend * blend + 1.0f);
+    if (voices != cacheNormVoices || !(blend == cacheBlend)) {
+        cacheNorm = std::sqrt(static_cast<float>(voices - 1) * blend * blend + 1.0f);
+        cacheNormVoices = voices;
+        cacheBlend = blend;
+    }
+    const float level = clampf(p.level + levelMod, 0.0f, 1.5f) / cacheNorm;
     const float detune = clampf(p.detune + detuneModCents, 0.0f, FLT_MAX);
     const float width = clampf(p.width + widthMod, 0.0f, 1.0f);
     const float pan = p.pan + panMod;
@@ -122,6 +126,51 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         cacheWidth = width;
     }
     const double rate = sampleRate;
+#if TARNWICK_SSE2
+    // Four sub-voices at a time, each lane with the operations of the
+    // scalar form below; lanes of the sample loop are silent and still
+    // above `voices`.
+    {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128d rateV = _mm_set1_pd(rate);
+        const __m128 shared = _mm_set1_ps(level * blend);
+        for (int base = 0; base < kLanes; base += 4) {
+            const __m128i lane = _mm_add_epi32(_mm_set1_epi32(base), _mm_setr_epi32(0, 1, 2, 3));
+            const __m128 on = _mm_castsi128_ps(_mm_cmplt_epi32(lane, _mm_set1_epi32(voices)));
+            if (base >= voices) {
+                for (float* a : {gainLeft, gainRight, laneIncrement, gainMono, laneModIncrement})
+                    _mm_store_ps(a + base, zero);
+                continue;
+            }
+            const __m128 hz = _mm_mul_ps(_mm_set1_ps(frequencyHz), _mm_load_ps(cacheSpread + base));
+            const __m128 lo = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(hz), rateV));
+            const __m128 hi = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(_mm_movehl_ps(hz, hz)), rateV));
+            __m128 inc = _mm_movelh_ps(lo, hi);
+            inc = _mm_and_ps(_mm_cmpgt_ps(inc, zero), _mm_min_ps(inc, _mm_set1_ps(0.45f)));  // clampf
+            _mm_store_ps(increment + base, inc);
+            // wt::levelFor
+            const __m128 floor = _mm_set1_ps(1e-6f);
+            const __m128 above = _mm_cmpgt_ps(inc, floor);
+            const __m128 q = _mm_div_ps(_mm_set1_ps(0.45f), _mm_or_ps(_mm_and_ps(above, inc), _mm_andnot_ps(above, floor)));
+            const __m128i e = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(_mm_castps_si128(q), 23), _mm_set1_epi32(0xFF)),
+                                            _mm_set1_epi32(127));
+            __m128i d = _mm_sub_epi32(_mm_set1_epi32(10), e);
+            d = _mm_andnot_si128(_mm_cmplt_epi32(d, _mm_setzero_si128()), d);
+            const __m128i big = _mm_cmpgt_epi32(d, _mm_set1_epi32(10));
+            d = _mm_or_si128(_mm_and_si128(big, _mm_set1_epi32(10)), _mm_andnot_si128(big, d));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(mipLevel + base), d);
+            const __m128 a = base == 0 ? _mm_move_ss(shared, _mm_set1_ps(level)) : shared;
+            const __m128 root2 = _mm_set1_ps(1.41421f);
+            const __m128 gl = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheCos + base), a), root2));
+            const __m128 gr = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheSin + base), a), root2));
+            _mm_store_ps(gainLeft + base, gl);
+            _mm_store_ps(gainRight + base, gr);
+            _mm_store_ps(laneIncrement + base, _mm_and_ps(on, inc));
+            _mm_store_ps(gainMono + base, _mm_mul_ps(_mm_add_ps(gl, gr), _mm_set1_ps(0.5f)));
+            _mm_store_ps(laneModIncrement + base, zero);
+        }
+    }
+#else
     for (int i = 0; i < voices; ++i) {
         increment[i] = clampf(static_cast<float>(frequencyHz * cacheSpread[i] / rate), 0.0f, 0.45f);
         mipLevel[i] = wt::levelFor(increment[i]);
@@ -141,6 +190,7 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         gainMono[i] = (gainLeft[i] + gainRight[i]) * 0.5f;
         laneModIncrement[i] = 0.0f;
     }
+#endif
     groups = voices > 4 ? 2 : 1;
 
     if (engine == kFm2Op) {
@@ -277,11 +327,12 @@ void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexce
                 if (Fm) mp[g] = dropWhole(mp[g] + minc[g]);
             }
         }
-        float* outs[3] = {left + done, right + done, mono + done};
+        float* outs[3] = {left + done, right + done, mono != nullptr ? mono + done : nullptr};
         const float* gains[3] = {gainLeft, gainRight, gainMono};
+        const int channels = mono != nullptr ? 3 : 2;
         int i = 0;
         for (; i + 4 <= m; i += 4) {
-            for (int o = 0; o < 3; ++o) {
+            for (int o = 0; o < channels; ++o) {
                 F4 a[4];
                 for (int t = 0; t < 4; ++t) {
                     a[t] = load4(gains[o]) * load4(ybuf[0][i + t]);
@@ -292,7 +343,7 @@ void OscEngine::blockLanes(float* left, float* right, float* mono, int n) noexce
             }
         }
         for (; i < m; ++i) {
-            for (int o = 0; o < 3; ++o) {
+            for (int o = 0; o < channels; ++o) {
                 F4 a = load4(gains[o]) * load4(ybuf[0][i]);
                 if (Groups == 2) a = a + load4(gains[o] + 4) * load4(ybuf[1][i]);
                 outs[o][i] = sum(a);
@@ -348,10 +399,10 @@ void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexc
             const int m = std::min(32, n - done);
             float* l = left + done;
             float* r = right + done;
-            float* c = mono + done;
+            float* c = mono != nullptr ? mono + done : nullptr;
             std::fill(l, l + m, 0.0f);
             std::fill(r, r + m, 0.0f);
-            std::fill(c, c + m, 0.0f);
+            if (c != nullptr) std::fill(c, c + m, 0.0f);
             for (int v = 0; v < voices; ++v) {
                 float y[32];
                 strings[v].tickBlock(y, m);
@@ -359,15 +410,17 @@ void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexc
                 for (int i = 0; i < m; ++i) {
                     l[i] += gl * y[i];
                     r[i] += gr * y[i];
-                    c[i] += gm * y[i];
                 }
+                if (c != nullptr)
+                    for (int i = 0; i < m; ++i) c[i] += gm * y[i];
             }
         }
         return;
     default:
         for (int i = 0; i < n; ++i) {
             float l = 0.0f, r = 0.0f;
-            mono[i] = render(l, r);
+            const float c = render(l, r);
+            if (mono != nullptr) mono[i] = c;
             left[i] = l;
             right[i] = r;
         }

@@ -111,19 +111,25 @@ public:
     float feedbackCycles[kMaxUnison] = {};          // amount / 2 pi / 2 per sub-voice
     // Control-rate caches: spread factors 2^(D o / 1200) for (voices, D) and
     // pan angle cosines and sines for (voices, P, W).
+    // Lanes at or above the sub-voice count keep values that are never
+    // heard (their gains and increments are set to zero).
     int cacheSpreadVoices = 0;
     float cacheDetune = 0.0f;
-    float cacheSpread[kMaxUnison] = {};
+    alignas(16) float cacheSpread[kLanes] = {};
     int cachePanVoices = 0;
     float cachePan = 0.0f;
     float cacheWidth = 0.0f;
-    float cacheCos[kMaxUnison] = {};
-    float cacheSin[kMaxUnison] = {};
+    alignas(16) float cacheCos[kLanes] = {};
+    alignas(16) float cacheSin[kLanes] = {};
+    // 1 / level divisor sqrt((voices - 1) blend^2 + 1) for (voices, blend).
+    int cacheNormVoices = 0;
+    float cacheBlend = 0.0f;
+    float cacheNorm = 1.0f;
 
     // n samples at once: writes left, right and the mono sum; the same
     // samples as n calls of render() with left and right starting at 0
     // (for FEEDBACK the same to float rounding: its sub-voices are summed
-    // in another order).
+    // in another order). mono may be null when the mono sum is not needed.
     void renderBlock(float* left, float* right, float* mono, int n) noexcept;
 
 private:

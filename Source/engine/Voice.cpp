@@ -304,9 +304,11 @@ void Voice::renderSources(int n) noexcept {
 
     // Block forms of the oscillators and filters: the same samples as one
     // call per sample.
-    oscA.renderBlock(aL, aR, aMono, n);
-    oscB.renderBlock(bL, bR, bMono, n);
-    if (ringLevel != 0.0f) {
+    // The mono sums feed the ring modulator alone.
+    const bool ring = ringLevel != 0.0f;
+    oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
+    oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
+    if (ring) {
         for (int i = 0; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
     } else {
         for (int i = 0; i < n; ++i) mono[i] = 0.0f;
