@@ -64,22 +64,79 @@ TEST(Bank, RecipeGainsFollowTrimsAndLoudnessRows) {
     EXPECT_FLOAT_EQ(b[763].outputGain, std::pow(10.0f, -10.42f / 20.0f));
     EXPECT_FLOAT_EQ(b[942].outputGain, std::pow(10.0f, 9.44f / 20.0f));
     EXPECT_EQ(b[942].loudnessProfile[8], -23.47f);
-    EXPECT_EQ(b[800].outputGain, 1.0f);
-    for (float v : b[800].loudnessProfile) EXPECT_EQ(v, 0.0f);
-    // Every loudness row: trim plus the level at the 50 breakpoint reaches
-    // -18.42 dB, or stays below it where the sound's peak would otherwise
-    // pass the limiter's ceiling; most rows reach it.
-    std::size_t atTarget = 0;
+    // A sound of the last rounds (trim 0) without a loudness row plays at
+    // unit gain with an all-zero profile.
+    int plain = 751;
+    while (std::any_of(loudness::entries, loudness::entries + loudness::entryCount,
+                       [plain](const loudness::LoudnessEntry& e) { return e.bankIndex == plain; }))
+        ++plain;
+    ASSERT_LT(plain, kBankSize);
+    EXPECT_EQ(b[static_cast<std::size_t>(plain)].outputGain, 1.0f);
+    for (float v : b[static_cast<std::size_t>(plain)].loudnessProfile) EXPECT_EQ(v, 0.0f);
+}
+
+namespace {
+int hundredths(float db) { return static_cast<int>(std::lround(static_cast<double>(db) * 100.0)); }
+} // namespace
+
+TEST(LoudnessTable, KeepsItsSizeOrderRangesAndTargetCount) {
+    ASSERT_EQ(loudness::entryCount, 265u);
+    int older = 0, onTarget = 0;
+    int trimLow = 100000, trimHigh = -100000, levelLow = 100000, levelHigh = -100000;
+    std::set<int> rows;
     for (std::size_t i = 0; i < loudness::entryCount; ++i) {
         const auto& e = loudness::entries[i];
-        const float level = e.trimDb + e.profile[2];
-        EXPECT_LE(level, -18.42f + 0.005f) << e.bankIndex;
-        if (std::fabs(level + 18.42f) < 0.005f) ++atTarget;
         if (i > 0) {
             EXPECT_LT(loudness::entries[i - 1].bankIndex, e.bankIndex);
         }
+        rows.insert(e.bankIndex);
+        older += e.bankIndex < kPresetEntries ? 1 : 0;
+        // Every value is a whole number of hundredths of a dB.
+        EXPECT_EQ(static_cast<float>(hundredths(e.trimDb) / 100.0), e.trimDb) << e.bankIndex;
+        for (float v : e.profile) EXPECT_EQ(static_cast<float>(hundredths(v) / 100.0), v) << e.bankIndex;
+        onTarget += hundredths(e.trimDb) + hundredths(e.profile[2]) == -1842 ? 1 : 0;
+        trimLow = std::min(trimLow, hundredths(e.trimDb));
+        trimHigh = std::max(trimHigh, hundredths(e.trimDb));
+        for (float v : e.profile) {
+            levelLow = std::min(levelLow, hundredths(v));
+            levelHigh = std::max(levelHigh, hundredths(v));
+        }
     }
-    EXPECT_GT(atTarget, loudness::entryCount / 2);
+    EXPECT_EQ(loudness::entries[0].bankIndex, 5);
+    EXPECT_EQ(loudness::entries[loudness::entryCount - 1].bankIndex, 972);
+    EXPECT_EQ(older, 48);
+    EXPECT_EQ(onTarget, 111);
+    EXPECT_EQ(trimLow, -1042);
+    EXPECT_EQ(trimHigh, 944);
+    EXPECT_EQ(levelLow, -3150);
+    EXPECT_EQ(levelHigh, -666);
+    for (int p : litePrograms) EXPECT_TRUE(rows.count(p)) << p;
+}
+
+TEST(LoudnessTable, HoldsTheReferenceRowsAsTheyStand) {
+    const struct {
+        int index;
+        float trim;
+        float profile[20];
+    } reference[] = {
+        {5, -1.49f, {-11.72f, -14.32f, -16.93f, -17.34f, -16.78f, -17.03f, -17.43f, -16.93f, -18.53f, -19.04f,
+                     -19.12f, -17.64f, -16.93f, -16.50f, -16.25f, -17.98f, -17.63f, -16.93f, -16.01f, -15.02f}},
+        {36, -0.64f, {-17.78f, -17.78f, -17.78f, -17.74f, -17.64f, -20.31f, -19.24f, -17.78f, -19.88f, -20.47f,
+                      -19.54f, -18.35f, -17.78f, -17.43f, -17.22f, -18.36f, -18.12f, -17.78f, -17.35f, -16.82f}},
+        {763, -10.42f, {-8.81f, -8.60f, -8.00f, -7.31f, -6.66f, -9.14f, -9.08f, -8.00f, -9.81f, -9.43f,
+                        -8.47f, -8.18f, -8.00f, -7.91f, -7.89f, -8.32f, -8.19f, -7.94f, -7.60f, -7.19f}},
+        {942, 9.44f, {-27.86f, -27.86f, -27.86f, -27.83f, -27.71f, -26.58f, -27.18f, -27.86f, -23.47f, -21.80f,
+                      -30.69f, -28.72f, -27.86f, -27.56f, -27.44f, -28.12f, -28.05f, -27.86f, -27.55f, -27.15f}},
+        {972, -0.22f, {-17.84f, -18.03f, -18.20f, -18.16f, -18.02f, -18.29f, -18.26f, -18.20f, -18.17f, -18.10f,
+                       -18.20f, -18.20f, -18.20f, -18.20f, -18.20f, -18.47f, -18.37f, -18.20f, -17.97f, -17.68f}},
+    };
+    for (const auto& r : reference) {
+        const auto* e = std::find_if(loudness::entries, loudness::entries + loudness::entryCount,
+                                     [&r](const loudness::LoudnessEntry& x) { return x.bankIndex == r.index; });
+        ASSERT_NE(e, loudness::entries + loudness::entryCount) << r.index;
+        EXPECT_EQ(e->trimDb, r.trim) << r.index;
+        for (int k = 0; k < 20; ++k) EXPECT_EQ(e->profile[k], r.profile[k]) << r.index << " " << k;
+    }
 }
 
 TEST(IndexOf, FindsNamesThenIdentitiesLowestFirst) {

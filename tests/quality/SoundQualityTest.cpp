@@ -45,11 +45,9 @@ const std::set<int> kDcStillToVoice = {
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
 // Offered sounds whose phrase loudness is more than 3 dB from the offered
-// median: the quiet ones are held down by their chord's peak, the loud ones
-// are louder at their home macros than at the positions their loudness row
-// is measured at. The list may only shrink.
-const std::set<int> kLoudnessStillToVoice = {40,  68,  126, 130, 218, 346, 449, 498, 551, 586,
-                                             612, 638, 787, 810, 836, 837, 853, 885, 967};
+// median: struck sounds whose 8-note chord reaches the ceiling before their
+// phrase is loud enough. The list may only shrink.
+const std::set<int> kLoudnessStillToVoice = {126, 130, 218, 586, 612, 638, 787, 810, 836, 837, 853};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:

@@ -26,11 +26,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "Bank.h"
@@ -41,12 +43,26 @@
 
 namespace {
 
-constexpr double kTarget = -18.42;
-constexpr float kCeiling = 0.95f;  // the output limiter's ceiling
-constexpr double kSeconds = 1.5;
-constexpr float kBreakpoints[5] = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
+// The level, in dB, that a row's trim brings its sound to with the macros at
+// 50, and the bounds the table's values keep.
+constexpr int kTarget = -1842;        // hundredths of a dB
+constexpr int kTrimLow = -1042;
+constexpr int kTrimHigh = 944;
+constexpr int kProfileLow = -3150;
+constexpr int kProfileHigh = -666;
+constexpr int kFirstRow = 5;           // sounds below it keep their own level
 constexpr int kOlderRows = 48;
 constexpr int kRecipeRows = 217;
+constexpr int kRowsOnTarget = 111;
+constexpr float kCeiling = 0.95f;      // the output limiter's ceiling
+constexpr double kSeconds = 1.5;
+constexpr float kBreakpoints[5] = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
+// Phrase loudness at the home macros: an offered sound stays within this
+// many dB of the offered sounds' median, any other sound within the second
+// figure of the bank's median (each bound with some room for the spread of
+// a new measurement).
+constexpr double kOfferedWindow = 2.5;
+constexpr double kBankWindow = 5.0;
 // Rows of the table that are reference values rather than measurements of
 // ours; they are carried over unchanged.
 constexpr int kReferenceRows[] = {5, 36, 763, 942, 972};
@@ -67,89 +83,354 @@ void parallel(const std::vector<halvorin::Patch>& sounds, int count, int threads
     for (std::thread& t : pool) t.join();
 }
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+int hundredths(double db) { return static_cast<int>(std::lround(db * 100.0)); }
 
-struct Row {
-    int index;
-    double trim;
-    double profile[20];
+// What one sound measures at its own gain, before any loudness row.
+struct Sound {
+    int level50 = kProfileLow;   // held chord with every macro at 50, hundredths of a dB (clamped to the profile's bounds)
+    double rawLevel50 = -200.0;  // the same, unclamped, in dB
+    double headroom = 0.0;       // dB the sound may rise before its peak passes the ceiling
+    double loudness = -200.0;    // phrase loudness at the home macros, LUFS
+    bool offered = false;
 };
 
-int table(int threads, const std::string& outPath) {
+// Why a row's trim is what it is.
+enum class Reason { OnTarget, Range, Headroom, Quiet, Loud, Reference };
+
+const char* reasonName(Reason r) {
+    switch (r) {
+        case Reason::OnTarget: return "on target";
+        case Reason::Range: return "trim range";
+        case Reason::Headroom: return "chord headroom";
+        case Reason::Quiet: return "raised for its phrase loudness";
+        case Reason::Loud: return "lowered for its phrase loudness";
+        case Reason::Reference: return "reference";
+    }
+    return "";
+}
+
+struct Trim {
+    int value;  // hundredths of a dB
+    Reason reason;
+    bool conflict;  // the phrase loudness could not be brought into its window
+};
+
+// The trim of a row for sound s: the one that brings the level at 50 to
+// the target, held inside the trim range, under the chord's headroom, and
+// inside the phrase loudness window [low, high] (LUFS) where the target
+// alone would leave the sound too quiet or too loud at its home macros.
+Trim trimFor(const Sound& s, double low, double high) {
+    const int want = kTarget - s.level50;
+    const int headroom = static_cast<int>(std::floor(s.headroom * 100.0));
+    const int windowLow = static_cast<int>(std::ceil((low - s.loudness) * 100.0));
+    const int windowHigh = static_cast<int>(std::floor((high - s.loudness) * 100.0));
+    Trim t{std::clamp(want, windowLow, std::max(windowLow, windowHigh)), Reason::OnTarget, false};
+    t.reason = t.value > want ? Reason::Quiet : (t.value < want ? Reason::Loud : Reason::OnTarget);
+    if (t.value > headroom && headroom < kTrimHigh) t = {headroom, Reason::Headroom, false};
+    if (t.value > kTrimHigh) t = {kTrimHigh, Reason::Range, false};
+    if (t.value < kTrimLow) t = {kTrimLow, Reason::Range, false};
+    if (t.value == want) t.reason = Reason::OnTarget;
+    t.conflict = t.value < windowLow || t.value > windowHigh;
+    return t;
+}
+
+struct Row {
+    int index = 0;
+    int trim = 0;      // hundredths of a dB
+    int profile[20] = {};
+    Reason reason = Reason::OnTarget;
+    bool conflict = false;
+};
+
+bool isReference(int index) {
+    return std::find(std::begin(kReferenceRows), std::end(kReferenceRows), index) != std::end(kReferenceRows);
+}
+
+// Row choice for the given loudness windows: every offered sound, the
+// reference rows, every sound whose peak passes the ceiling at its own gain
+// and every sound outside its loudness window; then, up to the table's
+// sizes, the sounds farthest from the target level, taking exactly as many
+// that land on the target as the table holds and otherwise ones a bound
+// keeps off it. Returns false with a message when the counts cannot be met.
+struct Choice {
+    std::map<int, Trim> rows;
+    std::string error;
+};
+
+Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double bankMedian, double narrowing) {
+    Choice out;
+    const int size = static_cast<int>(sounds.size());
+    const auto window = [&](int i) {
+        const double w = narrowing * (sounds[static_cast<std::size_t>(i)].offered ? kOfferedWindow : kBankWindow);
+        const double m = sounds[static_cast<std::size_t>(i)].offered ? offeredMedian : bankMedian;
+        return std::pair<double, double>{m - w, m + w};
+    };
+    const auto trimOf = [&](int i) {
+        const auto [lo, hi] = window(i);
+        return trimFor(sounds[static_cast<std::size_t>(i)], lo, hi);
+    };
+    std::set<int> must;
+    for (int i = kFirstRow; i < size; ++i) {
+        const Sound& s = sounds[static_cast<std::size_t>(i)];
+        if (s.offered || isReference(i) || s.headroom < 0.0) must.insert(i);
+    }
+    const auto onTarget = [&](int i) {
+        if (isReference(i)) {
+            for (std::size_t k = 0; k < halvorin::loudness::entryCount; ++k) {
+                const auto& e = halvorin::loudness::entries[k];
+                if (e.bankIndex == i) return hundredths(e.trimDb) + hundredths(e.profile[2]) == kTarget;
+            }
+        }
+        return trimOf(i).reason == Reason::OnTarget;
+    };
+    int older = 0, recipes = 0, hits = 0;
+    for (int i : must) {
+        (i < halvorin::kPresetEntries ? older : recipes) += 1;
+        hits += onTarget(i) ? 1 : 0;
+    }
+    if (older > kOlderRows || recipes > kRecipeRows) {
+        out.error = "needed rows: " + std::to_string(older) + " older, " + std::to_string(recipes) + " recipe";
+        return out;
+    }
+    // The other sounds in order of need: those outside their loudness
+    // window, farthest first, then those farthest from the target level.
+    const auto farthest = [&](int from, int to) {
+        std::vector<int> rest;
+        std::vector<double> outside(static_cast<std::size_t>(to)), away(static_cast<std::size_t>(to));
+        for (int i = std::max(from, kFirstRow); i < to; ++i) {
+            if (must.count(i)) continue;
+            rest.push_back(i);
+            const Sound& s = sounds[static_cast<std::size_t>(i)];
+            const auto [lo, hi] = window(i);
+            outside[static_cast<std::size_t>(i)] = std::max({0.0, lo - s.loudness, s.loudness - hi});
+            away[static_cast<std::size_t>(i)] = std::abs(s.level50 - kTarget);
+        }
+        std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
+            const std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+            return outside[x] != outside[y] ? outside[x] > outside[y] : away[x] > away[y];
+        });
+        return rest;
+    };
+    // Then, in that order, rows that land on the target and rows that a
+    // bound keeps off it, in the numbers the table holds: the older sounds
+    // first, then the recipes.
+    int wantHits = kRowsOnTarget - hits;
+    int wantOff = (kOlderRows + kRecipeRows - older - recipes) - wantHits;
+    const auto fill = [&](const std::vector<int>& order, int& have, int quota, bool strict) {
+        for (int i : order) {
+            if (have == quota) break;
+            if (must.count(i)) continue;
+            const bool hit = onTarget(i);
+            int& want = hit ? wantHits : wantOff;
+            if (strict && want <= 0) continue;
+            must.insert(i);
+            --want;
+            ++have;
+        }
+    };
+    const std::vector<int> olderOrder = farthest(0, halvorin::kPresetEntries);
+    fill(olderOrder, older, kOlderRows, true);
+    fill(olderOrder, older, kOlderRows, false);
+    fill(farthest(halvorin::kPresetEntries, size), recipes, kRecipeRows, true);
+    if (older != kOlderRows || recipes != kRecipeRows || wantHits != 0 || wantOff != 0) {
+        out.error = "rows on target short by " + std::to_string(wantHits) + ", rows held off it short by " +
+                    std::to_string(wantOff) + ", older rows " + std::to_string(older) + ", recipe rows " + std::to_string(recipes);
+        return out;
+    }
+    for (int i : must) out.rows[i] = trimOf(i);
+    return out;
+}
+
+// Medians of the phrase loudness of the offered sounds and of the whole
+// bank once the rows' trims apply.
+std::pair<double, double> medians(const std::vector<Sound>& sounds, const std::map<int, Trim>& rows) {
+    std::vector<double> offered, all;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+        const auto r = rows.find(static_cast<int>(i));
+        const double l = sounds[i].loudness + (r == rows.end() ? 0.0 : r->second.value / 100.0);
+        all.push_back(l);
+        if (sounds[i].offered) offered.push_back(l);
+    }
+    return {sorvane::quality::median(offered), sorvane::quality::median(all)};
+}
+
+// The statistics the shipped table keeps; a list of what it misses.
+std::vector<std::string> check(const std::vector<Row>& rows) {
+    std::vector<std::string> faults;
+    const auto fault = [&faults](const std::string& s) { faults.push_back(s); };
+    int older = 0, hits = 0, trimLow = 100000, trimHigh = -100000, profileLow = 100000, profileHigh = -100000;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row& r = rows[k];
+        if (k > 0 && rows[k - 1].index >= r.index) fault("bank indices not strictly ascending at " + std::to_string(r.index));
+        older += r.index < halvorin::kPresetEntries ? 1 : 0;
+        hits += r.trim + r.profile[2] == kTarget ? 1 : 0;
+        trimLow = std::min(trimLow, r.trim);
+        trimHigh = std::max(trimHigh, r.trim);
+        for (int v : r.profile) {
+            profileLow = std::min(profileLow, v);
+            profileHigh = std::max(profileHigh, v);
+        }
+    }
+    if (rows.size() != static_cast<std::size_t>(kOlderRows + kRecipeRows)) fault("rows: " + std::to_string(rows.size()));
+    if (older != kOlderRows) fault("older rows: " + std::to_string(older));
+    if (rows.empty() || rows.front().index != kFirstRow || rows.back().index != halvorin::kBankSize - 1)
+        fault("first or last bank index");
+    if (hits != kRowsOnTarget) fault("rows on target: " + std::to_string(hits));
+    if (trimLow != kTrimLow || trimHigh != kTrimHigh)
+        fault("trims run from " + std::to_string(trimLow) + " to " + std::to_string(trimHigh) + " hundredths");
+    if (profileLow != kProfileLow || profileHigh != kProfileHigh)
+        fault("levels run from " + std::to_string(profileLow) + " to " + std::to_string(profileHigh) + " hundredths");
+    for (int p : halvorin::litePrograms)
+        if (std::none_of(rows.begin(), rows.end(), [p](const Row& r) { return r.index == p; }))
+            fault("offered sound without a row: " + std::to_string(p));
+    for (int ref : kReferenceRows) {
+        const auto r = std::find_if(rows.begin(), rows.end(), [ref](const Row& row) { return row.index == ref; });
+        const auto e = std::find_if(halvorin::loudness::entries, halvorin::loudness::entries + halvorin::loudness::entryCount,
+                                    [ref](const auto& entry) { return entry.bankIndex == ref; });
+        bool same = r != rows.end() && e != halvorin::loudness::entries + halvorin::loudness::entryCount &&
+                    r->trim == hundredths(e->trimDb);
+        for (int k = 0; same && k < 20; ++k) same = r->profile[k] == hundredths(e->profile[k]);
+        if (!same) fault("reference row changed: " + std::to_string(ref));
+    }
+    return faults;
+}
+
+int table(int threads, const std::string& outPath, const std::string& dumpPath, const std::string& loadPath) {
     halvorin::BankSources sources = halvorin::shippedSources();
     sources.loudness = nullptr;
     sources.loudnessCount = 0;
     const std::vector<halvorin::Patch> raw = halvorin::buildBank(sources);
     const int size = static_cast<int>(raw.size());
 
-    // Level of every sound with the macros at 50.
-    std::vector<double> neutral(static_cast<std::size_t>(size));
-    std::vector<float> peak(static_cast<std::size_t>(size));
+    // Every sound at its own gain: the level at 50, the phrase loudness and
+    // the peaks at its home macros.
+    std::vector<Sound> sounds(static_cast<std::size_t>(size));
+    for (int p : halvorin::litePrograms) sounds[static_cast<std::size_t>(p)].offered = true;
+    if (!loadPath.empty()) {
+        // Measurements saved by an earlier run, to try the row choice again
+        // without playing every sound.
+        std::ifstream in(loadPath);
+        std::string header;
+        std::getline(in, header);
+        for (Sound& s : sounds) {
+            int index = 0, offered = 0;
+            std::string name;
+            in >> index >> s.rawLevel50 >> s.headroom >> s.loudness >> offered;
+            std::getline(in, name);
+            s.level50 = std::clamp(hundredths(s.rawLevel50), kProfileLow, kProfileHigh);
+        }
+        if (!in) {
+            std::fprintf(stderr, "sorvane_loudness: cannot read %s\n", loadPath.c_str());
+            return 1;
+        }
+    } else {
     parallel(raw, size, threads, [&](int i, halvorin::Instrument& inst, std::vector<float>& scratch) {
-        const auto level = sorvane::loudness::heldChordLevel(inst, i, {50, 50, 50, 50}, kSeconds, scratch);
-        neutral[static_cast<std::size_t>(i)] = level.db;
-        // The headroom also covers an 8-note chord at the sound's home
-        // macros, the widest chord the sounds are held to.
-        const auto wide = sorvane::quality::measure(inst, i, {false, true, false}, scratch);
-        peak[static_cast<std::size_t>(i)] = std::max(level.peak, static_cast<float>(std::pow(10.0, wide.chordPeak / 20.0)));
-    });
-
-    // Which sounds get a row.
-    std::set<int> chosen(std::begin(halvorin::litePrograms), std::end(halvorin::litePrograms));
-    std::vector<const halvorin::loudness::LoudnessEntry*> reference;
-    for (std::size_t k = 0; k < halvorin::loudness::entryCount; ++k) {
-        const auto& e = halvorin::loudness::entries[k];
-        if (std::find(std::begin(kReferenceRows), std::end(kReferenceRows), e.bankIndex) != std::end(kReferenceRows)) {
-            chosen.insert(e.bankIndex);
-            reference.push_back(&e);
+            Sound& s = sounds[static_cast<std::size_t>(i)];
+            const auto level = sorvane::loudness::heldChordLevel(inst, i, {50, 50, 50, 50}, kSeconds, scratch);
+            s.rawLevel50 = level.db;
+            s.level50 = std::clamp(hundredths(level.db), kProfileLow, kProfileHigh);
+            // The headroom also covers an 8-note chord at the sound's home
+            // macros, the widest chord the sounds are held to.
+            const auto home = sorvane::quality::measure(inst, i, {true, true, false}, scratch);
+            s.loudness = home.loudness;
+            const double peak = std::max(20.0 * std::log10(std::max(level.peak, 1e-6f)), home.chordPeak);
+            s.headroom = 20.0 * std::log10(kCeiling) - peak;
+        });
+    
+    }
+    if (!dumpPath.empty()) {
+        std::ofstream dump(dumpPath);
+        dump << "index\tlevel50\theadroom\tloudness\toffered\tname\n";
+        for (int i = 0; i < size; ++i) {
+            const Sound& s = sounds[static_cast<std::size_t>(i)];
+            dump << i << '\t' << s.rawLevel50 << '\t' << s.headroom << '\t' << s.loudness << '\t' << s.offered << '\t'
+                 << raw[static_cast<std::size_t>(i)].name << '\n';
         }
     }
-    // Sounds that reach the limiter's ceiling at their own gain need a row
-    // that takes them back under it.
-    for (int i = 0; i < size; ++i)
-        if (peak[static_cast<std::size_t>(i)] > kCeiling) chosen.insert(i);
-    const auto fill = [&](int from, int to, int wanted) {
-        int have = 0;
-        for (int i : chosen) have += (i >= from && i < to) ? 1 : 0;
-        std::vector<int> rest;
-        for (int i = from; i < to; ++i)
-            if (!chosen.count(i)) rest.push_back(i);
-        std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
-            return std::fabs(neutral[static_cast<std::size_t>(a)] - kTarget) > std::fabs(neutral[static_cast<std::size_t>(b)] - kTarget);
-        });
-        for (int k = 0; k < wanted - have && k < static_cast<int>(rest.size()); ++k) chosen.insert(rest[static_cast<std::size_t>(k)]);
-    };
-    fill(0, halvorin::kPresetEntries, kOlderRows);
-    fill(halvorin::kPresetEntries, size, kRecipeRows);
 
-    const std::vector<int> rows(chosen.begin(), chosen.end());
-    std::vector<Row> measured(rows.size());
-    parallel(raw, static_cast<int>(rows.size()), threads, [&](int k, halvorin::Instrument& inst, std::vector<float>& scratch) {
-        Row& row = measured[static_cast<std::size_t>(k)];
-        row.index = rows[static_cast<std::size_t>(k)];
-        const double level50 = neutral[static_cast<std::size_t>(row.index)];
+    // Row choice and trims; the loudness windows follow the medians the
+    // trims lead to, so both are settled together.
+    // The windows start at their widest and narrow, step by step, until the
+    // rows that land on the target are as many as the table holds: a
+    // narrower window holds more rows off the target level.
+    double offeredMedian = 0.0, bankMedian = 0.0, narrowing = 1.0;
+    Choice choice;
+    for (; narrowing > 0.05; narrowing -= 0.01) {
+        std::tie(offeredMedian, bankMedian) = medians(sounds, {});
+        for (int round = 0; round < 20; ++round) {
+            choice = choose(sounds, offeredMedian, bankMedian, narrowing);
+            if (!choice.error.empty()) break;
+            const auto [o, b] = medians(sounds, choice.rows);
+            if (std::fabs(o - offeredMedian) < 0.005 && std::fabs(b - bankMedian) < 0.005) break;
+            offeredMedian = o;
+            bankMedian = b;
+        }
+        if (choice.error.empty()) break;
+    }
+    std::printf("loudness windows: offered sounds within %.2f dB of their median, others within %.2f dB of the bank's\n",
+                narrowing * kOfferedWindow, narrowing * kBankWindow);
+    if (!choice.error.empty()) {
+        std::fprintf(stderr, "sorvane_loudness: %s\n", choice.error.c_str());
+        return 1;
+    }
+
+    const std::vector<std::pair<int, Trim>> chosen(choice.rows.begin(), choice.rows.end());
+    std::vector<Row> rows(chosen.size());
+    parallel(raw, static_cast<int>(chosen.size()), threads, [&](int k, halvorin::Instrument& inst, std::vector<float>& scratch) {
+        Row& row = rows[static_cast<std::size_t>(k)];
+        row.index = chosen[static_cast<std::size_t>(k)].first;
+        row.trim = chosen[static_cast<std::size_t>(k)].second.value;
+        row.reason = chosen[static_cast<std::size_t>(k)].second.reason;
+        row.conflict = chosen[static_cast<std::size_t>(k)].second.conflict;
+        if (isReference(row.index)) return;
+        const int level50 = sounds[static_cast<std::size_t>(row.index)].level50;
         for (int m = 0; m < 4; ++m) {
             for (int b = 0; b < 5; ++b) {
-                double db = level50;
+                int level = level50;
                 if (b != 2) {
                     std::array<float, 4> macros{50, 50, 50, 50};
                     macros[static_cast<std::size_t>(m)] = kBreakpoints[b];
-                    db = sorvane::loudness::heldChordLevel(inst, row.index, macros, kSeconds, scratch).db;
+                    level = hundredths(sorvane::loudness::heldChordLevel(inst, row.index, macros, kSeconds, scratch).db);
                 }
-                row.profile[5 * m + b] = round2(std::max(db, -99.99));
+                row.profile[5 * m + b] = std::clamp(level, kProfileLow, kProfileHigh);
             }
         }
-        // The trim reaches the target level unless that would take the
-        // chord's peak over the limiter's ceiling.
-        const double headroom = 20.0 * std::log10(kCeiling / std::max(peak[static_cast<std::size_t>(row.index)], 1e-6f));
-        row.trim = round2(std::clamp(std::min(kTarget - row.profile[2], headroom), -40.0, 40.0));
     });
-    for (const auto* e : reference) {
-        for (Row& row : measured) {
-            if (row.index != e->bankIndex) continue;
-            row.trim = e->trimDb;
-            for (int k = 0; k < 20; ++k) row.profile[k] = e->profile[k];
+    for (Row& row : rows) {
+        if (!isReference(row.index)) continue;
+        for (std::size_t k = 0; k < halvorin::loudness::entryCount; ++k) {
+            const auto& e = halvorin::loudness::entries[k];
+            if (e.bankIndex != row.index) continue;
+            row.trim = hundredths(e.trimDb);
+            for (int j = 0; j < 20; ++j) row.profile[j] = hundredths(e.profile[j]);
+            row.reason = Reason::Reference;
         }
+    }
+
+    // What the rows do: each row's reason, and the sounds whose loudness
+    // stays outside its window.
+    std::map<int, Trim> applied;
+    for (const Row& row : rows) applied[row.index] = {row.trim, row.reason, row.conflict};
+    std::tie(offeredMedian, bankMedian) = medians(sounds, applied);
+    std::map<Reason, int> reasons;
+    for (const Row& row : rows) ++reasons[row.trim + row.profile[2] == kTarget ? Reason::OnTarget : row.reason];
+    std::printf("median phrase loudness with the rows: offered %.2f LUFS, bank %.2f LUFS\n", offeredMedian, bankMedian);
+    for (const auto& [r, n] : reasons) std::printf("rows %s: %d\n", r == Reason::OnTarget ? "on target" : reasonName(r), n);
+    for (int i = 0; i < size; ++i) {
+        const Sound& s = sounds[static_cast<std::size_t>(i)];
+        const auto a = applied.find(i);
+        const double l = s.loudness + (a == applied.end() ? 0.0 : a->second.value / 100.0);
+        const double off = l - (s.offered ? offeredMedian : bankMedian);
+        if (std::fabs(off) > (s.offered ? 3.0 : 6.0))
+            std::printf("outside: %4d %-26s %+.2f dB from the %s median%s\n", i, raw[static_cast<std::size_t>(i)].name.c_str(), off,
+                        s.offered ? "offered" : "bank", a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
+    }
+
+    const std::vector<std::string> faults = check(rows);
+    if (!faults.empty()) {
+        for (const std::string& f : faults) std::fprintf(stderr, "sorvane_loudness: table fault: %s\n", f.c_str());
+        std::fprintf(stderr, "sorvane_loudness: %s not written\n", outPath.c_str());
+        return 1;
     }
 
     std::ofstream out(outPath, std::ios::binary);
@@ -163,18 +444,18 @@ int table(int threads, const std::string& outPath) {
            "// space in turn at 0, 25, 50, 75 and 100 (the other macros at 50).\n"
            "#include \"Bank.h\"\n\nnamespace halvorin {\nnamespace loudness {\n\nconst LoudnessEntry entries[] = {\n";
     char buf[64];
-    for (const Row& row : measured) {
-        std::snprintf(buf, sizeof buf, "    {%d, %.2ff, {", row.index, row.trim);
+    for (const Row& row : rows) {
+        std::snprintf(buf, sizeof buf, "    {%d, %.2ff, {", row.index, row.trim / 100.0);
         out << buf;
         for (int k = 0; k < 20; ++k) {
-            std::snprintf(buf, sizeof buf, "%s%.2ff", k == 0 ? "" : (k % 5 == 0 ? ",  " : ", "), row.profile[k]);
+            std::snprintf(buf, sizeof buf, "%s%.2ff", k == 0 ? "" : (k % 5 == 0 ? ",  " : ", "), row.profile[k] / 100.0);
             out << buf;
         }
         out << "}},\n";
     }
     out << "};\nconst std::size_t entryCount = sizeof(entries) / sizeof(entries[0]);\n\n"
            "} // namespace loudness\n} // namespace halvorin\n";
-    std::printf("%zu rows written to %s\n", measured.size(), outPath.c_str());
+    std::printf("%zu rows written to %s\n", rows.size(), outPath.c_str());
     return out ? 0 : 1;
 }
 
@@ -215,10 +496,15 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     int threads = 4;
     std::string outPath = "Source/LoudnessTable.cpp";
+    std::string dumpPath, loadPath;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "-j" || a == "--jobs") && i + 1 < argc) {
             threads = std::clamp(std::atoi(argv[++i]), 1, 64);
+        } else if (a == "--save-sounds" && i + 1 < argc) {
+            dumpPath = argv[++i];
+        } else if (a == "--sounds" && i + 1 < argc) {
+            loadPath = argv[++i];
         } else if ((a == "-o" || a == "--out") && i + 1 < argc) {
             outPath = argv[++i];
         } else {
@@ -227,7 +513,7 @@ int main(int argc, char** argv) {
         }
     }
     try {
-        if (mode == "table") return table(threads, outPath);
+        if (mode == "table") return table(threads, outPath, dumpPath, loadPath);
         if (mode == "spread") return spread(threads);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sorvane_loudness: %s\n", e.what());
