@@ -1,18 +1,23 @@
 // sorvane_loudness: measures the sounds of the bank through the instrument.
 //
-//   sorvane_loudness table [-j N] [-o FILE]
-//       Plays a held chord on every sound of the bank built without loudness
-//       corrections, at its output gain before correction and with all four
-//       macros at 50. Every sound this edition offers gets a row, and so do
-//       the sounds farthest from the target level, up to 48 older and 217
-//       recipe rows. Each row holds the level with one macro at a time set to
-//       0, 25, 50, 75 and 100 (the others at 50) and the trim that brings the
-//       level at 50 to the target, or less where the chord's peak would
-//       otherwise pass the limiter's ceiling (for this chord and for an
-//       8-note chord at the sound's home macros); sounds whose peak passes it
-//       at their own gain get a row too. The five reference rows of the table are
-//       kept as they stand. Writes the table's source (default
-//       Source/LoudnessTable.cpp).
+//   sorvane_loudness table [-j N] [-o FILE] [--save-sounds FILE] [--sounds FILE]
+//       Plays every sound of the bank built without loudness corrections, at
+//       its output gain before correction: a held chord with all four macros
+//       at 50, the category's phrase and an 8-note chord at its home macros.
+//       Rows go to every offered sound, to the five reference rows (kept as
+//       they stand), to every sound whose peak passes the limiter's ceiling,
+//       then to the sounds outside their loudness window and the sounds
+//       farthest from the target level: 48 older and 217 recipe rows, from
+//       entry 5 on. A row's trim brings the level at 50 to -18.42 dB unless
+//       the trim range (-10.42 to +9.44 dB), the chord's headroom or the
+//       window of phrase loudness at the home macros (offered sounds around
+//       the offered median, the others around the bank's) holds it off; the
+//       windows narrow until exactly 111 rows land on the target. Each row
+//       holds the level with one macro at a time set to 0, 25, 50, 75 and 100
+//       (the others at 50), within -31.50 to -6.66 dB. The table is checked
+//       against these figures and written (default Source/LoudnessTable.cpp)
+//       only when it meets them. --save-sounds keeps the measurements of
+//       the whole bank; --sounds reads them back instead of playing.
 //
 //   sorvane_loudness spread [-j N]
 //       Plays the same chord on the offered sounds of the shipped bank at
