@@ -38,9 +38,8 @@ const std::set<int> kDcHeldByFixedValue = {
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    165, 182, 189, 191, 197, 220, 222, 254, 256, 265, 275, 291, 294, 296, 298, 328, 460, 472, 474, 481, 500,
-    504, 543, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 652, 675, 688, 690, 701, 704, 708, 710,
-    736, 745, 831, 845, 890, 897, 914, 946, 962, 965, 969};
+    165, 182, 189, 191, 222, 256, 275, 328, 500, 504, 543, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646,
+    652, 675, 688, 690, 701, 704, 708, 710, 736, 745, 831, 845, 890, 897, 914, 946, 962, 965, 969};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
