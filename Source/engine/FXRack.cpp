@@ -78,7 +78,7 @@ void FXRack::process(float* left, float* right, int count) noexcept {
 
     if (!limiterOn) return;
     for (int i = 0; i < count; ++i) {
-        const float p = std::fmax(std::fabs(left[i]), std::fabs(right[i]));
+        const float p = fx::fmax(std::fabs(left[i]), std::fabs(right[i]));
         if (p > limiterEnvelope)
             limiterEnvelope = p;
         else

@@ -39,9 +39,9 @@ void Comp::process(float* left, float* right, int count) noexcept {
         if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
         const float xl = left[i];
         const float xr = right[i];
-        const float p = std::fmax(xl * xl, xr * xr);
+        const float p = fx::fmax(xl * xl, xr * xr);
         power += (p - power) * detectorSmoothing;
-        const float level = 10.0f * std::log10(std::fmax(power, 1e-10f));
+        const float level = 10.0f * std::log10(fx::fmax(power, 1e-10f));
         const float over = level - threshold;
         const float goal = over > 0.0f ? -over * slope : 0.0f;
         const float k = gainReduction <= goal ? release : attack;

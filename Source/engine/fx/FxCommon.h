@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../FastMath.h"
 #include "../Numeric.h"
 
 // Shared building blocks of the effects rack: coefficient laws,
@@ -21,6 +22,20 @@ inline float freqCoeff(float hz, double sampleRate) noexcept {
     return 1.0f - std::exp(-kTwoPiF * hz / static_cast<float>(sampleRate));
 }
 
+// std::fmax and std::fmin without the library call, with the same results:
+// a NaN argument gives the other one, and of two equal arguments (+0 and -0)
+// the second.
+inline float fmax(float a, float b) noexcept {
+    if (a != a) return b;
+    if (b != b) return a;
+    return a > b ? a : b;
+}
+inline float fmin(float a, float b) noexcept {
+    if (a != a) return b;
+    if (b != b) return a;
+    return a < b ? a : b;
+}
+
 // The soft-clip curve shared by the saturator and the tape.
 inline float softClip(float u) noexcept {
     u = clampf(u, -4.97f, 4.97f);
@@ -29,6 +44,8 @@ inline float softClip(float u) noexcept {
 }
 
 // Fixed-capacity ring buffer: allocated once per preparation, never grows.
+// The samples live in a power-of-two store so a position wraps by a mask;
+// only the last capacity() writes are ever read back.
 class RingBuffer {
 public:
     // Capacity for a duration: trunc(seconds * sr), with results below 5 made 4.
@@ -39,48 +56,60 @@ public:
 
     void allocate(int capacity) {
         if (capacity < 0) capacity = 0;
-        data.assign(static_cast<std::size_t>(capacity), 0.0f);
+        size = capacity;
+        std::size_t store = 0;
+        if (capacity > 0) {
+            store = 1;
+            while (store < static_cast<std::size_t>(capacity)) store <<= 1;
+        }
+        data.assign(store, 0.0f);
+        mask = store == 0 ? 0 : static_cast<int>(store - 1);
         writePos = 0;
         fill = 0;
     }
     void empty() noexcept { writePos = 0; fill = 0; }
-    int capacity() const noexcept { return static_cast<int>(data.size()); }
+    int capacity() const noexcept { return size; }
     int fillCount() const noexcept { return fill; }
 
     void write(float v) noexcept {
-        const int n = capacity();
-        if (n == 0) return;
+        if (size == 0) return;
         data[static_cast<std::size_t>(writePos)] = v;
-        if (++writePos == n) writePos = 0;
-        if (fill < n) ++fill;
+        writePos = (writePos + 1) & mask;
+        if (fill < size) ++fill;
     }
 
     // The sample j writes before the newest one; 0 while not yet written.
     float back(int j) const noexcept {
-        if (j < 0 || fill <= j) return 0.0f;
-        const int n = capacity();
-        int idx = writePos - 1 - j;
-        if (idx < 0) idx += n;
-        return data[static_cast<std::size_t>(idx)];
+        if (static_cast<unsigned>(j) >= static_cast<unsigned>(fill)) return 0.0f;
+        return data[static_cast<std::size_t>((writePos - 1 - j) & mask)];
     }
 
     // Linear interpolation at a fractional delay, clamped to [1, N - 2]
     // (a NaN delay reads at 1, so a read never leaves the buffer).
     float tap(float d) const noexcept {
-        const int n = capacity();
+        const int n = size;
         if (n < 4) return 0.0f;
         const float hi = static_cast<float>(n - 2);
         if (!(d >= 1.0f)) d = 1.0f;
         if (d > hi) d = hi;
         const int i = static_cast<int>(d);
         const float f = d - static_cast<float>(i);
-        const float s0 = back(i);
-        const float s1 = back(i + 1);
+        float s0, s1;
+        if (i + 1 < fill) {
+            const int idx = writePos - 1 - i;
+            s0 = data[static_cast<std::size_t>(idx & mask)];
+            s1 = data[static_cast<std::size_t>((idx - 1) & mask)];
+        } else {
+            s0 = back(i);
+            s1 = back(i + 1);
+        }
         return s0 + (s1 - s0) * f;
     }
 
 private:
     std::vector<float> data;
+    int size = 0;
+    int mask = 0;
     int writePos = 0;
     int fill = 0;
 };
@@ -156,6 +185,31 @@ struct Biquad {
         const float alpha = std::sin(w0) / (2.0f * q);
         setNormalised((1.0f + cw) / 2.0f, -(1.0f + cw), (1.0f + cw) / 2.0f,
                       1.0f + alpha, -2.0f * cw, 1.0f - alpha);
+    }
+};
+
+// Four biquads side by side, one per lane, each with its own coefficients;
+// every lane does the same operations in the same order as Biquad::process.
+struct BiquadLanes {
+    using F4 = fastmath::F4;
+    F4 b0 = fastmath::splat(1.0f), b1 = fastmath::splat(0.0f), b2 = fastmath::splat(0.0f);
+    F4 a1 = fastmath::splat(0.0f), a2 = fastmath::splat(0.0f);
+    F4 x1 = fastmath::splat(0.0f), x2 = fastmath::splat(0.0f);
+    F4 y1 = fastmath::splat(0.0f), y2 = fastmath::splat(0.0f);
+
+    F4 process(F4 x) noexcept {
+        const F4 y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        return y;
+    }
+    void clearState() noexcept { x1 = x2 = y1 = y2 = fastmath::splat(0.0f); }
+    // The coefficients of four designed filters, lane k from f[k].
+    void setCoefficients(const Biquad& f0, const Biquad& f1, const Biquad& f2, const Biquad& f3) noexcept {
+        b0 = fastmath::make4(f0.b0, f1.b0, f2.b0, f3.b0);
+        b1 = fastmath::make4(f0.b1, f1.b1, f2.b1, f3.b1);
+        b2 = fastmath::make4(f0.b2, f1.b2, f2.b2, f3.b2);
+        a1 = fastmath::make4(f0.a1, f1.a1, f2.a1, f3.a1);
+        a2 = fastmath::make4(f0.a2, f1.a2, f2.a2, f3.a2);
     }
 };
 

@@ -5,8 +5,11 @@ namespace tarnwick {
 using namespace fx;
 
 void MultiBand::clearSignal() noexcept {
-    for (auto& group : crossover)
-        for (Biquad& b : group) b.clearState();
+    for (int st = 0; st < 2; ++st) {
+        split[st].clearState();
+        bandsLeft[st].clearState();
+        bandsRight[st].clearState();
+    }
     envelopeLow = envelopeMid = envelopeHigh = 0.0f;
     reductionLow = reductionMid = reductionHigh = 0.0f;
 }
@@ -16,13 +19,18 @@ void MultiBand::prepare(double sr) noexcept {
     amountSmoothing = timeCoeff(0.015, sr);
     amount = amountTarget = 0.0f;
     const float q = 0.70710678f;
-    for (int m = 0; m < 4; ++m) {
-        crossover[kLow120][m].lowPass(120.0f, q, sr);
-        crossover[kHigh120][m].highPass(120.0f, q, sr);
-        crossover[kUpperLow2500][m].lowPass(2500.0f, q, sr);
-        crossover[kUpperHigh2500][m].highPass(2500.0f, q, sr);
-        crossover[kCompLow2500][m].lowPass(2500.0f, q, sr);
-        crossover[kCompHigh2500][m].highPass(2500.0f, q, sr);
+    Biquad design[6];
+    design[kLow120].lowPass(120.0f, q, sr);
+    design[kHigh120].highPass(120.0f, q, sr);
+    design[kUpperLow2500].lowPass(2500.0f, q, sr);
+    design[kUpperHigh2500].highPass(2500.0f, q, sr);
+    design[kCompLow2500].lowPass(2500.0f, q, sr);
+    design[kCompHigh2500].highPass(2500.0f, q, sr);
+    for (int st = 0; st < 2; ++st) {
+        split[st].setCoefficients(design[kLow120], design[kHigh120], design[kLow120], design[kHigh120]);
+        bandsLeft[st].setCoefficients(design[kCompLow2500], design[kCompHigh2500],
+                                      design[kUpperLow2500], design[kUpperHigh2500]);
+        bandsRight[st] = bandsLeft[st];
     }
     clearSignal();
 }
@@ -45,8 +53,6 @@ struct BandRule {
 };
 constexpr BandRule kRules[3] = {{-20.0f, -34.0f}, {-22.0f, -36.0f}, {-26.0f, -40.0f}};
 
-inline float twoStages(Biquad& a, Biquad& b, float x) noexcept { return b.process(a.process(x)); }
-
 } // namespace
 
 void MultiBand::process(float* left, float* right, int count) noexcept {
@@ -61,31 +67,30 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
         amount += (amountTarget - amount) * amountSmoothing;
         if (amount < 0.0001f && std::fabs(amountTarget - amount) < 0.000001f) continue;
 
-        float bands[2][3];
+        using namespace fastmath;
         const float xs[2] = {left[i], right[i]};
-        for (int ch = 0; ch < 2; ++ch) {
-            const int s1 = 2 * ch, s2 = 2 * ch + 1;
-            const float x = xs[ch];
-            const float low = twoStages(crossover[kLow120][s1], crossover[kLow120][s2], x);
-            const float rest = twoStages(crossover[kHigh120][s1], crossover[kHigh120][s2], x);
-            bands[ch][0] = twoStages(crossover[kCompLow2500][s1], crossover[kCompLow2500][s2], low)
-                         + twoStages(crossover[kCompHigh2500][s1], crossover[kCompHigh2500][s2], low);
-            bands[ch][1] = twoStages(crossover[kUpperLow2500][s1], crossover[kUpperLow2500][s2], rest);
-            bands[ch][2] = twoStages(crossover[kUpperHigh2500][s1], crossover[kUpperHigh2500][s2], rest);
-        }
+        // (low L, rest L, low R, rest R)
+        const F4 lr = split[1].process(split[0].process(make4(xs[0], xs[0], xs[1], xs[1])));
+        const F4 l = bandsLeft[1].process(bandsLeft[0].process(doubleLow(lr)));
+        const F4 r = bandsRight[1].process(bandsRight[0].process(doubleHigh(lr)));
+        alignas(16) float lb[4];
+        alignas(16) float rb[4];
+        store4(lb, l);
+        store4(rb, r);
+        const float bands[2][3] = {{lb[0] + lb[1], lb[2], lb[3]}, {rb[0] + rb[1], rb[2], rb[3]}};
 
         float gains[3];
         for (int b = 0; b < 3; ++b) {
             float& env = *envelopes[b];
             float& red = *reductions[b];
-            const float p = std::fmax(bands[0][b] * bands[0][b], bands[1][b] * bands[1][b]);
+            const float p = fx::fmax(bands[0][b] * bands[0][b], bands[1][b] * bands[1][b]);
             env += (p - env) * detectorSmoothing;
-            const float level = 10.0f * std::log10(std::fmax(env, 1e-12f));
+            const float level = 10.0f * std::log10(fx::fmax(env, 1e-12f));
             float goal = 0.0f;
             if (level > kRules[b].down)
                 goal = -(level - kRules[b].down) * down;
             else if (level > -60.0f && level < kRules[b].up)
-                goal = std::fmin((kRules[b].up - level) * up, maxLift);
+                goal = fx::fmin((kRules[b].up - level) * up, maxLift);
             const float k = red <= goal ? release : attack;
             red += (goal - red) * k;
             gains[b] = std::pow(10.0f, red / 20.0f);

@@ -41,17 +41,41 @@ void Saturator::set(int newType, float newDrive, float newMix, bool on) noexcept
     mixGoal = (type == requestedType) ? mixTarget : 0.0f;
 }
 
-float Saturator::shape(float x, int channel) noexcept {
-    const float d = drive;
+Saturator::Curve Saturator::curveFor(int type, float d) noexcept {
+    Curve c;
+    c.type = type;
     switch (type) {
-    case 0: {
-        const float k = 1.0f + 15.0f * d;
-        return softClip(k * x) / std::sqrt(k);
+    case 0:
+        c.k = 1.0f + 15.0f * d;
+        c.rootK = std::sqrt(c.k);
+        break;
+    case 1:
+        c.k = 1.0f + 10.0f * d;
+        c.bias = 0.18f * d;
+        c.clippedBias = softClip(c.k * c.bias);
+        c.rootK = std::sqrt(c.k);
+        break;
+    case 2:
+        c.foldGain = 1.5708f * (1.0f + 6.0f * d);
+        break;
+    case 3:
+        c.holdLength = truncToInt(14.0f * d);
+        c.steps = std::exp2(12.0f - 9.0f * d);
+        break;
+    default:
+        break;
     }
+    return c;
+}
+
+float Saturator::shape(float x, int channel) noexcept { return shapeWith(curveFor(type, drive), x, channel); }
+
+float Saturator::shapeWith(const Curve& c, float x, int channel) noexcept {
+    switch (c.type) {
+    case 0:
+        return softClip(c.k * x) / c.rootK;
     case 1: {
-        const float k = 1.0f + 10.0f * d;
-        const float b = 0.18f * d;
-        const float y = (softClip(k * (x + b)) - softClip(k * b)) / std::sqrt(k);
+        const float y = (softClip(c.k * (x + c.bias)) - c.clippedBias) / c.rootK;
         float* dc = channel == 0 ? dcLeft : dcRight;
         const float out = y - dc[0] + dc[2] * dc[1];
         dc[0] = y;
@@ -59,14 +83,13 @@ float Saturator::shape(float x, int channel) noexcept {
         return out;
     }
     case 2:
-        return 0.9f * std::sin(1.5708f * (1.0f + 6.0f * d) * x);
+        return 0.9f * std::sin(c.foldGain * x);
     case 3: {
         float held;
         if (channel == 0) {
-            const int n = truncToInt(14.0f * d);
             const int h = holdCounter;
             holdCounter = h + 1;
-            if (h >= n) {
+            if (h >= c.holdLength) {
                 holdCounter = 0;
                 heldLeft = x;
             }
@@ -75,8 +98,7 @@ float Saturator::shape(float x, int channel) noexcept {
             if (holdCounter == 0) heldRight = x;
             held = heldRight;
         }
-        const float q = std::exp2(12.0f - 9.0f * d);
-        return std::round(held * q) / q;
+        return std::round(held * c.steps) / c.steps;
     }
     default:
         return x;
@@ -84,6 +106,7 @@ float Saturator::shape(float x, int channel) noexcept {
 }
 
 void Saturator::process(float* left, float* right, int count) noexcept {
+    Curve curve = curveFor(type, drive);
     for (int i = 0; i < count; ++i) {
         mix += (mixGoal - mix) * mixSmoothing;
         if (requestedType != type && std::fabs(mix) < 0.001f) {
@@ -91,12 +114,13 @@ void Saturator::process(float* left, float* right, int count) noexcept {
             heldLeft = heldRight = 0.0f;
             holdCounter = 0;
             mixGoal = mixTarget;
+            curve = curveFor(type, drive);
         }
         if (mix < 0.0001f && std::fabs(mixGoal - mix) < 0.000001f) continue;
         const float l = left[i];
-        left[i] = l + (shape(l, 0) - l) * mix;
+        left[i] = l + (shapeWith(curve, l, 0) - l) * mix;
         const float r = right[i];
-        right[i] = r + (shape(r, 1) - r) * mix;
+        right[i] = r + (shapeWith(curve, r, 1) - r) * mix;
     }
 }
 

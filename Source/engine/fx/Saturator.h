@@ -30,6 +30,20 @@ public:
     int holdCounter = 0;
 
 private:
+    // The parts of a curve that depend only on the type and the drive,
+    // worked out once per block rather than per sample.
+    struct Curve {
+        int type = 0;
+        float k = 1.0f;          // gain into the clip (TAPE, TUBE)
+        float rootK = 1.0f;      // sqrt(k)
+        float bias = 0.0f;       // TUBE bias
+        float clippedBias = 0.0f;
+        float foldGain = 0.0f;   // FOLD
+        int holdLength = 0;      // CRUSH
+        float steps = 1.0f;
+    };
+    static Curve curveFor(int type, float drive) noexcept;
+    float shapeWith(const Curve& c, float x, int channel) noexcept;
     void computeCoefficients() noexcept;
 };
 

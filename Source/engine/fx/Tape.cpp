@@ -64,8 +64,8 @@ void Tape::process(float* left, float* right, int count) noexcept {
 
         const float xl = left[i];
         const float xr = right[i];
-        level += (std::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
-        const float gate = std::fmin(24.0f * level, 1.0f);
+        level += (fx::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
+        const float gate = fx::fmin(24.0f * level, 1.0f);
 
         const float dl = 0.012f + wow * (0.0022f * std::sin(wowPhase) + 0.0009f * drift
                                          + 0.00007f * std::sin(flutterPhase));
