@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "../FastMath.h"
@@ -87,13 +88,9 @@ public:
     // Linear interpolation at a fractional delay, clamped to [1, N - 2]
     // (a NaN delay reads at 1, so a read never leaves the buffer).
     float tap(float d) const noexcept {
-        const int n = size;
-        if (n < 4) return 0.0f;
-        const float hi = static_cast<float>(n - 2);
-        if (!(d >= 1.0f)) d = 1.0f;
-        if (d > hi) d = hi;
-        const int i = static_cast<int>(d);
-        const float f = d - static_cast<float>(i);
+        int i;
+        float f;
+        if (!tapPosition(d, i, f)) return 0.0f;
         float s0, s1;
         if (i + 1 < fill) {
             const int idx = writePos - 1 - i;
@@ -106,7 +103,61 @@ public:
         return s0 + (s1 - s0) * f;
     }
 
+    // Block access for a full buffer (fillCount() == capacity()), so a caller
+    // can run a stage over many samples at once with the same results.
+
+    bool full() const noexcept { return fill == size; }
+    // Whole part of the position tap(d) reads at; -1 for a buffer too short to tap.
+    int tapWhole(float d) const noexcept {
+        int i;
+        float f;
+        return tapPosition(d, i, f) ? i : -1;
+    }
+    // What tap(d) gives after `ahead` more writes, read now: needs a full
+    // buffer and tapWhole(d) >= ahead.
+    float tapAhead(float d, int ahead) const noexcept {
+        int i;
+        float f;
+        if (!tapPosition(d, i, f)) return 0.0f;
+        const int idx = writePos - 1 - i + ahead;
+        const float s0 = data[static_cast<std::size_t>(idx & mask)];
+        const float s1 = data[static_cast<std::size_t>((idx - 1) & mask)];
+        return s0 + (s1 - s0) * f;
+    }
+    // out[k] = back(j - k) for k < count, oldest first; needs a full buffer
+    // and count - 1 <= j < capacity().
+    void readForward(int j, float* out, int count) const noexcept {
+        const int start = (writePos - 1 - j) & mask;
+        const int first = count < mask + 1 - start ? count : mask + 1 - start;
+        std::memcpy(out, data.data() + start, sizeof(float) * static_cast<std::size_t>(first));
+        if (first < count)
+            std::memcpy(out + first, data.data(), sizeof(float) * static_cast<std::size_t>(count - first));
+    }
+    // back(j) of a full buffer without the fill test (j < capacity()).
+    float backFull(int j) const noexcept { return data[static_cast<std::size_t>((writePos - 1 - j) & mask)]; }
+    // write() of count samples in turn.
+    void writeBlock(const float* v, int count) noexcept {
+        if (size == 0 || count <= 0) return;
+        const int first = count < mask + 1 - writePos ? count : mask + 1 - writePos;
+        std::memcpy(data.data() + writePos, v, sizeof(float) * static_cast<std::size_t>(first));
+        if (first < count)
+            std::memcpy(data.data(), v + first, sizeof(float) * static_cast<std::size_t>(count - first));
+        writePos = (writePos + count) & mask;
+        fill = fill + count < size ? fill + count : size;
+    }
+
 private:
+    bool tapPosition(float d, int& i, float& f) const noexcept {
+        const int n = size;
+        if (n < 4) return false;
+        const float hi = static_cast<float>(n - 2);
+        if (!(d >= 1.0f)) d = 1.0f;
+        if (d > hi) d = hi;
+        i = static_cast<int>(d);
+        f = d - static_cast<float>(i);
+        return true;
+    }
+
     std::vector<float> data;
     int size = 0;
     int mask = 0;

@@ -55,10 +55,14 @@ void GrainShifter::clear() noexcept {
 }
 
 float GrainShifter::tick(float x) noexcept {
-    buffer.write(x);
     const float grain = static_cast<float>(grainLength);
-    phase += (1.0f - ratio) / grain;
-    driftPhase += 0.3f / static_cast<float>(sampleRate);
+    return tick(x, grain, (1.0f - ratio) / grain, 0.3f / static_cast<float>(sampleRate));
+}
+
+float GrainShifter::tick(float x, float grain, float phaseStep, float driftStep) noexcept {
+    buffer.write(x);
+    phase += phaseStep;
+    driftPhase += driftStep;
     if (phase >= 1.0f) phase -= 1.0f;
     if (phase < 0.0f) phase += 1.0f;
     if (driftPhase >= 1.0f) driftPhase -= 1.0f;
@@ -167,95 +171,298 @@ void Plate::set(bool on, int newType, float size, float damp, float preDelayMs, 
 
 void Plate::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
-    const float bandLimit = freqCoeff(bandwidthHz, sampleRate);
-    const float shimmerLow = freqCoeff(5500.0f, sampleRate);
-    const float shimmerHigh = freqCoeff(120.0f, sampleRate);
-    const float phaseStep = 1.0f / static_cast<float>(sampleRate);
+    Rates rates;
+    rates.bandLimit = freqCoeff(bandwidthHz, sampleRate);
+    rates.shimmerLow = freqCoeff(5500.0f, sampleRate);
+    rates.shimmerHigh = freqCoeff(120.0f, sampleRate);
+    rates.phaseStep = 1.0f / static_cast<float>(sampleRate);
 
-    for (int i = 0; i < count; ++i) {
-        mix += (mixGoal - mix) * mixSmoothing;
-        if (requestedType != type && std::fabs(mix) < 0.001f) {
-            type = requestedType;
-            computeGeometry();
-            clearTank();
-            shifter.clear();
-            mixGoal = mixTarget;
+    int i = 0;
+    while (i < count) {
+        const int done = processBlock(left + i, right + i, count - i < kBlock ? count - i : kBlock, rates);
+        if (done > 0) {
+            i += done;
+        } else {
+            step(left[i], right[i], rates);
+            ++i;
         }
-
-        // Pre-delay (write first) and input band limit.
-        preDelayLine.write(0.5f * (left[i] + right[i]));
-        preDelay += (preDelayTarget - preDelay) * preDelaySmoothing;
-        const float p = preDelayLine.tap(preDelay);
-        bandLimitState += (p - bandLimitState) * bandLimit;
-        float x = bandLimitState;
-
-        // Shimmer: the tank output pitch-shifted and band-passed.
-        shimmer += (shimmerTarget - shimmer) * shimmerSmoothing;
-        float s = 0.0f;
-        const bool shimmering = shimmer > 0.0001f;
-        if (shimmering) {
-            const float q = shifter.tick(0.5f * (tankOutLeft + tankOutRight));
-            shimmerLowPassState += (q - shimmerLowPassState) * shimmerLow;
-            shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * shimmerHigh;
-            s = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
-        }
-
-        // Input diffusion.
-        x = allpass(lines[kDiffuser1], lineLengths[kDiffuser1], 0.75f, x);
-        x = allpass(lines[kDiffuser2], lineLengths[kDiffuser2], 0.75f, x);
-        x = allpass(lines[kDiffuser3], lineLengths[kDiffuser3], 0.625f, x);
-        const float d = allpass(lines[kDiffuser4], lineLengths[kDiffuser4], 0.625f, x);
-
-        modulationPhase += phaseStep;
-        if (modulationPhase >= 1.0f) modulationPhase -= 1.0f;
-        const float m = modulationDepth * geometryScale * std::sin(kTwoPiF * modulationPhase);
-        const float b = shimmering ? shimmer / (shimmer + 1.0f) : 0.0f;
-
-        const float previousLeft = tankOutLeft;
-
-        // Left half.
-        {
-            RingBuffer& line = lines[kModAllpassLeft];
-            const int n = lineLengths[kModAllpassLeft];
-            const float t = line.tap(static_cast<float>(n - 16) + m);
-            const float in = d + decay * (tankOutRight + (s - tankOutRight) * b);
-            const float v = in - 0.7f * t;
-            line.write(v);
-            float y = 0.7f * v + t;
-            y = tankDelay(lines[kTankDelay1Left], lineLengths[kTankDelay1Left], y);
-            dampingLeft += (y - dampingLeft) * damping;
-            y = allpass(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f,
-                        decay * dampingLeft);
-            tankOutLeft = tankDelay(lines[kTankDelay2Left], lineLengths[kTankDelay2Left], y);
-        }
-        // Right half.
-        {
-            RingBuffer& line = lines[kModAllpassRight];
-            const int n = lineLengths[kModAllpassRight];
-            const float t = line.tap(static_cast<float>(n - 16) - m);
-            const float w = b > 0.0f ? previousLeft + (s - previousLeft) * b : tankOutLeft;
-            const float in = d + decay * w;
-            const float v = in - 0.7f * t;
-            line.write(v);
-            float y = 0.7f * v + t;
-            y = tankDelay(lines[kTankDelay1Right], lineLengths[kTankDelay1Right], y);
-            dampingRight += (y - dampingRight) * damping;
-            y = allpass(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f,
-                        decay * dampingRight);
-            tankOutRight = tankDelay(lines[kTankDelay2Right], lineLengths[kTankDelay2Right], y);
-        }
-
-        float yl = 0.0f;
-        float yr = 0.0f;
-        for (int k = 0; k < 7; ++k) {
-            yl += kTapSigns[k] * lines[kTaps[k].line].back(outputTaps[k]);
-            yr += kTapSigns[k] * lines[kTaps[k + 7].line].back(outputTaps[k + 7]);
-        }
-
-        const float wet = mix * 0.6f;
-        left[i] += wet * (yl + shimmer * s);
-        right[i] += wet * (yr + shimmer * s);
     }
+}
+
+void Plate::step(float& left, float& right, const Rates& rates) noexcept {
+    mix += (mixGoal - mix) * mixSmoothing;
+    if (requestedType != type && std::fabs(mix) < 0.001f) {
+        type = requestedType;
+        computeGeometry();
+        clearTank();
+        shifter.clear();
+        mixGoal = mixTarget;
+    }
+
+    // Pre-delay (write first) and input band limit.
+    preDelayLine.write(0.5f * (left + right));
+    preDelay += (preDelayTarget - preDelay) * preDelaySmoothing;
+    const float p = preDelayLine.tap(preDelay);
+    bandLimitState += (p - bandLimitState) * rates.bandLimit;
+    float x = bandLimitState;
+
+    // Shimmer: the tank output pitch-shifted and band-passed.
+    shimmer += (shimmerTarget - shimmer) * shimmerSmoothing;
+    float s = 0.0f;
+    const bool shimmering = shimmer > 0.0001f;
+    if (shimmering) {
+        const float q = shifter.tick(0.5f * (tankOutLeft + tankOutRight));
+        shimmerLowPassState += (q - shimmerLowPassState) * rates.shimmerLow;
+        shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * rates.shimmerHigh;
+        s = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
+    }
+
+    // Input diffusion.
+    x = allpass(lines[kDiffuser1], lineLengths[kDiffuser1], 0.75f, x);
+    x = allpass(lines[kDiffuser2], lineLengths[kDiffuser2], 0.75f, x);
+    x = allpass(lines[kDiffuser3], lineLengths[kDiffuser3], 0.625f, x);
+    const float d = allpass(lines[kDiffuser4], lineLengths[kDiffuser4], 0.625f, x);
+
+    modulationPhase += rates.phaseStep;
+    if (modulationPhase >= 1.0f) modulationPhase -= 1.0f;
+    const float m = modulationDepth * geometryScale * std::sin(kTwoPiF * modulationPhase);
+    const float b = shimmering ? shimmer / (shimmer + 1.0f) : 0.0f;
+
+    const float previousLeft = tankOutLeft;
+
+    // Left half.
+    {
+        RingBuffer& line = lines[kModAllpassLeft];
+        const int n = lineLengths[kModAllpassLeft];
+        const float t = line.tap(static_cast<float>(n - 16) + m);
+        const float in = d + decay * (tankOutRight + (s - tankOutRight) * b);
+        const float v = in - 0.7f * t;
+        line.write(v);
+        float y = 0.7f * v + t;
+        y = tankDelay(lines[kTankDelay1Left], lineLengths[kTankDelay1Left], y);
+        dampingLeft += (y - dampingLeft) * damping;
+        y = allpass(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f,
+                    decay * dampingLeft);
+        tankOutLeft = tankDelay(lines[kTankDelay2Left], lineLengths[kTankDelay2Left], y);
+    }
+    // Right half.
+    {
+        RingBuffer& line = lines[kModAllpassRight];
+        const int n = lineLengths[kModAllpassRight];
+        const float t = line.tap(static_cast<float>(n - 16) - m);
+        const float w = b > 0.0f ? previousLeft + (s - previousLeft) * b : tankOutLeft;
+        const float in = d + decay * w;
+        const float v = in - 0.7f * t;
+        line.write(v);
+        float y = 0.7f * v + t;
+        y = tankDelay(lines[kTankDelay1Right], lineLengths[kTankDelay1Right], y);
+        dampingRight += (y - dampingRight) * damping;
+        y = allpass(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f,
+                    decay * dampingRight);
+        tankOutRight = tankDelay(lines[kTankDelay2Right], lineLengths[kTankDelay2Right], y);
+    }
+
+    float yl = 0.0f;
+    float yr = 0.0f;
+    for (int k = 0; k < 7; ++k) {
+        yl += kTapSigns[k] * lines[kTaps[k].line].back(outputTaps[k]);
+        yr += kTapSigns[k] * lines[kTaps[k + 7].line].back(outputTaps[k + 7]);
+    }
+
+    const float wet = mix * 0.6f;
+    left += wet * (yl + shimmer * s);
+    right += wet * (yr + shimmer * s);
+}
+
+namespace {
+
+// Allpass over a block whose line is at least as long as the block: every
+// value it reads back was written before the block.
+void allpassBlock(RingBuffer& line, int n, float gain, const float* in, float* out, int count) noexcept {
+    using namespace fastmath;
+    alignas(16) float old[Plate::kBlock];
+    alignas(16) float v[Plate::kBlock];
+    line.readForward(n - 1, old, count);
+    int k = 0;
+    const F4 g = splat(gain);
+    for (; k + 4 <= count; k += 4) {
+        const F4 o = load4(old + k);
+        const F4 w = loadu4(in + k) - g * o;
+        store4(v + k, w);
+        storeu4(out + k, g * w + o);
+    }
+    for (; k < count; ++k) {
+        v[k] = in[k] - gain * old[k];
+        out[k] = gain * v[k] + old[k];
+    }
+    line.writeBlock(v, count);
+}
+
+// Tank delay over a block: the line is longer than the block.
+void tankDelayBlock(RingBuffer& line, int n, const float* in, float* out, int count) noexcept {
+    line.readForward(n - 2, out, count);
+    line.writeBlock(in, count);
+}
+
+} // namespace
+
+int Plate::processBlock(float* left, float* right, int count, const Rates& rates) noexcept {
+    // The tank runs stage by stage over the block when every line is full and
+    // longer than the block, so no stage reads what the block itself writes;
+    // each sample sees the same operations in the same order as step().
+    for (const RingBuffer& line : lines)
+        if (!line.full()) return 0;
+    const int needed = count + 1;
+    for (int k = 0; k < kLineCount; ++k)
+        if (lineLengths[k] < needed) return 0;
+    for (int k = 0; k < 14; ++k)
+        if (outputTaps[k] + count - 1 >= lines[kTaps[k].line].capacity()) return 0;
+
+    // Smoothed values and modulation, up to a type change (left to step()).
+    float mixes[kBlock], preDelays[kBlock], shimmers[kBlock], mods[kBlock], blends[kBlock];
+    bool shimmerings[kBlock];
+    float mixNow = mix, preDelayNow = preDelay, shimmerNow = shimmer, phaseNow = modulationPhase;
+    const float modScale = modulationDepth * geometryScale;
+    const float centreLeft = static_cast<float>(lineLengths[kModAllpassLeft] - 16);
+    const float centreRight = static_cast<float>(lineLengths[kModAllpassRight] - 16);
+    int n = 0;
+    for (; n < count; ++n) {
+        const float nextMix = mixNow + (mixGoal - mixNow) * mixSmoothing;
+        if (requestedType != type && std::fabs(nextMix) < 0.001f) break;
+        float nextPhase = phaseNow + rates.phaseStep;
+        if (nextPhase >= 1.0f) nextPhase -= 1.0f;
+        const float m = modScale * std::sin(kTwoPiF * nextPhase);
+        // The modulated allpasses must read only what was written before the block.
+        if (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
+            || lines[kModAllpassRight].tapWhole(centreRight - m) < n)
+            break;
+        mixNow = nextMix;
+        mixes[n] = mixNow;
+        preDelayNow += (preDelayTarget - preDelayNow) * preDelaySmoothing;
+        preDelays[n] = preDelayNow;
+        shimmerNow += (shimmerTarget - shimmerNow) * shimmerSmoothing;
+        shimmers[n] = shimmerNow;
+        shimmerings[n] = shimmerNow > 0.0001f;
+        phaseNow = nextPhase;
+        mods[n] = m;
+        blends[n] = shimmerings[n] ? shimmerNow / (shimmerNow + 1.0f) : 0.0f;
+    }
+    if (n == 0) return 0;
+    mix = mixNow;
+    preDelay = preDelayNow;
+    shimmer = shimmerNow;
+    modulationPhase = phaseNow;
+
+    float x[kBlock];
+    for (int i = 0; i < n; ++i) {
+        preDelayLine.write(0.5f * (left[i] + right[i]));
+        const float p = preDelayLine.tap(preDelays[i]);
+        bandLimitState += (p - bandLimitState) * rates.bandLimit;
+        x[i] = bandLimitState;
+    }
+
+    // Tank outputs at the end of each sample, already in the final delays.
+    float outLeft[kBlock], outRight[kBlock];
+    lines[kTankDelay2Left].readForward(lineLengths[kTankDelay2Left] - 2, outLeft, n);
+    lines[kTankDelay2Right].readForward(lineLengths[kTankDelay2Right] - 2, outRight, n);
+    float prevLeft[kBlock], prevRight[kBlock];
+    prevLeft[0] = tankOutLeft;
+    prevRight[0] = tankOutRight;
+    for (int i = 1; i < n; ++i) {
+        prevLeft[i] = outLeft[i - 1];
+        prevRight[i] = outRight[i - 1];
+    }
+
+    float s[kBlock];
+    const float grain = static_cast<float>(shifter.grainLength);
+    const float grainStep = (1.0f - shifter.ratio) / grain;
+    const float driftStep = 0.3f / static_cast<float>(shifter.sampleRate);
+    for (int i = 0; i < n; ++i) {
+        s[i] = 0.0f;
+        if (shimmerings[i]) {
+            const float q = shifter.tick(0.5f * (prevLeft[i] + prevRight[i]), grain, grainStep, driftStep);
+            shimmerLowPassState += (q - shimmerLowPassState) * rates.shimmerLow;
+            shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * rates.shimmerHigh;
+            s[i] = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
+        }
+    }
+
+    float d[kBlock];
+    allpassBlock(lines[kDiffuser1], lineLengths[kDiffuser1], 0.75f, x, d, n);
+    allpassBlock(lines[kDiffuser2], lineLengths[kDiffuser2], 0.75f, d, x, n);
+    allpassBlock(lines[kDiffuser3], lineLengths[kDiffuser3], 0.625f, x, d, n);
+    allpassBlock(lines[kDiffuser4], lineLengths[kDiffuser4], 0.625f, d, x, n);
+    const float* diffused = x;
+
+    alignas(16) float t[kBlock];
+    alignas(16) float v[kBlock];
+    float y[kBlock], z[kBlock];
+    // Left half.
+    {
+        const RingBuffer& line = lines[kModAllpassLeft];
+        for (int i = 0; i < n; ++i) t[i] = line.tapAhead(centreLeft + mods[i], i);
+        for (int i = 0; i < n; ++i) {
+            const float in = diffused[i] + decay * (prevRight[i] + (s[i] - prevRight[i]) * blends[i]);
+            v[i] = in - 0.7f * t[i];
+            y[i] = 0.7f * v[i] + t[i];
+        }
+        lines[kModAllpassLeft].writeBlock(v, n);
+        tankDelayBlock(lines[kTankDelay1Left], lineLengths[kTankDelay1Left], y, z, n);
+        for (int i = 0; i < n; ++i) {
+            dampingLeft += (z[i] - dampingLeft) * damping;
+            y[i] = decay * dampingLeft;
+        }
+        allpassBlock(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f, y, z, n);
+        lines[kTankDelay2Left].writeBlock(z, n);
+    }
+    // Right half.
+    {
+        const RingBuffer& line = lines[kModAllpassRight];
+        for (int i = 0; i < n; ++i) t[i] = line.tapAhead(centreRight - mods[i], i);
+        for (int i = 0; i < n; ++i) {
+            const float w = blends[i] > 0.0f ? prevLeft[i] + (s[i] - prevLeft[i]) * blends[i] : outLeft[i];
+            const float in = diffused[i] + decay * w;
+            v[i] = in - 0.7f * t[i];
+            y[i] = 0.7f * v[i] + t[i];
+        }
+        lines[kModAllpassRight].writeBlock(v, n);
+        tankDelayBlock(lines[kTankDelay1Right], lineLengths[kTankDelay1Right], y, z, n);
+        for (int i = 0; i < n; ++i) {
+            dampingRight += (z[i] - dampingRight) * damping;
+            y[i] = decay * dampingRight;
+        }
+        allpassBlock(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f, y, z, n);
+        lines[kTankDelay2Right].writeBlock(z, n);
+    }
+    tankOutLeft = outLeft[n - 1];
+    tankOutRight = outRight[n - 1];
+
+    // Output taps, read after the whole block was written: tap k of sample i
+    // is outputTaps[k] + (n - 1 - i) back.
+    using namespace fastmath;
+    alignas(16) float yl[kBlock];
+    alignas(16) float yr[kBlock];
+    for (int i = 0; i < n; ++i) yl[i] = yr[i] = 0.0f;
+    for (int k = 0; k < 7; ++k) {
+        lines[kTaps[k].line].readForward(outputTaps[k] + n - 1, t, n);
+        lines[kTaps[k + 7].line].readForward(outputTaps[k + 7] + n - 1, v, n);
+        const F4 sign = splat(kTapSigns[k]);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            store4(yl + i, load4(yl + i) + sign * load4(t + i));
+            store4(yr + i, load4(yr + i) + sign * load4(v + i));
+        }
+        for (; i < n; ++i) {
+            yl[i] += kTapSigns[k] * t[i];
+            yr[i] += kTapSigns[k] * v[i];
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const float wet = mixes[i] * 0.6f;
+        left[i] += wet * (yl[i] + shimmers[i] * s[i]);
+        right[i] += wet * (yr[i] + shimmers[i] * s[i]);
+    }
+    return n;
 }
 
 } // namespace tarnwick

@@ -9,6 +9,9 @@ public:
     void prepare(double sr);
     void clear() noexcept;
     float tick(float x) noexcept;
+    // tick() with its per-block values worked out by the caller: the grain
+    // length, (1 - ratio) / grain and 0.3 / sampleRate.
+    float tick(float x, float grain, float phaseStep, float driftStep) noexcept;
 
     double sampleRate = 48000.0;
     fx::RingBuffer buffer;
@@ -76,7 +79,21 @@ public:
     int outputTaps[14] = {};
     int lineLengths[kLineCount] = {};
 
+    // Longest run the tank processes stage by stage.
+    static constexpr int kBlock = 32;
+
 private:
+    // Per-block coefficients of process().
+    struct Rates {
+        float bandLimit;
+        float shimmerLow;
+        float shimmerHigh;
+        float phaseStep;
+    };
+    // One sample through the whole reverberator.
+    void step(float& left, float& right, const Rates& rates) noexcept;
+    // Up to count samples stage by stage; returns how many (0: none could be).
+    int processBlock(float* left, float* right, int count, const Rates& rates) noexcept;
     void clearTank() noexcept;
 };
 
