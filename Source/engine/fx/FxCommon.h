@@ -88,8 +88,8 @@ public:
     // Linear interpolation at a fractional delay, clamped to [1, N - 2]
     // (a NaN delay reads at 1, so a read never leaves the buffer).
     float tap(float d) const noexcept {
-        int i;
-        float f;
+        int i = 0;
+        float f = 0.0f;
         if (!tapPosition(d, i, f)) return 0.0f;
         float s0, s1;
         if (i + 1 < fill) {
@@ -109,15 +109,15 @@ public:
     bool full() const noexcept { return fill == size; }
     // Whole part of the position tap(d) reads at; -1 for a buffer too short to tap.
     int tapWhole(float d) const noexcept {
-        int i;
-        float f;
+        int i = 0;
+        float f = 0.0f;
         return tapPosition(d, i, f) ? i : -1;
     }
     // What tap(d) gives after `ahead` more writes, read now: needs a full
     // buffer and tapWhole(d) >= ahead.
     float tapAhead(float d, int ahead) const noexcept {
-        int i;
-        float f;
+        int i = 0;
+        float f = 0.0f;
         if (!tapPosition(d, i, f)) return 0.0f;
         const int idx = writePos - 1 - i + ahead;
         const float s0 = data[static_cast<std::size_t>(idx & mask)];

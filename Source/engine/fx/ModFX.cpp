@@ -1,5 +1,7 @@
 #include "ModFX.h"
 
+#include "Sines.h"
+
 namespace tarnwick {
 
 using namespace fx;
@@ -44,14 +46,54 @@ void ModFX::set(bool on, int newType, float newRate, float newDepth, float newFe
     mixGoal = (type == requestedType) ? mixTarget : 0.0f;
 }
 
+int ModFX::lfoCount(int t) noexcept {
+    switch (t) {
+    case 0: return 2;  // CHORUS: phase and phase + 0.5
+    case 1: return 6;  // ENSEMBLE: slow and fast phase at three offsets
+    case 2: return 2;  // FLANGER: as the chorus
+    case 3: return 1;  // PHASER
+    default: return 0;
+    }
+}
+
+void ModFX::lfoArguments(int t, float slow, float fast, float* args) noexcept {
+    switch (t) {
+    case 0:
+    case 2:
+        args[0] = kTwoPiF * slow;
+        args[1] = kTwoPiF * (slow + 0.5f);
+        break;
+    case 1:
+        args[0] = kTwoPiF * (slow + 0.0f);
+        args[1] = kTwoPiF * (slow + 0.333f);
+        args[2] = kTwoPiF * (slow + 0.667f);
+        args[3] = kTwoPiF * (fast + 0.0f);
+        args[4] = kTwoPiF * (fast + 0.333f);
+        args[5] = kTwoPiF * (fast + 0.667f);
+        break;
+    case 3:
+        args[0] = kTwoPiF * slow;
+        break;
+    default:
+        break;
+    }
+}
+
 void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexcept {
+    float lfo[kLfoCount];
+    lfoArguments(type, phase, fastPhase, lfo);
+    for (int k = 0; k < lfoCount(type); ++k) lfo[k] = std::sin(lfo[k]);
+    tickWith(x0, x1, lfo, outLeft, outRight);
+}
+
+void ModFX::tickWith(float x0, float x1, const float* lfo, float& outLeft, float& outRight) noexcept {
     const float sr = static_cast<float>(sampleRate);
     switch (type) {
     case 0: {  // CHORUS
         leftLine.write(x0);
         rightLine.write(x1);
-        const float dl = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPiF * phase);
-        const float dr = 0.007f * sr + 0.004f * sr * depth * std::sin(kTwoPiF * (phase + 0.5f));
+        const float dl = 0.007f * sr + 0.004f * sr * depth * lfo[0];
+        const float dr = 0.007f * sr + 0.004f * sr * depth * lfo[1];
         const float tl = leftLine.tap(dl);
         const float tr = rightLine.tap(dr);
         state[kLpL] += (tl - state[kLpL]) * chorusLowPass;
@@ -63,13 +105,12 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
     case 1: {  // ENSEMBLE
         leftLine.write(x0);
         rightLine.write(x1);
-        auto delayAt = [&](float o) {
-            return 0.008f * sr + 0.003f * sr * depth * std::sin(kTwoPiF * (phase + o))
-                   + 0.001f * sr * depth * std::sin(kTwoPiF * (fastPhase + o));
-        };
-        const float t1 = leftLine.tap(delayAt(0.0f));
-        const float t2 = rightLine.tap(delayAt(0.333f));
-        const float t3 = leftLine.tap(delayAt(0.667f));
+        const float base = 0.008f * sr;
+        const float slow = 0.003f * sr * depth;
+        const float fast = 0.001f * sr * depth;
+        const float t1 = leftLine.tap(base + slow * lfo[0] + fast * lfo[3]);
+        const float t2 = rightLine.tap(base + slow * lfo[1] + fast * lfo[4]);
+        const float t3 = leftLine.tap(base + slow * lfo[2] + fast * lfo[5]);
         outLeft = t1 + 0.6f * t2;
         outRight = 0.6f * t2 + t3;
         break;
@@ -77,9 +118,8 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
     case 2: {  // FLANGER
         leftLine.write(x0 + feedback * state[kLastL]);
         rightLine.write(x1 + feedback * state[kLastR]);
-        const float dl = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPiF * phase));
-        const float dr = 0.0012f * sr
-                         + 0.005f * sr * depth * (0.5f + 0.5f * std::sin(kTwoPiF * (phase + 0.5f)));
+        const float dl = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[0]);
+        const float dr = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[1]);
         const float yl = leftLine.tap(dl);
         const float yr = rightLine.tap(dr);
         state[kLastL] = yl;
@@ -89,7 +129,7 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
         break;
     }
     case 3: {  // PHASER
-        const float f = 200.0f * std::pow(10.0f, depth * (0.5f + 0.5f * std::sin(kTwoPiF * phase)));
+        const float f = 200.0f * std::pow(10.0f, depth * (0.5f + 0.5f * lfo[0]));
         const float a = std::tan(kPiF * f / sr);
         const float g = (a - 1.0f) / (a + 1.0f);
         const float xs[2] = {x0, x1};
@@ -114,30 +154,103 @@ void ModFX::tickType(float x0, float x1, float& outLeft, float& outRight) noexce
     }
 }
 
+void ModFX::processSample(float& left, float& right, float step, float fastStep) noexcept {
+    mix += (mixGoal - mix) * mixSmoothing;
+    if (requestedType != type && std::fabs(mix) < 0.001f) {
+        type = requestedType;
+        clearSignal();
+        mixGoal = mixTarget;
+    }
+    phase += step;
+    if (phase >= 1.0f) phase -= 1.0f;
+    fastPhase += fastStep;
+    if (fastPhase >= 1.0f) fastPhase -= 1.0f;
+
+    const float xl = left;
+    const float xr = right;
+    float ol = xl;
+    float orr = xr;
+    tickType(xl, xr, ol, orr);
+    left = xl + (ol - xl) * mix;
+    right = xr + (orr - xr) * mix;
+}
+
 void ModFX::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
     const float sr = static_cast<float>(sampleRate);
     const float step = rate / sr;
     const float fastStep = 10.0f * rate / sr;
-    for (int i = 0; i < count; ++i) {
-        mix += (mixGoal - mix) * mixSmoothing;
-        if (requestedType != type && std::fabs(mix) < 0.001f) {
-            type = requestedType;
-            clearSignal();
-            mixGoal = mixTarget;
+    const int rows = lfoCount(type);
+    int i = 0;
+    while (i < count) {
+        // A run of one type: its smoothing and phases first (a type change
+        // is left to processSample), then every sine of the run at once.
+        const int room = count - i < kRun ? count - i : kRun;
+        float mixes[kRun];
+        float slows[kRun];
+        float fasts[kRun];
+        float mixNow = mix, slow = phase, fast = fastPhase;
+        int n = 0;
+        for (; n < room; ++n) {
+            const float next = mixNow + (mixGoal - mixNow) * mixSmoothing;
+            if (requestedType != type && std::fabs(next) < 0.001f) break;
+            mixNow = next;
+            slow += step;
+            if (slow >= 1.0f) slow -= 1.0f;
+            fast += fastStep;
+            if (fast >= 1.0f) fast -= 1.0f;
+            mixes[n] = mixNow;
+            slows[n] = slow;
+            fasts[n] = fast;
         }
-        phase += step;
-        if (phase >= 1.0f) phase -= 1.0f;
-        fastPhase += fastStep;
-        if (fastPhase >= 1.0f) fastPhase -= 1.0f;
-
-        const float xl = left[i];
-        const float xr = right[i];
-        float ol = xl;
-        float orr = xr;
-        tickType(xl, xr, ol, orr);
-        left[i] = xl + (ol - xl) * mix;
-        right[i] = xr + (orr - xr) * mix;
+        if (n == 0) {
+            processSample(left[i], right[i], step, fastStep);
+            ++i;
+            // The type may have changed: the rest starts a fresh call.
+            process(left + i, right + i, count - i);
+            return;
+        }
+        mix = mixNow;
+        phase = slow;
+        fastPhase = fast;
+        float lfo[kLfoCount][kRun];
+        switch (type) {
+        case 0:
+        case 2:
+            for (int j = 0; j < n; ++j) {
+                lfo[0][j] = kTwoPiF * slows[j];
+                lfo[1][j] = kTwoPiF * (slows[j] + 0.5f);
+            }
+            break;
+        case 1:
+            for (int j = 0; j < n; ++j) {
+                lfo[0][j] = kTwoPiF * (slows[j] + 0.0f);
+                lfo[1][j] = kTwoPiF * (slows[j] + 0.333f);
+                lfo[2][j] = kTwoPiF * (slows[j] + 0.667f);
+                lfo[3][j] = kTwoPiF * (fasts[j] + 0.0f);
+                lfo[4][j] = kTwoPiF * (fasts[j] + 0.333f);
+                lfo[5][j] = kTwoPiF * (fasts[j] + 0.667f);
+            }
+            break;
+        case 3:
+            for (int j = 0; j < n; ++j) lfo[0][j] = kTwoPiF * slows[j];
+            break;
+        default:
+            break;
+        }
+        for (int r = 0; r < rows; ++r) fx::sines(lfo[r], lfo[r], n);
+        for (int j = 0; j < n; ++j) {
+            float values[kLfoCount];
+            for (int r = 0; r < rows; ++r) values[r] = lfo[r][j];
+            const float xl = left[i + j];
+            const float xr = right[i + j];
+            float ol = xl;
+            float orr = xr;
+            tickWith(xl, xr, values, ol, orr);
+            left[i + j] = xl + (ol - xl) * mixes[j];
+            right[i + j] = xr + (orr - xr) * mixes[j];
+        }
+        i += n;
     }
 }
 

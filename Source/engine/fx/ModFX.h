@@ -35,6 +35,14 @@ public:
     float state[12] = {};
 
 private:
+    static constexpr int kRun = 32;
+    static constexpr int kLfoCount = 6;
+    // How many sines a type reads per sample, and their arguments.
+    static int lfoCount(int type) noexcept;
+    static void lfoArguments(int type, float slow, float fast, float* args) noexcept;
+    // tickType() with the sample's sines already worked out.
+    void tickWith(float left, float right, const float* lfo, float& outLeft, float& outRight) noexcept;
+    void processSample(float& left, float& right, float step, float fastStep) noexcept;
     void clearSignal() noexcept;
     float chorusLowPass = 1.0f;
 };

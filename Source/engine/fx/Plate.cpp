@@ -1,5 +1,7 @@
 #include "Plate.h"
 
+#include "Sines.h"
+
 namespace tarnwick {
 
 using namespace fx;
@@ -59,18 +61,29 @@ float GrainShifter::tick(float x) noexcept {
     return tick(x, grain, (1.0f - ratio) / grain, 0.3f / static_cast<float>(sampleRate));
 }
 
-float GrainShifter::tick(float x, float grain, float phaseStep, float driftStep) noexcept {
-    buffer.write(x);
+void GrainShifter::advance(float& phase, float& driftPhase, float phaseStep, float driftStep) noexcept {
     phase += phaseStep;
     driftPhase += driftStep;
     if (phase >= 1.0f) phase -= 1.0f;
     if (phase < 0.0f) phase += 1.0f;
     if (driftPhase >= 1.0f) driftPhase -= 1.0f;
+}
+
+float GrainShifter::tick(float x, float grain, float phaseStep, float driftStep) noexcept {
+    float p = phase, q = driftPhase;
+    advance(p, q, phaseStep, driftStep);
+    return tick(x, grain, phaseStep, driftStep, std::sin(kTwoPiF * q), std::sin(kPiF * p));
+}
+
+float GrainShifter::tick(float x, float grain, float phaseStep, float driftStep, float driftSine,
+                         float halfSine) noexcept {
+    buffer.write(x);
+    advance(phase, driftPhase, phaseStep, driftStep);
     const float second = phase < 0.5f ? phase + 0.5f : phase - 0.5f;
-    const float w = 1.0f + 0.02f * std::sin(kTwoPiF * driftPhase);
+    const float w = 1.0f + 0.02f * driftSine;
     const float y1 = buffer.tap(phase * grain * w + 2.0f);
     const float y2 = buffer.tap(second * grain * w + 2.0f);
-    const float s = std::sin(kPiF * phase);
+    const float s = halfSine;
     const float a = s * s;
     return y1 * a + y2 * (1.0f - a);
 }
@@ -325,13 +338,20 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
     const float modScale = modulationDepth * geometryScale;
     const float centreLeft = static_cast<float>(lineLengths[kModAllpassLeft] - 16);
     const float centreRight = static_cast<float>(lineLengths[kModAllpassRight] - 16);
+    float phases[kBlock] = {};
+    float sines[kBlock] = {};
+    for (int i = 0; i < count; ++i) {
+        phaseNow += rates.phaseStep;
+        if (phaseNow >= 1.0f) phaseNow -= 1.0f;
+        phases[i] = phaseNow;
+        sines[i] = kTwoPiF * phaseNow;
+    }
+    fx::sines(sines, sines, count);
     int n = 0;
     for (; n < count; ++n) {
         const float nextMix = mixNow + (mixGoal - mixNow) * mixSmoothing;
         if (requestedType != type && std::fabs(nextMix) < 0.001f) break;
-        float nextPhase = phaseNow + rates.phaseStep;
-        if (nextPhase >= 1.0f) nextPhase -= 1.0f;
-        const float m = modScale * std::sin(kTwoPiF * nextPhase);
+        const float m = modScale * sines[n];
         // The modulated allpasses must read only what was written before the block.
         if (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
             || lines[kModAllpassRight].tapWhole(centreRight - m) < n)
@@ -343,7 +363,6 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
         shimmerNow += (shimmerTarget - shimmerNow) * shimmerSmoothing;
         shimmers[n] = shimmerNow;
         shimmerings[n] = shimmerNow > 0.0001f;
-        phaseNow = nextPhase;
         mods[n] = m;
         blends[n] = shimmerings[n] ? shimmerNow / (shimmerNow + 1.0f) : 0.0f;
     }
@@ -351,7 +370,7 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
     mix = mixNow;
     preDelay = preDelayNow;
     shimmer = shimmerNow;
-    modulationPhase = phaseNow;
+    modulationPhase = phases[n - 1];
 
     float x[kBlock];
     for (int i = 0; i < n; ++i) {
@@ -377,10 +396,27 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
     const float grain = static_cast<float>(shifter.grainLength);
     const float grainStep = (1.0f - shifter.ratio) / grain;
     const float driftStep = 0.3f / static_cast<float>(shifter.sampleRate);
-    for (int i = 0; i < n; ++i) {
+    // The shifter's sines of the run first, from its phases as tick() moves them.
+    float driftSines[kBlock], halfSines[kBlock];
+    int shifted = 0;
+    {
+        float p = shifter.phase, q = shifter.driftPhase;
+        for (int i = 0; i < n; ++i) {
+            if (!shimmerings[i]) continue;
+            GrainShifter::advance(p, q, grainStep, driftStep);
+            driftSines[shifted] = kTwoPiF * q;
+            halfSines[shifted] = kPiF * p;
+            ++shifted;
+        }
+        fx::sines(driftSines, driftSines, shifted);
+        fx::sines(halfSines, halfSines, shifted);
+    }
+    for (int i = 0, k = 0; i < n; ++i) {
         s[i] = 0.0f;
         if (shimmerings[i]) {
-            const float q = shifter.tick(0.5f * (prevLeft[i] + prevRight[i]), grain, grainStep, driftStep);
+            const float q = shifter.tick(0.5f * (prevLeft[i] + prevRight[i]), grain, grainStep, driftStep,
+                                         driftSines[k], halfSines[k]);
+            ++k;
             shimmerLowPassState += (q - shimmerLowPassState) * rates.shimmerLow;
             shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * rates.shimmerHigh;
             s[i] = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;

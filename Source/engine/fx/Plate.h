@@ -12,6 +12,11 @@ public:
     // tick() with its per-block values worked out by the caller: the grain
     // length, (1 - ratio) / grain and 0.3 / sampleRate.
     float tick(float x, float grain, float phaseStep, float driftStep) noexcept;
+    // The same with its two sines given: of 2 pi times the drift phase and of
+    // pi times the grain phase, each as advance() leaves them.
+    float tick(float x, float grain, float phaseStep, float driftStep, float driftSine, float halfSine) noexcept;
+    // One sample's move of the grain and drift phases.
+    static void advance(float& phase, float& driftPhase, float phaseStep, float driftStep) noexcept;
 
     double sampleRate = 48000.0;
     fx::RingBuffer buffer;

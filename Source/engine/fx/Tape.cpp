@@ -1,5 +1,7 @@
 #include "Tape.h"
 
+#include "Sines.h"
+
 namespace tarnwick {
 
 using namespace fx;
@@ -45,52 +47,75 @@ void Tape::process(float* left, float* right, int count) noexcept {
     const float flutterStep = kTwoPiF * 6.8f / sr;
     const float driftStep = 2.0f / sr;
     const float outGain = 1.0f + 0.25f * age;
-    for (int i = 0; i < count; ++i) {
-        mix += (mixTarget - mix) * mixSmoothing;
-        if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
-
-        wowPhase += wowStep;
-        if (wowPhase > kTwoPiF) wowPhase -= kTwoPiF;
-        flutterPhase += flutterStep;
-        if (flutterPhase > kTwoPiF) flutterPhase -= kTwoPiF;
-
-        const int c = driftCountdown;
-        driftCountdown = c - 1;
-        if (c < 2) {
-            driftCountdown = static_cast<int>(0.35 * sampleRate);
-            driftTarget = xorshiftNoise(noiseState);
+    for (int start = 0; start < count; start += kRun) {
+        const int n = count - start < kRun ? count - start : kRun;
+        // The run's smoothing, idle skips and wow and flutter phases first,
+        // then all their sines at once.
+        float mixes[kRun];
+        bool idle[kRun];
+        float sine[4][kRun];
+        int active = 0;
+        for (int i = 0; i < n; ++i) {
+            mix += (mixTarget - mix) * mixSmoothing;
+            mixes[i] = mix;
+            idle[i] = mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f;
+            if (idle[i]) continue;
+            wowPhase += wowStep;
+            if (wowPhase > kTwoPiF) wowPhase -= kTwoPiF;
+            flutterPhase += flutterStep;
+            if (flutterPhase > kTwoPiF) flutterPhase -= kTwoPiF;
+            sine[0][active] = wowPhase;
+            sine[1][active] = flutterPhase;
+            sine[2][active] = wowPhase + 0.35f;
+            sine[3][active] = flutterPhase + 1.05f;
+            ++active;
         }
-        drift += (driftTarget - drift) * driftStep;
+        for (int r = 0; r < 4; ++r) fx::sines(sine[r], sine[r], active);
 
-        const float xl = left[i];
-        const float xr = right[i];
-        level += (fx::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
-        const float gate = fx::fmin(24.0f * level, 1.0f);
+        int a = 0;
+        for (int k = 0; k < n; ++k) {
+            if (idle[k]) continue;
+            const int i = start + k;
+            const float mixNow = mixes[k];
+            const int c = driftCountdown;
+            driftCountdown = c - 1;
+            if (c < 2) {
+                driftCountdown = static_cast<int>(0.35 * sampleRate);
+                driftTarget = xorshiftNoise(noiseState);
+            }
+            drift += (driftTarget - drift) * driftStep;
 
-        const float dl = 0.012f + wow * (0.0022f * std::sin(wowPhase) + 0.0009f * drift
-                                         + 0.00007f * std::sin(flutterPhase));
-        const float dr = 0.012f + wow * (0.0022f * std::sin(wowPhase + 0.35f) + 0.0009f * drift
-                                         + 0.00007f * std::sin(flutterPhase + 1.05f));
+            const float xl = left[i];
+            const float xr = right[i];
+            level += (fx::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
+            const float gate = fx::fmin(24.0f * level, 1.0f);
 
-        leftLine.write(xl);
-        const float tl = leftLine.tap(dl * sr);
-        rightLine.write(xr);
-        const float tr = rightLine.tap(dr * sr);
+            const float dl = 0.012f + wow * (0.0022f * sine[0][a] + 0.0009f * drift
+                                             + 0.00007f * sine[1][a]);
+            const float dr = 0.012f + wow * (0.0022f * sine[2][a] + 0.0009f * drift
+                                             + 0.00007f * sine[3][a]);
+            ++a;
 
-        lowPassLeft += (tl - lowPassLeft) * lowPass;
-        highPassLeft += (lowPassLeft - highPassLeft) * highPass;
-        const float vl = lowPassLeft - highPassLeft;
-        const float sl = softClip(vl * drive) / drive;
-        const float outL = outGain * sl + xorshiftNoise(noiseState) * noiseLevel * gate;
+            leftLine.write(xl);
+            const float tl = leftLine.tap(dl * sr);
+            rightLine.write(xr);
+            const float tr = rightLine.tap(dr * sr);
 
-        lowPassRight += (tr - lowPassRight) * lowPass;
-        highPassRight += (lowPassRight - highPassRight) * highPass;
-        const float vr = lowPassRight - highPassRight;
-        const float sR = softClip(vr * drive) / drive;
-        const float outR = outGain * sR + xorshiftNoise(noiseState) * noiseLevel * gate;
+            lowPassLeft += (tl - lowPassLeft) * lowPass;
+            highPassLeft += (lowPassLeft - highPassLeft) * highPass;
+            const float vl = lowPassLeft - highPassLeft;
+            const float sl = softClip(vl * drive) / drive;
+            const float outL = outGain * sl + xorshiftNoise(noiseState) * noiseLevel * gate;
 
-        left[i] = xl + (outL - xl) * mix;
-        right[i] = xr + (outR - xr) * mix;
+            lowPassRight += (tr - lowPassRight) * lowPass;
+            highPassRight += (lowPassRight - highPassRight) * highPass;
+            const float vr = lowPassRight - highPassRight;
+            const float sR = softClip(vr * drive) / drive;
+            const float outR = outGain * sR + xorshiftNoise(noiseState) * noiseLevel * gate;
+
+            left[i] = xl + (outL - xl) * mixNow;
+            right[i] = xr + (outR - xr) * mixNow;
+        }
     }
 }
 

@@ -38,6 +38,7 @@ public:
     int driftCountdown = 0;
 
 private:
+    static constexpr int kRun = 32;
     void clearState() noexcept;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "AllocCounter.h"
@@ -265,6 +266,62 @@ TEST(FXRack, IsDeterministicAcrossInstancesAndPreparations) {
     const Stereo third = render(a);
     EXPECT_EQ(third.left, again.left);
     EXPECT_EQ(third.right, again.right);
+}
+
+// The reverb, the modulation effect and the tape work through runs of
+// samples once their delay lines are full; any block size gives the same
+// samples bit for bit, across type changes (which empty the reverb's lines
+// and fade through silence) and at low rates, where some reverb lines are
+// shorter than a block.
+TEST(FXRack, SameSamplesWhateverTheBlockSize) {
+    struct Case {
+        double rate;
+        int modType;
+        int reverbType;
+        float shimmer;
+    };
+    const Case cases[] = {
+        {96000.0, 1, 2, 0.7f}, {96000.0, 0, 0, 0.0f}, {88200.0, 2, 1, 0.4f},
+        {96000.0, 3, 2, 0.0f}, {8000.0, 1, 1, 0.6f},
+    };
+    const int blocks[] = {1, 7, 45, 100};
+    for (const Case& c : cases) {
+        FXRack::Params p = everythingOn();
+        p.modType = c.modType;
+        p.revType = c.reverbType;
+        p.revShimmer = c.shimmer;
+        p.revPre = 3.0f;
+        FXRack::Params later = p;
+        later.modType = (c.modType + 1) % 4;
+        later.revType = (c.reverbType + 1) % 3;
+        later.tapeMix = 0.0f;  // the tape fades out and idles
+        const std::size_t half = static_cast<std::size_t>(c.rate * 0.4);
+        auto render = [&](int block) {
+            FXRack rack;
+            rack.prepare(c.rate);
+            Stereo a = noise(half, 0.5f, 7);
+            Stereo b = noise(half, 0.5f, 8);
+            run(rack, p, a, block);
+            run(rack, later, b, block);
+            a.left.insert(a.left.end(), b.left.begin(), b.left.end());
+            a.right.insert(a.right.end(), b.right.begin(), b.right.end());
+            return a;
+        };
+        const Stereo reference = render(32);
+        for (int block : blocks) {
+            const Stereo other = render(block);
+            ASSERT_EQ(other.size(), reference.size());
+            std::size_t firstDiff = reference.size();
+            for (std::size_t i = 0; i < reference.size(); ++i) {
+                if (std::memcmp(&other.left[i], &reference.left[i], sizeof(float)) != 0
+                    || std::memcmp(&other.right[i], &reference.right[i], sizeof(float)) != 0) {
+                    firstDiff = i;
+                    break;
+                }
+            }
+            EXPECT_EQ(firstDiff, reference.size()) << "rate " << c.rate << " block " << block;
+        }
+    }
 }
 
 TEST(FXRack, ReprepareAtAnotherRateResizes) {

@@ -96,3 +96,60 @@ TEST(FxBlocks, ButterworthPairSumsFlat) {
         EXPECT_NEAR(2.0 * std::sqrt(c * c + s * s) / (n / 2), 1.0, 0.01) << hz;
     }
 }
+
+TEST(FxBlocks, BlockAccessMatchesSampleBySampleAccess) {
+    // Capacity 13 lives in a store of 16, so runs cross both the logical and
+    // the stored wrap; a twin buffer takes the same samples one at a time.
+    for (int start = 13; start < 45; start += 3) {
+        RingBuffer block, single;
+        block.allocate(13);
+        single.allocate(13);
+        for (int i = 0; i < start; ++i) {
+            block.write(static_cast<float>(i) + 0.25f);
+            single.write(static_cast<float>(i) + 0.25f);
+        }
+        ASSERT_TRUE(block.full());
+        for (int j = 0; j < 13; ++j) {
+            EXPECT_EQ(block.backFull(j), single.back(j)) << start << " " << j;
+            for (int count = 1; count <= j + 1; ++count) {
+                float out[16];
+                block.readForward(j, out, count);
+                for (int k = 0; k < count; ++k) EXPECT_EQ(out[k], single.back(j - k)) << start << " " << j << " " << k;
+            }
+        }
+        // tapAhead(d, ahead) now is tap(d) after `ahead` more writes.
+        const float ds[] = {5.25f, 7.0f, 10.5f, 11.0f, 40.0f};
+        float ahead[5][6];
+        for (int a = 0; a < 6; ++a)
+            for (int k = 0; k < 5; ++k) ahead[k][a] = block.tapWhole(ds[k]) >= a ? block.tapAhead(ds[k], a) : -1.0f;
+        const float run[7] = {-1.0f, -2.0f, -3.0f, -4.0f, -5.0f, -6.0f, -7.0f};
+        for (int a = 0; a < 6; ++a) {
+            for (int k = 0; k < 5; ++k) {
+                if (ahead[k][a] != -1.0f) {
+                    EXPECT_EQ(ahead[k][a], single.tap(ds[k])) << start << " " << a << " " << k;
+                }
+            }
+            single.write(run[a]);
+        }
+        single.write(run[6]);
+        block.writeBlock(run, 7);
+        EXPECT_EQ(block.fillCount(), single.fillCount());
+        for (int j = 0; j < 13; ++j) EXPECT_EQ(block.back(j), single.back(j)) << start << " " << j;
+    }
+}
+
+TEST(FxBlocks, BlockWritesCountTowardTheFill) {
+    RingBuffer rb;
+    rb.allocate(10);
+    const float v[6] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f};
+    rb.writeBlock(v, 6);
+    EXPECT_EQ(rb.fillCount(), 6);
+    EXPECT_FALSE(rb.full());
+    EXPECT_EQ(rb.back(0), 6.0f);
+    EXPECT_EQ(rb.back(5), 1.0f);
+    EXPECT_EQ(rb.back(6), 0.0f);
+    rb.writeBlock(v, 6);
+    EXPECT_EQ(rb.fillCount(), 10);
+    EXPECT_TRUE(rb.full());
+    EXPECT_EQ(rb.back(9), 3.0f);
+}
