@@ -1,5 +1,7 @@
 #include "Comp.h"
 
+#include "Decibels.h"
+
 namespace tarnwick {
 
 using namespace fx;
@@ -41,12 +43,12 @@ void Comp::process(float* left, float* right, int count) noexcept {
         const float xr = right[i];
         const float p = fx::fmax(xl * xl, xr * xr);
         power += (p - power) * detectorSmoothing;
-        const float level = 10.0f * std::log10(fx::fmax(power, 1e-10f));
+        const float level = 10.0f * fx::log10(fx::fmax(power, 1e-10f));
         const float over = level - threshold;
         const float goal = over > 0.0f ? -over * slope : 0.0f;
         const float k = gainReduction <= goal ? release : attack;
         gainReduction += (goal - gainReduction) * k;
-        const float gain = std::pow(10.0f, (gainReduction + makeUp) / 20.0f);
+        const float gain = fx::powerOfTen((gainReduction + makeUp) / 20.0f);
         left[i] = xl + (xl * gain - xl) * mix;
         right[i] = xr + (xr * gain - xr) * mix;
     }

@@ -1,5 +1,7 @@
 #include "MultiBand.h"
 
+#include "Decibels.h"
+
 namespace tarnwick {
 
 using namespace fx;
@@ -85,7 +87,7 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
             float& red = *reductions[b];
             const float p = fx::fmax(bands[0][b] * bands[0][b], bands[1][b] * bands[1][b]);
             env += (p - env) * detectorSmoothing;
-            const float level = 10.0f * std::log10(fx::fmax(env, 1e-12f));
+            const float level = 10.0f * fx::log10(fx::fmax(env, 1e-12f));
             float goal = 0.0f;
             if (level > kRules[b].down)
                 goal = -(level - kRules[b].down) * down;
@@ -93,7 +95,7 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
                 goal = fx::fmin((kRules[b].up - level) * up, maxLift);
             const float k = red <= goal ? release : attack;
             red += (goal - red) * k;
-            gains[b] = std::pow(10.0f, red / 20.0f);
+            gains[b] = fx::powerOfTen(red / 20.0f);
         }
         gains[2] *= 1.12f;
 
