@@ -7,8 +7,7 @@ using namespace fx;
 void EQ3::clearState() noexcept {
     amount = 0.0f;
     amountTarget = 0.0f;
-    for (Biquad* b : {&lowLeft, &lowRight, &midLeft, &midRight, &highLeft, &highRight})
-        b->clearState();
+    for (BiquadLanes& band : lanes) band.clearState();
     lastLow = lastMid = lastMidFrequency = lastHigh = -1000.0f;
 }
 
@@ -41,15 +40,21 @@ void EQ3::set(bool on, float low, float mid, float midFrequency, float high) noe
 }
 
 void EQ3::process(float* left, float* right, int count) noexcept {
+    // Left and right side by side: lanes 0 and 1 of each band's lanes (2 and 3 idle).
+    using namespace fastmath;
+    lanes[0].setCoefficients(lowLeft, lowRight, lowLeft, lowRight);
+    lanes[1].setCoefficients(midLeft, midRight, midLeft, midRight);
+    lanes[2].setCoefficients(highLeft, highRight, highLeft, highRight);
     for (int i = 0; i < count; ++i) {
         amount += (amountTarget - amount) * amountSmoothing;
         if (amount < 0.0001f && std::fabs(amountTarget - amount) < 0.000001f) continue;
         const float xl = left[i];
         const float xr = right[i];
-        const float el = highLeft.process(midLeft.process(lowLeft.process(xl)));
-        const float er = highRight.process(midRight.process(lowRight.process(xr)));
-        left[i] = xl + (el - xl) * amount;
-        right[i] = xr + (er - xr) * amount;
+        const F4 e = lanes[2].process(lanes[1].process(lanes[0].process(make4(xl, xr, 0.0f, 0.0f))));
+        alignas(16) float out[4];
+        store4(out, e);
+        left[i] = xl + (out[0] - xl) * amount;
+        right[i] = xr + (out[1] - xr) * amount;
     }
 }
 

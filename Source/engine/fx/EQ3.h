@@ -16,7 +16,10 @@ public:
     float amount = 0.0f;
     float amountTarget = 0.0f;
     float amountSmoothing = 0.0f;
+    // Each band's designs; the filters run in lanes (low, mid, high), whose
+    // lanes 0 and 1 hold the left and right signal state.
     fx::Biquad lowLeft, lowRight, midLeft, midRight, highLeft, highRight;
+    fx::BiquadLanes lanes[3];
     float lastLow = -1000.0f;
     float lastMid = -1000.0f;
     float lastMidFrequency = -1000.0f;

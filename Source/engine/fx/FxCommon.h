@@ -133,6 +133,12 @@ public:
         if (first < count)
             std::memcpy(out + first, data.data(), sizeof(float) * static_cast<std::size_t>(count - first));
     }
+    // The run readForward(j, out, count) would copy, in place, where it does
+    // not wrap around the store; nullptr where it does.
+    const float* runAt(int j, int count) const noexcept {
+        const int start = (writePos - 1 - j) & mask;
+        return start + count <= mask + 1 ? data.data() + start : nullptr;
+    }
     // back(j) of a full buffer without the fill test (j < capacity()).
     float backFull(int j) const noexcept { return data[static_cast<std::size_t>((writePos - 1 - j) & mask)]; }
     // write() of count samples in turn.

@@ -293,13 +293,17 @@ namespace {
 // value it reads back was written before the block.
 void allpassBlock(RingBuffer& line, int n, float gain, const float* in, float* out, int count) noexcept {
     using namespace fastmath;
-    alignas(16) float old[Plate::kBlock];
+    alignas(16) float copy[Plate::kBlock];
     alignas(16) float v[Plate::kBlock];
-    line.readForward(n - 1, old, count);
+    const float* old = line.runAt(n - 1, count);
+    if (old == nullptr) {
+        line.readForward(n - 1, copy, count);
+        old = copy;
+    }
     int k = 0;
     const F4 g = splat(gain);
     for (; k + 4 <= count; k += 4) {
-        const F4 o = load4(old + k);
+        const F4 o = loadu4(old + k);
         const F4 w = loadu4(in + k) - g * o;
         store4(v + k, w);
         storeu4(out + k, g * w + o);
@@ -480,17 +484,27 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
     alignas(16) float yr[kBlock];
     for (int i = 0; i < n; ++i) yl[i] = yr[i] = 0.0f;
     for (int k = 0; k < 7; ++k) {
-        lines[kTaps[k].line].readForward(outputTaps[k] + n - 1, t, n);
-        lines[kTaps[k + 7].line].readForward(outputTaps[k + 7] + n - 1, v, n);
+        const RingBuffer& lineL = lines[kTaps[k].line];
+        const RingBuffer& lineR = lines[kTaps[k + 7].line];
+        const float* tl = lineL.runAt(outputTaps[k] + n - 1, n);
+        const float* tr = lineR.runAt(outputTaps[k + 7] + n - 1, n);
+        if (tl == nullptr) {
+            lineL.readForward(outputTaps[k] + n - 1, t, n);
+            tl = t;
+        }
+        if (tr == nullptr) {
+            lineR.readForward(outputTaps[k + 7] + n - 1, v, n);
+            tr = v;
+        }
         const F4 sign = splat(kTapSigns[k]);
         int i = 0;
         for (; i + 4 <= n; i += 4) {
-            store4(yl + i, load4(yl + i) + sign * load4(t + i));
-            store4(yr + i, load4(yr + i) + sign * load4(v + i));
+            store4(yl + i, load4(yl + i) + sign * loadu4(tl + i));
+            store4(yr + i, load4(yr + i) + sign * loadu4(tr + i));
         }
         for (; i < n; ++i) {
-            yl[i] += kTapSigns[k] * t[i];
-            yr[i] += kTapSigns[k] * v[i];
+            yl[i] += kTapSigns[k] * tl[i];
+            yr[i] += kTapSigns[k] * tr[i];
         }
     }
     for (int i = 0; i < n; ++i) {
