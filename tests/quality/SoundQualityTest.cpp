@@ -46,7 +46,7 @@ const std::set<int> kPeakHeldByFixedValue = {942};
 // Offered sounds whose phrase loudness is more than 3 dB from the offered
 // median: struck sounds whose 8-note chord reaches the ceiling before their
 // phrase is loud enough. The list may only shrink.
-const std::set<int> kLoudnessStillToVoice = {126, 130, 218, 586, 612, 638, 787, 810, 836, 837, 853};
+const std::set<int> kLoudnessStillToVoice = {130, 218, 586, 612, 638, 787, 810, 836, 837};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:

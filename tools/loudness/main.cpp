@@ -355,22 +355,48 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
 
     // Row choice and trims; the loudness windows follow the medians the
     // trims lead to, so both are settled together.
-    // The windows start at their widest and narrow, step by step, until the
-    // rows that land on the target are as many as the table holds: a
-    // narrower window holds more rows off the target level.
+    // The windows narrow step by step from their widest: a narrower window
+    // holds more rows off the target level and so frees rows on the target
+    // for other sounds. Of the widths at which the table's counts can be
+    // met, the one that leaves the fewest sounds outside their bounds (3 dB
+    // from the offered median, 6 dB from the bank's) is kept, the widest of
+    // equals.
+    const auto outsideCount = [&sounds](const std::map<int, Trim>& rows, double offered, double bank) {
+        int n = 0;
+        for (std::size_t i = 0; i < sounds.size(); ++i) {
+            const auto r = rows.find(static_cast<int>(i));
+            const double l = sounds[i].loudness + (r == rows.end() ? 0.0 : r->second.value / 100.0);
+            n += std::fabs(l - (sounds[i].offered ? offered : bank)) > (sounds[i].offered ? 3.0 : 6.0) ? 1 : 0;
+        }
+        return n;
+    };
     double offeredMedian = 0.0, bankMedian = 0.0, narrowing = 1.0;
     Choice choice;
-    for (; narrowing > 0.05; narrowing -= 0.01) {
-        std::tie(offeredMedian, bankMedian) = medians(sounds, {});
+    int fewest = -1;
+    for (double width = 1.0; width > 0.2; width -= 0.01) {
+        auto [o, b] = medians(sounds, {});
+        Choice c;
         for (int round = 0; round < 20; ++round) {
-            choice = choose(sounds, offeredMedian, bankMedian, narrowing);
-            if (!choice.error.empty()) break;
-            const auto [o, b] = medians(sounds, choice.rows);
-            if (std::fabs(o - offeredMedian) < 0.005 && std::fabs(b - bankMedian) < 0.005) break;
+            c = choose(sounds, o, b, width);
+            if (!c.error.empty()) break;
+            const auto [o2, b2] = medians(sounds, c.rows);
+            const bool settled = std::fabs(o2 - o) < 0.005 && std::fabs(b2 - b) < 0.005;
+            o = o2;
+            b = b2;
+            if (settled) break;
+        }
+        if (!c.error.empty()) {
+            if (fewest < 0) choice = c;
+            continue;
+        }
+        const int outside = outsideCount(c.rows, o, b);
+        if (fewest < 0 || outside < fewest) {
+            fewest = outside;
+            choice = c;
+            narrowing = width;
             offeredMedian = o;
             bankMedian = b;
         }
-        if (choice.error.empty()) break;
     }
     std::printf("loudness windows: offered sounds within %.2f dB of their median, others within %.2f dB of the bank's\n",
                 narrowing * kOfferedWindow, narrowing * kBankWindow);
