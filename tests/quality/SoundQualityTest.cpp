@@ -22,9 +22,11 @@ using sorvane::quality::Measurement;
 
 // Sounds whose note DC a fixed value keeps above -40 dB: printed rows (107,
 // and 251 and 375, whose texture home above 50 drives both filters),
-// oscillator B in FM at ratio 1 where round three states every oscillator
-// B ratio (301 to 498), and FM at ratio 1 where a retrigger or ratio key
-// would add a pair to a row whose pair count is stated (22, 23, 517, 640, 699).
+// oscillator B in FM at ratio 1 where round three states how many rows use
+// each oscillator B ratio and no row that could take ratio 1 in exchange
+// stays clean with it (307, 336, 497, 498), and FM at ratio 1 where a
+// retrigger or ratio key would add a pair to a row whose pair count is
+// stated (22, 23, 517, 640, 699).
 // Rows whose every value is written down: round five names every pair of
 // every row (752 to 824: filter drive and tube saturation on asymmetric
 // waves, FM off ratio one), and rows given in full elsewhere: the pink noise
@@ -32,9 +34,8 @@ using sorvane::quality::Measurement;
 // Congregation" (563), "Prepared Bolt" (843), "Laser Harp" (881), "Berlin
 // School" (919) and "Fuzz Chord Wall" (968).
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 251, 301, 306, 307, 336, 337, 375, 497, 498, 507, 517, 563, 640, 699, 752, 757, 761, 762, 764,
-    768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824,
-    843, 881, 919, 968};
+    22, 23, 107, 251, 307, 336, 375, 497, 498, 507, 517, 563, 640, 699, 752, 757, 761, 762, 764, 768, 769, 770,
+    771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824, 843, 881, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
