@@ -39,7 +39,7 @@ const std::set<int> kDcHeldByFixedValue = {
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    165, 182, 191, 222, 256, 275, 328, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 652, 675,
+    165, 182, 191, 222, 256, 275, 328, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 675,
     688, 690, 701, 704, 708, 710, 736, 745, 831, 845, 897, 914, 946, 962, 965, 969};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
