@@ -21,7 +21,11 @@ namespace {
 using sorvane::quality::Measurement;
 
 // Sounds whose note DC a fixed value keeps above -40 dB: printed rows (107,
-// and 251 and 375, whose texture home above 50 drives both filters),
+// and 251 and 375, whose texture home above 50 drives both filters), the
+// printed texture home 52 of "Origami Spring" (222), which drives its filter
+// on the narrow pulse the sound is, the printed trim (+20.13 dB) of "Aegean
+// Celadon" (328), whose filter at 100 Hz leaves mostly the notes' low
+// residue and cannot open without an 11 dB louder sound,
 // oscillator B in FM at ratio 1 where round three states how many rows use
 // each oscillator B ratio and no row that could take ratio 1 in exchange
 // stays clean with it (307, 336, 497, 498), and FM at ratio 1 where a
@@ -38,14 +42,14 @@ using sorvane::quality::Measurement;
 // noise level to 0.3 and above, and its breath at the lowest of both still
 // carries the pink filter's lowest octave.
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 251, 307, 336, 375, 497, 498, 507, 517, 563, 640, 699, 736, 752, 757, 761, 762, 764, 768, 769,
-    770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824, 843, 881,
-    897, 919, 968};
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 640, 699, 736, 752, 757, 761, 762, 764,
+    768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824, 843,
+    881, 897, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    165, 182, 191, 222, 256, 275, 328, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 675, 688, 690,
-    701, 704, 708, 710, 745, 831, 845, 914, 946, 962, 965, 969};
+    165, 182, 191, 256, 275, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 675, 688, 690, 701, 704, 708,
+    710, 745, 831, 845, 914, 946, 962, 965, 969};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
