@@ -58,7 +58,15 @@ struct Filter::SvfLanes {
             const float c[4] = {st.q, st.r, st.a1, st.a2};
             for (int n4 = 0; n4 < 4; ++n4) cp[n4][2 * i] = cp[n4][2 * i + 1] = c[n4];
         }
-        for (int j = 0; j < m; ++j) {
+        int j = 0;
+#if TARNWICK_SSE2
+        for (; j + 4 <= m; j += 4) {
+            const __m128 l = _mm_loadu_ps(L + j), r = _mm_loadu_ps(R + j);
+            _mm_store_ps(xin + 2 * j, _mm_unpacklo_ps(l, r));
+            _mm_store_ps(xin + 2 * j + 4, _mm_unpackhi_ps(l, r));
+        }
+#endif
+        for (; j < m; ++j) {
             xin[2 * j] = L[j];
             xin[2 * j + 1] = R[j];
         }
@@ -146,7 +154,19 @@ struct Filter::SvfLanes {
     inline void finish(const Carry& c) noexcept {
         using namespace fastmath;
         const int o = f->type == kLp24 ? 2 : 0;
-        for (int j = 0; j < m; ++j) {
+        int j = 0;
+#if TARNWICK_SSE2
+        // Four steps' output pairs to four samples of each channel.
+        for (; j + 4 <= m; j += 4) {
+            const __m128 y0 = _mm_load_ps(yout[j]), y1 = _mm_load_ps(yout[j + 1]);
+            const __m128 y2 = _mm_load_ps(yout[j + 2]), y3 = _mm_load_ps(yout[j + 3]);
+            const __m128 a = o == 0 ? _mm_movelh_ps(y0, y1) : _mm_movehl_ps(y1, y0);  // l0 r0 l1 r1
+            const __m128 b = o == 0 ? _mm_movelh_ps(y2, y3) : _mm_movehl_ps(y3, y2);  // l2 r2 l3 r3
+            _mm_storeu_ps(L + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            _mm_storeu_ps(R + j, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        }
+#endif
+        for (; j < m; ++j) {
             L[j] = yout[j][o];
             R[j] = yout[j][o + 1];
         }

@@ -141,15 +141,38 @@ TARNWICK_INLINE __m256 inputs(const Svf& a, const Svf& b, int j) noexcept {
     return join(fastmath::loadPair(a.xin + 2 * j), fastmath::loadPair(b.xin + 2 * j));
 }
 
+// Steps 0, 1, m and m + 1 of "LP 24" (SvfLanes::edge) on both filters: one
+// stage alone, or none, the other stage's lanes keeping their states.
+inline void edge8(Svf& a, Svf& b, Carry8& c, int j) noexcept {
+    const int m = a.m;
+    const bool first = j < m, second = j >= 2;
+    __m256 bp, lp = _mm256_setzero_ps();
+    if (first || second) {
+        const __m256 in = first ? inputs(a, b, j) : _mm256_setzero_ps();
+        const __m256 x = _mm256_shuffle_ps(in, c.lp0, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 o1 = c.s1, o2 = c.s2;
+        step8(a, b, c, x, first ? j : m - 1, second ? j - 2 : 0, bp, lp);
+        // Lanes 2-3 of each half are stage 2: kept on a first-stage step,
+        // lanes 0-1 kept otherwise.
+        const __m256 keep = first ? _mm256_castsi256_ps(_mm256_setr_epi32(0, 0, -1, -1, 0, 0, -1, -1))
+                                  : _mm256_castsi256_ps(_mm256_setr_epi32(-1, -1, 0, 0, -1, -1, 0, 0));
+        c.s1 = _mm256_blendv_ps(c.s1, o1, keep);
+        c.s2 = _mm256_blendv_ps(c.s2, o2, keep);
+        if (second) {
+            fastmath::store4(a.yout[j - 2], lowHalf(lp));
+            fastmath::store4(b.yout[j - 2], highHalf(lp));
+        }
+    }
+    c.lp0 = c.lp1;
+    c.lp1 = lp;
+}
+
 void pairLp24(Svf& a, Svf& b) noexcept {
     const int m = a.m;
-    Svf::Carry ca = a.carry(), cb = b.carry();
+    const Svf::Carry ca0 = a.carry(), cb0 = b.carry();
+    Carry8 c = {join(ca0.s1, cb0.s1), join(ca0.s2, cb0.s2), join(ca0.lp0, cb0.lp0), join(ca0.lp1, cb0.lp1)};
     int j = 0;
-    for (; j < 2 && j < m; ++j) {
-        a.edge(ca, j);
-        b.edge(cb, j);
-    }
-    Carry8 c = {join(ca.s1, cb.s1), join(ca.s2, cb.s2), join(ca.lp0, cb.lp0), join(ca.lp1, cb.lp1)};
+    for (; j < 2 && j < m; ++j) edge8(a, b, c, j);
     for (; j < m; ++j) {
         // (left, right, stage-1 output of step j - 2) per filter
         const __m256 x = _mm256_shuffle_ps(inputs(a, b, j), c.lp0, _MM_SHUFFLE(1, 0, 1, 0));
@@ -160,14 +183,9 @@ void pairLp24(Svf& a, Svf& b) noexcept {
         c.lp0 = c.lp1;
         c.lp1 = lp;
     }
-    ca = {lowHalf(c.s1), lowHalf(c.s2), lowHalf(c.lp0), lowHalf(c.lp1)};
-    cb = {highHalf(c.s1), highHalf(c.s2), highHalf(c.lp0), highHalf(c.lp1)};
-    for (; j < m + 2; ++j) {
-        a.edge(ca, j);
-        b.edge(cb, j);
-    }
-    a.finish(ca);
-    b.finish(cb);
+    for (; j < m + 2; ++j) edge8(a, b, c, j);
+    a.finish({lowHalf(c.s1), lowHalf(c.s2), lowHalf(c.lp0), lowHalf(c.lp1)});
+    b.finish({highHalf(c.s1), highHalf(c.s2), highHalf(c.lp0), highHalf(c.lp1)});
 }
 
 template <int Type>

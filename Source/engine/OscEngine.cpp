@@ -138,8 +138,11 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
             const __m128i lane = _mm_add_epi32(_mm_set1_epi32(base), _mm_setr_epi32(0, 1, 2, 3));
             const __m128 on = _mm_castsi128_ps(_mm_cmplt_epi32(lane, _mm_set1_epi32(voices)));
             if (base >= voices) {
-                for (float* a : {gainLeft, gainRight, laneIncrement, gainMono, laneModIncrement})
-                    _mm_store_ps(a + base, zero);
+                _mm_store_ps(gainLeft + base, zero);
+                _mm_store_ps(gainRight + base, zero);
+                _mm_store_ps(laneIncrement + base, zero);
+                _mm_store_ps(gainMono + base, zero);
+                _mm_store_ps(laneModIncrement + base, zero);
                 continue;
             }
             const __m128 hz = _mm_mul_ps(_mm_set1_ps(frequencyHz), _mm_load_ps(cacheSpread + base));

@@ -438,12 +438,19 @@ void Voice::renderFinish(float* left, float* right, int n) noexcept {
         // for j = 1..4 is the per-sample step taken j times, so the
         // recursion advances four samples per multiply-add. A group in which
         // a stage ends is stepped sample by sample instead.
+        // The step factors depend on the coefficient alone and are kept
+        // while it stays.
         __m128 ahead[3];
         const auto setUp = [&](int k) {
-            const double a = 1.0 - static_cast<double>(e[k].coef);
-            const double a2 = a * a;
-            ahead[k] = _mm_setr_ps(static_cast<float>(1.0 - a), static_cast<float>(1.0 - a2),
-                                   static_cast<float>(1.0 - a2 * a), static_cast<float>(1.0 - a2 * a2));
+            if (!(e[k].coef == aheadCoef[k])) {
+                const double a = 1.0 - static_cast<double>(e[k].coef);
+                const double a2 = a * a;
+                _mm_store_ps(aheadSteps[k], _mm_setr_ps(static_cast<float>(1.0 - a), static_cast<float>(1.0 - a2),
+                                                         static_cast<float>(1.0 - a2 * a),
+                                                         static_cast<float>(1.0 - a2 * a2)));
+                aheadCoef[k] = e[k].coef;
+            }
+            ahead[k] = _mm_load_ps(aheadSteps[k]);
         };
         for (int k = 0; k < 3; ++k) setUp(k);
         const auto group = [&](int k) {

@@ -118,6 +118,10 @@ private:
     float cutoffSetting[2] = {-1.0f, -1.0f};
     float cutoffLog[2] = {0.0f, 0.0f};
     float panPosition = 0.0f;
+    // Envelope step factors 1 - (1 - coef)^j, j = 1..4, for the coefficient
+    // each was made for (renderFinish).
+    alignas(16) float aheadSteps[3][4] = {};
+    float aheadCoef[3] = {-1.0f, -1.0f, -1.0f};
 
     void renderBlock(float* left, float* right, int n) noexcept;
 };
