@@ -457,6 +457,61 @@ TEST(Filter, BlockProcessingMatchesSampleBySampleAtEveryKernelWidth) {
     }
 }
 
+// Two filters at once give each filter's own processBlock samples bit for
+// bit, at every kernel width: same and different types, chunks shorter than
+// the two-step lag of "LP 24", long ones, and loud input that hits the state
+// limit.
+TEST(Filter, PairMatchesEachFilterAloneBitForBit) {
+    const int lengths[] = {1, 2, 3, 5, 32, 32, 17, 64, 70, 32};
+    struct Row { int typeA, typeB; float gain; };
+    const Row rows[] = {{1, 1, 1.0f}, {1, 1, 40.0f}, {0, 0, 1.0f}, {2, 2, 40.0f}, {3, 3, 1.0f},
+                        {4, 4, 1.0f}, {1, 0, 1.0f}, {5, 1, 1.0f}, {7, 7, 1.0f}};
+    for (tarnwick::simd::Level level : sorvane::test::simdLevels())
+    for (const Row& row : rows) {
+        sorvane::test::SimdCap cap(level);
+        Filter a, b, refA, refB;
+        for (Filter* f : {&a, &b, &refA, &refB}) f->prepare(kRate);
+        tarnwick::Rng rng;
+        rng.seed(static_cast<unsigned>(row.typeA * 10 + row.typeB + 5));
+        std::vector<float> aL(128), aR(128), bL(128), bR(128);
+        int block = 0;
+        for (int n : lengths) {
+            const float cutA = 80.0f * std::pow(2.0f, static_cast<float>(block % 8));
+            const float cutB = 9000.0f / std::pow(2.0f, static_cast<float>(block % 6));
+            const float res = 0.2f + 0.11f * static_cast<float>(block % 8);
+            a.set(row.typeA, cutA, res, 0.3f);
+            refA.set(row.typeA, cutA, res, 0.3f);
+            b.set(row.typeB, cutB, 1.0f - res, 0.0f);
+            refB.set(row.typeB, cutB, 1.0f - res, 0.0f);
+            ++block;
+            for (int i = 0; i < n; ++i) {
+                aL[i] = row.gain * rng.bipolar();
+                aR[i] = row.gain * rng.bipolar();
+                bL[i] = row.gain * rng.bipolar();
+                bR[i] = row.gain * rng.bipolar();
+            }
+            std::vector<float> rAL(aL.begin(), aL.begin() + n), rAR(aR.begin(), aR.begin() + n);
+            std::vector<float> rBL(bL.begin(), bL.begin() + n), rBR(bR.begin(), bR.begin() + n);
+            Filter::processPair(a, aL.data(), aR.data(), b, bL.data(), bR.data(), n);
+            refA.processBlock(rAL.data(), rAR.data(), n);
+            refB.processBlock(rBL.data(), rBR.data(), n);
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(aL[i], rAL[i]) << row.typeA << "/" << row.typeB << " n " << n << " i " << i << " at "
+                                         << tarnwick::simd::name(level);
+                ASSERT_EQ(aR[i], rAR[i]) << row.typeA << "/" << row.typeB << " n " << n << " i " << i;
+                ASSERT_EQ(bL[i], rBL[i]) << row.typeA << "/" << row.typeB << " n " << n << " i " << i;
+                ASSERT_EQ(bR[i], rBR[i]) << row.typeA << "/" << row.typeB << " n " << n << " i " << i;
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(a.svfState[k][0], refA.svfState[k][0]);
+            EXPECT_EQ(a.svfState[k][1], refA.svfState[k][1]);
+            EXPECT_EQ(b.svfState[k][0], refB.svfState[k][0]);
+            EXPECT_EQ(b.svfState[k][1], refB.svfState[k][1]);
+        }
+    }
+}
+
 TEST(Filter, SetTickAndClearDoNotAllocate) {
     for (int type = 0; type < Filter::kTypeCount; ++type) {
         Filter f;
