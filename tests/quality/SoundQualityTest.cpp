@@ -54,9 +54,14 @@ const std::set<int> kDcStillToVoice = {
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
 // Offered sounds whose phrase loudness is more than 3 dB from the offered
-// median: struck sounds whose 8-note chord reaches the ceiling before their
-// phrase is loud enough. The list may only shrink.
-const std::set<int> kLoudnessStillToVoice = {130, 218, 586, 612, 638, 787, 810, 836, 837};
+// median because their 8-note chord reaches the ceiling before their phrase
+// is loud enough, and whose every value is written down: the offered rows of
+// round four (586, 612, 638), round five (787, 810) and "Phase Clav Wire"
+// (836).
+const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
+// Offered sounds outside that bound still to be re-voiced. The list may only
+// shrink.
+const std::set<int> kLoudnessStillToVoice = {837};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
@@ -92,7 +97,9 @@ TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
         loudness.push_back(sorvane::quality::measure(*inst, p, {true, false, false}, scratch).loudness);
     const double median = sorvane::quality::median(loudness);
     for (std::size_t k = 0; k < loudness.size(); ++k) {
-        if (kLoudnessStillToVoice.count(halvorin::litePrograms[k])) continue;
+        if (kLoudnessHeldByFixedValue.count(halvorin::litePrograms[k]) ||
+            kLoudnessStillToVoice.count(halvorin::litePrograms[k]))
+            continue;
         EXPECT_NEAR(loudness[k], median, 3.0) << halvorin::litePrograms[k];
     }
 }
