@@ -41,15 +41,28 @@ using sorvane::quality::Measurement;
 // Flute Valley" (897): round six holds noise colour to 0.4 and above and
 // noise level to 0.3 and above, and its breath at the lowest of both still
 // carries the pink filter's lowest octave.
+// Rows whose every value is written down: round five names every pair of
+// every row (752 to 824: filter drive and tube saturation on asymmetric
+// waves, FM off ratio one), and rows given in full elsewhere: the pink noise
+// band of "Whistling Ridge" (507), the driven acid filter of "Acid
+// Congregation" (563), "Prepared Bolt" (843), "Laser Harp" (881), "Berlin
+// School" (919) and "Fuzz Chord Wall" (968). "Yoi Yoi" (736): its family
+// names its tape saturation at mix 0.5 over asymmetric vowel tables. "Pan
+// Flute Valley" (897): round six holds noise colour to 0.4 and above and
+// noise level to 0.3 and above, and its breath at the lowest of both still
+// carries the pink filter's lowest octave. "Suitcase Seventy-Three",
+// "Reed Two Hundred", "Sermon Drawbars" and "Shout Chorus" (571, 573, 595,
+// 600): their family prints their filter drive (0.18, 0.3, 0.25, 0.45),
+// which clips their tine, reed and drawbar sums off-centre.
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 640, 699, 736, 752, 757, 761, 762, 764,
-    768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812, 814, 818, 821, 824, 843,
-    881, 897, 919, 968};
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 640, 699, 736, 752,
+    757, 761, 762, 764, 768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812,
+    814, 818, 821, 824, 843, 881, 897, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    165, 182, 191, 256, 275, 548, 552, 553, 558, 560, 571, 600, 623, 634, 642, 646, 675, 688, 690, 701, 704, 708,
-    710, 745, 831, 845, 914, 946, 962, 965, 969};
+    165, 182, 191, 256, 275, 548, 552, 553, 558, 560, 623, 634, 642, 646, 675, 688, 690, 701, 704, 708, 710,
+    745, 831, 845, 914, 946, 962, 965, 969};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
