@@ -40,16 +40,6 @@ using sorvane::quality::Measurement;
 // names its tape saturation at mix 0.5 over asymmetric vowel tables. "Pan
 // Flute Valley" (897): round six holds noise colour to 0.4 and above and
 // noise level to 0.3 and above, and its breath at the lowest of both still
-// carries the pink filter's lowest octave.
-// Rows whose every value is written down: round five names every pair of
-// every row (752 to 824: filter drive and tube saturation on asymmetric
-// waves, FM off ratio one), and rows given in full elsewhere: the pink noise
-// band of "Whistling Ridge" (507), the driven acid filter of "Acid
-// Congregation" (563), "Prepared Bolt" (843), "Laser Harp" (881), "Berlin
-// School" (919) and "Fuzz Chord Wall" (968). "Yoi Yoi" (736): its family
-// names its tape saturation at mix 0.5 over asymmetric vowel tables. "Pan
-// Flute Valley" (897): round six holds noise colour to 0.4 and above and
-// noise level to 0.3 and above, and its breath at the lowest of both still
 // carries the pink filter's lowest octave. "Suitcase Seventy-Three",
 // "Reed Two Hundred", "Sermon Drawbars" and "Shout Chorus" (571, 573, 595,
 // 600): their family prints their filter drive (0.18, 0.3, 0.25, 0.45),
