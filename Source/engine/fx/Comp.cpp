@@ -36,21 +36,44 @@ void Comp::set(bool on, float newAmount, float newMix) noexcept {
 
 void Comp::process(float* left, float* right, int count) noexcept {
     const float slope = 1.0f - 1.0f / ratio;
-    for (int i = 0; i < count; ++i) {
-        mix += (mixTarget - mix) * mixSmoothing;
-        if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
-        const float xl = left[i];
-        const float xr = right[i];
-        const float p = fx::fmax(xl * xl, xr * xr);
-        power += (p - power) * detectorSmoothing;
-        const float level = 10.0f * fx::log10(fx::fmax(power, 1e-10f));
-        const float over = level - threshold;
-        const float goal = over > 0.0f ? -over * slope : 0.0f;
-        const float k = gainReduction <= goal ? release : attack;
-        gainReduction += (goal - gainReduction) * k;
-        const float gain = fx::powerOfTen((gainReduction + makeUp) / 20.0f);
-        left[i] = xl + (xl * gain - xl) * mix;
-        right[i] = xr + (xr * gain - xr) * mix;
+    // A run at a time, stage by stage (detector, levels, gain smoothing,
+    // gains, output), each state seeing the same operations in the same order.
+    for (int start = 0; start < count; start += kRun) {
+        const int n = count - start < kRun ? count - start : kRun;
+        int at[kRun];
+        float mixes[kRun];
+        float values[kRun];
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            mix += (mixTarget - mix) * mixSmoothing;
+            if (mix < 0.0001f && std::fabs(mixTarget - mix) < 0.000001f) continue;
+            const int i = start + k;
+            const float xl = left[i];
+            const float xr = right[i];
+            const float p = fx::fmax(xl * xl, xr * xr);
+            power += (p - power) * detectorSmoothing;
+            values[m] = fx::fmax(power, 1e-10f);
+            mixes[m] = mix;
+            at[m] = i;
+            ++m;
+        }
+        for (int j = 0; j < m; ++j) values[j] = 10.0f * fx::log10(values[j]);
+        for (int j = 0; j < m; ++j) {
+            const float over = values[j] - threshold;
+            const float goal = over > 0.0f ? -over * slope : 0.0f;
+            const float k = gainReduction <= goal ? release : attack;
+            gainReduction += (goal - gainReduction) * k;
+            values[j] = (gainReduction + makeUp) / 20.0f;
+        }
+        for (int j = 0; j < m; ++j) values[j] = fx::powerOfTen(values[j]);
+        for (int j = 0; j < m; ++j) {
+            const int i = at[j];
+            const float xl = left[i];
+            const float xr = right[i];
+            const float gain = values[j];
+            left[i] = xl + (xl * gain - xl) * mixes[j];
+            right[i] = xr + (xr * gain - xr) * mixes[j];
+        }
     }
 }
 

@@ -26,6 +26,7 @@ public:
     float release = 0.0f;
 
 private:
+    static constexpr int kRun = 32;
     void computeCoefficients() noexcept;
 };
 

@@ -45,8 +45,6 @@ inline float softClip(float u) noexcept {
 }
 
 // Fixed-capacity ring buffer: allocated once per preparation, never grows.
-// The samples live in a power-of-two store so a position wraps by a mask;
-// only the last capacity() writes are ever read back.
 class RingBuffer {
 public:
     // Capacity for a duration: trunc(seconds * sr), with results below 5 made 4.
@@ -58,13 +56,7 @@ public:
     void allocate(int capacity) {
         if (capacity < 0) capacity = 0;
         size = capacity;
-        std::size_t store = 0;
-        if (capacity > 0) {
-            store = 1;
-            while (store < static_cast<std::size_t>(capacity)) store <<= 1;
-        }
-        data.assign(store, 0.0f);
-        mask = store == 0 ? 0 : static_cast<int>(store - 1);
+        data.assign(static_cast<std::size_t>(capacity), 0.0f);
         writePos = 0;
         fill = 0;
     }
@@ -75,14 +67,14 @@ public:
     void write(float v) noexcept {
         if (size == 0) return;
         data[static_cast<std::size_t>(writePos)] = v;
-        writePos = (writePos + 1) & mask;
+        if (++writePos == size) writePos = 0;
         if (fill < size) ++fill;
     }
 
     // The sample j writes before the newest one; 0 while not yet written.
     float back(int j) const noexcept {
         if (static_cast<unsigned>(j) >= static_cast<unsigned>(fill)) return 0.0f;
-        return data[static_cast<std::size_t>((writePos - 1 - j) & mask)];
+        return data[static_cast<std::size_t>(wrap(writePos - 1 - j))];
     }
 
     // Linear interpolation at a fractional delay, clamped to [1, N - 2]
@@ -93,9 +85,9 @@ public:
         if (!tapPosition(d, i, f)) return 0.0f;
         float s0, s1;
         if (i + 1 < fill) {
-            const int idx = writePos - 1 - i;
-            s0 = data[static_cast<std::size_t>(idx & mask)];
-            s1 = data[static_cast<std::size_t>((idx - 1) & mask)];
+            const int idx = wrap(writePos - 1 - i);
+            s0 = data[static_cast<std::size_t>(idx)];
+            s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
         } else {
             s0 = back(i);
             s1 = back(i + 1);
@@ -119,40 +111,44 @@ public:
         int i = 0;
         float f = 0.0f;
         if (!tapPosition(d, i, f)) return 0.0f;
-        const int idx = writePos - 1 - i + ahead;
-        const float s0 = data[static_cast<std::size_t>(idx & mask)];
-        const float s1 = data[static_cast<std::size_t>((idx - 1) & mask)];
+        const int idx = wrap(writePos - 1 - i + ahead);
+        const float s0 = data[static_cast<std::size_t>(idx)];
+        const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
         return s0 + (s1 - s0) * f;
     }
     // out[k] = back(j - k) for k < count, oldest first; needs a full buffer
     // and count - 1 <= j < capacity().
     void readForward(int j, float* out, int count) const noexcept {
-        const int start = (writePos - 1 - j) & mask;
-        const int first = count < mask + 1 - start ? count : mask + 1 - start;
+        const int start = wrap(writePos - 1 - j);
+        const int first = count < size - start ? count : size - start;
         std::memcpy(out, data.data() + start, sizeof(float) * static_cast<std::size_t>(first));
         if (first < count)
             std::memcpy(out + first, data.data(), sizeof(float) * static_cast<std::size_t>(count - first));
     }
     // The run readForward(j, out, count) would copy, in place, where it does
-    // not wrap around the store; nullptr where it does.
+    // not wrap around the buffer's end; nullptr where it does.
     const float* runAt(int j, int count) const noexcept {
-        const int start = (writePos - 1 - j) & mask;
-        return start + count <= mask + 1 ? data.data() + start : nullptr;
+        const int start = wrap(writePos - 1 - j);
+        return start + count <= size ? data.data() + start : nullptr;
     }
     // back(j) of a full buffer without the fill test (j < capacity()).
-    float backFull(int j) const noexcept { return data[static_cast<std::size_t>((writePos - 1 - j) & mask)]; }
-    // write() of count samples in turn.
+    float backFull(int j) const noexcept { return data[static_cast<std::size_t>(wrap(writePos - 1 - j))]; }
+    // write() of count samples in turn (count <= capacity()).
     void writeBlock(const float* v, int count) noexcept {
         if (size == 0 || count <= 0) return;
-        const int first = count < mask + 1 - writePos ? count : mask + 1 - writePos;
+        const int first = count < size - writePos ? count : size - writePos;
         std::memcpy(data.data() + writePos, v, sizeof(float) * static_cast<std::size_t>(first));
         if (first < count)
             std::memcpy(data.data(), v + first, sizeof(float) * static_cast<std::size_t>(count - first));
-        writePos = (writePos + count) & mask;
+        writePos += count;
+        if (writePos >= size) writePos -= size;
         fill = fill + count < size ? fill + count : size;
     }
 
 private:
+    // A position one buffer length below 0 brought back into it.
+    int wrap(int idx) const noexcept { return idx < 0 ? idx + size : idx; }
+
     bool tapPosition(float d, int& i, float& f) const noexcept {
         const int n = size;
         if (n < 4) return false;
@@ -166,7 +162,6 @@ private:
 
     std::vector<float> data;
     int size = 0;
-    int mask = 0;
     int writePos = 0;
     int fill = 0;
 };

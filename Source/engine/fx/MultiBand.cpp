@@ -65,45 +65,77 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
     float* envelopes[3] = {&envelopeLow, &envelopeMid, &envelopeHigh};
     float* reductions[3] = {&reductionLow, &reductionMid, &reductionHigh};
 
-    for (int i = 0; i < count; ++i) {
-        amount += (amountTarget - amount) * amountSmoothing;
-        if (amount < 0.0001f && std::fabs(amountTarget - amount) < 0.000001f) continue;
-
-        using namespace fastmath;
-        const float xs[2] = {left[i], right[i]};
-        // (low L, rest L, low R, rest R)
-        const F4 lr = split[1].process(split[0].process(make4(xs[0], xs[0], xs[1], xs[1])));
-        const F4 l = bandsLeft[1].process(bandsLeft[0].process(doubleLow(lr)));
-        const F4 r = bandsRight[1].process(bandsRight[0].process(doubleHigh(lr)));
-        alignas(16) float lb[4];
-        alignas(16) float rb[4];
-        store4(lb, l);
-        store4(rb, r);
-        const float bands[2][3] = {{lb[0] + lb[1], lb[2], lb[3]}, {rb[0] + rb[1], rb[2], rb[3]}};
-
-        float gains[3];
-        for (int b = 0; b < 3; ++b) {
-            float& env = *envelopes[b];
-            float& red = *reductions[b];
-            const float p = fx::fmax(bands[0][b] * bands[0][b], bands[1][b] * bands[1][b]);
-            env += (p - env) * detectorSmoothing;
-            const float level = 10.0f * fx::log10(fx::fmax(env, 1e-12f));
-            float goal = 0.0f;
-            if (level > kRules[b].down)
-                goal = -(level - kRules[b].down) * down;
-            else if (level > -60.0f && level < kRules[b].up)
-                goal = fx::fmin((kRules[b].up - level) * up, maxLift);
-            const float k = red <= goal ? release : attack;
-            red += (goal - red) * k;
-            gains[b] = fx::powerOfTen(red / 20.0f);
+    // A run at a time, stage by stage: crossover and detectors, then every
+    // level, the gain smoothing, every gain, the sum. Each band's states see
+    // the same operations in the same order as sample by sample; the long
+    // conversions no longer wait on one another.
+    for (int start = 0; start < count; start += kRun) {
+        const int n = count - start < kRun ? count - start : kRun;
+        int at[kRun];
+        float amounts[kRun];
+        float bands[kRun][2][3];
+        float values[3][kRun];
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            amount += (amountTarget - amount) * amountSmoothing;
+            if (amount < 0.0001f && std::fabs(amountTarget - amount) < 0.000001f) continue;
+            using namespace fastmath;
+            const int i = start + k;
+            // (low L, rest L, low R, rest R)
+            const F4 lr = split[1].process(split[0].process(make4(left[i], left[i], right[i], right[i])));
+            const F4 l = bandsLeft[1].process(bandsLeft[0].process(doubleLow(lr)));
+            const F4 r = bandsRight[1].process(bandsRight[0].process(doubleHigh(lr)));
+            alignas(16) float lb[4];
+            alignas(16) float rb[4];
+            store4(lb, l);
+            store4(rb, r);
+            float(&b)[2][3] = bands[m];
+            b[0][0] = lb[0] + lb[1];
+            b[0][1] = lb[2];
+            b[0][2] = lb[3];
+            b[1][0] = rb[0] + rb[1];
+            b[1][1] = rb[2];
+            b[1][2] = rb[3];
+            for (int band = 0; band < 3; ++band) {
+                float& env = *envelopes[band];
+                const float p = fx::fmax(b[0][band] * b[0][band], b[1][band] * b[1][band]);
+                env += (p - env) * detectorSmoothing;
+                values[band][m] = fx::fmax(env, 1e-12f);
+            }
+            at[m] = i;
+            amounts[m] = amount;
+            ++m;
         }
-        gains[2] *= 1.12f;
-
-        for (int ch = 0; ch < 2; ++ch) {
-            const float x = xs[ch];
-            const float out = bands[ch][0] * gains[0] + bands[ch][1] * gains[1] + bands[ch][2] * gains[2];
-            const float y = x + (out - x) * amount;
-            if (ch == 0) left[i] = y; else right[i] = y;
+        for (int band = 0; band < 3; ++band)
+            for (int j = 0; j < m; ++j) values[band][j] = 10.0f * fx::log10(values[band][j]);
+        for (int band = 0; band < 3; ++band) {
+            float& red = *reductions[band];
+            const BandRule rule = kRules[band];
+            for (int j = 0; j < m; ++j) {
+                const float level = values[band][j];
+                float goal = 0.0f;
+                if (level > rule.down)
+                    goal = -(level - rule.down) * down;
+                else if (level > -60.0f && level < rule.up)
+                    goal = fx::fmin((rule.up - level) * up, maxLift);
+                const float k = red <= goal ? release : attack;
+                red += (goal - red) * k;
+                values[band][j] = red / 20.0f;
+            }
+        }
+        for (int band = 0; band < 3; ++band)
+            for (int j = 0; j < m; ++j) values[band][j] = fx::powerOfTen(values[band][j]);
+        for (int j = 0; j < m; ++j) {
+            const float gains[3] = {values[0][j], values[1][j], values[2][j] * 1.12f};
+            const int i = at[j];
+            const float xs[2] = {left[i], right[i]};
+            for (int ch = 0; ch < 2; ++ch) {
+                const float x = xs[ch];
+                const float* b = bands[j][ch];
+                const float out = b[0] * gains[0] + b[1] * gains[1] + b[2] * gains[2];
+                const float y = x + (out - x) * amounts[j];
+                if (ch == 0) left[i] = y; else right[i] = y;
+            }
         }
     }
 }

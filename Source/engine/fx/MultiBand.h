@@ -36,6 +36,7 @@ public:
     float detectorSmoothing = 0.0f;
 
 private:
+    static constexpr int kRun = 32;
     void clearSignal() noexcept;
 };
 

@@ -98,8 +98,8 @@ TEST(FxBlocks, ButterworthPairSumsFlat) {
 }
 
 TEST(FxBlocks, BlockAccessMatchesSampleBySampleAccess) {
-    // Capacity 13 lives in a store of 16, so runs cross both the logical and
-    // the stored wrap; a twin buffer takes the same samples one at a time.
+    // Runs that cross the buffer's end from every starting point; a twin
+    // buffer takes the same samples one at a time.
     for (int start = 13; start < 45; start += 3) {
         RingBuffer block, single;
         block.allocate(13);
