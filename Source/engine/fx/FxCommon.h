@@ -116,6 +116,17 @@ public:
         const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
         return s0 + (s1 - s0) * f;
     }
+    // What tap(d) gave `behind` writes ago, read now: needs a full buffer
+    // and tapWhole(d) + behind + 1 < capacity().
+    float tapBehind(float d, int behind) const noexcept {
+        int i = 0;
+        float f = 0.0f;
+        if (!tapPosition(d, i, f)) return 0.0f;
+        const int idx = wrap(writePos - 1 - i - behind);
+        const float s0 = data[static_cast<std::size_t>(idx)];
+        const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
+        return s0 + (s1 - s0) * f;
+    }
     // out[k] = back(j - k) for k < count, oldest first; needs a full buffer
     // and count - 1 <= j < capacity().
     void readForward(int j, float* out, int count) const noexcept {

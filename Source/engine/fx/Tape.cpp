@@ -72,11 +72,15 @@ void Tape::process(float* left, float* right, int count) noexcept {
         }
         for (int r = 0; r < 4; ++r) fx::sines(sine[r], sine[r], active);
 
-        int a = 0;
+        // Noise (drift steps and hiss in the order they are drawn), the
+        // level gate and the delay times, sample by sample.
+        int at[kRun];
+        float noiseLeft[kRun], noiseRight[kRun], gates[kRun], delayLeft[kRun], delayRight[kRun];
+        float inLeft[kRun], inRight[kRun];
+        int m = 0;
         for (int k = 0; k < n; ++k) {
             if (idle[k]) continue;
             const int i = start + k;
-            const float mixNow = mixes[k];
             const int c = driftCountdown;
             driftCountdown = c - 1;
             if (c < 2) {
@@ -84,37 +88,72 @@ void Tape::process(float* left, float* right, int count) noexcept {
                 driftTarget = xorshiftNoise(noiseState);
             }
             drift += (driftTarget - drift) * driftStep;
+            noiseLeft[m] = xorshiftNoise(noiseState);
+            noiseRight[m] = xorshiftNoise(noiseState);
 
             const float xl = left[i];
             const float xr = right[i];
             level += (fx::fmax(std::fabs(xl), std::fabs(xr)) - level) * 0.0008f;
-            const float gate = fx::fmin(24.0f * level, 1.0f);
+            gates[m] = fx::fmin(24.0f * level, 1.0f);
 
-            const float dl = 0.012f + wow * (0.0022f * sine[0][a] + 0.0009f * drift
-                                             + 0.00007f * sine[1][a]);
-            const float dr = 0.012f + wow * (0.0022f * sine[2][a] + 0.0009f * drift
-                                             + 0.00007f * sine[3][a]);
-            ++a;
+            const float dl = 0.012f + wow * (0.0022f * sine[0][m] + 0.0009f * drift
+                                             + 0.00007f * sine[1][m]);
+            const float dr = 0.012f + wow * (0.0022f * sine[2][m] + 0.0009f * drift
+                                             + 0.00007f * sine[3][m]);
+            delayLeft[m] = dl * sr;
+            delayRight[m] = dr * sr;
+            inLeft[m] = xl;
+            inRight[m] = xr;
+            at[m] = i;
+            ++m;
+        }
+        if (m == 0) continue;
 
-            leftLine.write(xl);
-            const float tl = leftLine.tap(dl * sr);
-            rightLine.write(xr);
-            const float tr = rightLine.tap(dr * sr);
+        // The lines: written first, then each read where it stood then; a
+        // line still filling, or a read reaching past the run, goes sample by
+        // sample.
+        float tapLeft[kRun], tapRight[kRun];
+        bool together = leftLine.full() && rightLine.full();
+        for (int j = 0; j < m && together; ++j) {
+            const int behind = m - 1 - j;
+            together = leftLine.tapWhole(delayLeft[j]) + behind + 1 < leftLine.capacity()
+                       && rightLine.tapWhole(delayRight[j]) + behind + 1 < rightLine.capacity();
+        }
+        if (together) {
+            leftLine.writeBlock(inLeft, m);
+            rightLine.writeBlock(inRight, m);
+            for (int j = 0; j < m; ++j) {
+                tapLeft[j] = leftLine.tapBehind(delayLeft[j], m - 1 - j);
+                tapRight[j] = rightLine.tapBehind(delayRight[j], m - 1 - j);
+            }
+        } else {
+            for (int j = 0; j < m; ++j) {
+                leftLine.write(inLeft[j]);
+                tapLeft[j] = leftLine.tap(delayLeft[j]);
+                rightLine.write(inRight[j]);
+                tapRight[j] = rightLine.tap(delayRight[j]);
+            }
+        }
 
-            lowPassLeft += (tl - lowPassLeft) * lowPass;
+        // Band limits (running states), then the curve, hiss and blend.
+        float bandLeft[kRun], bandRight[kRun];
+        for (int j = 0; j < m; ++j) {
+            lowPassLeft += (tapLeft[j] - lowPassLeft) * lowPass;
             highPassLeft += (lowPassLeft - highPassLeft) * highPass;
-            const float vl = lowPassLeft - highPassLeft;
-            const float sl = softClip(vl * drive) / drive;
-            const float outL = outGain * sl + xorshiftNoise(noiseState) * noiseLevel * gate;
-
-            lowPassRight += (tr - lowPassRight) * lowPass;
+            bandLeft[j] = lowPassLeft - highPassLeft;
+            lowPassRight += (tapRight[j] - lowPassRight) * lowPass;
             highPassRight += (lowPassRight - highPassRight) * highPass;
-            const float vr = lowPassRight - highPassRight;
-            const float sR = softClip(vr * drive) / drive;
-            const float outR = outGain * sR + xorshiftNoise(noiseState) * noiseLevel * gate;
-
-            left[i] = xl + (outL - xl) * mixNow;
-            right[i] = xr + (outR - xr) * mixNow;
+            bandRight[j] = lowPassRight - highPassRight;
+        }
+        for (int j = 0; j < m; ++j) {
+            const float sl = softClip(bandLeft[j] * drive) / drive;
+            const float outL = outGain * sl + noiseLeft[j] * noiseLevel * gates[j];
+            const float sR = softClip(bandRight[j] * drive) / drive;
+            const float outR = outGain * sR + noiseRight[j] * noiseLevel * gates[j];
+            const int i = at[j];
+            const float mixNow = mixes[i - start];
+            left[i] = inLeft[j] + (outL - inLeft[j]) * mixNow;
+            right[i] = inRight[j] + (outR - inRight[j]) * mixNow;
         }
     }
 }
