@@ -57,7 +57,8 @@ void Comp::process(float* left, float* right, int count) noexcept {
             at[m] = i;
             ++m;
         }
-        for (int j = 0; j < m; ++j) values[j] = 10.0f * fx::log10(values[j]);
+        fx::log10s(values, m);
+        for (int j = 0; j < m; ++j) values[j] = 10.0f * values[j];
         for (int j = 0; j < m; ++j) {
             const float over = values[j] - threshold;
             const float goal = over > 0.0f ? -over * slope : 0.0f;
@@ -65,7 +66,7 @@ void Comp::process(float* left, float* right, int count) noexcept {
             gainReduction += (goal - gainReduction) * k;
             values[j] = (gainReduction + makeUp) / 20.0f;
         }
-        for (int j = 0; j < m; ++j) values[j] = fx::powerOfTen(values[j]);
+        fx::powersOfTen(values, m);
         for (int j = 0; j < m; ++j) {
             const int i = at[j];
             const float xl = left[i];

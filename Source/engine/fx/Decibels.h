@@ -123,6 +123,11 @@ inline bool powerHandled(float y) noexcept {
 
 } // namespace decibels
 
+// v[k] = std::log10(v[k]) and v[k] = std::pow(10.0f, v[k]) for k < count,
+// bit for bit, four at a time where the processor has SSE2.
+void log10s(float* v, int count) noexcept;
+void powersOfTen(float* v, int count) noexcept;
+
 // std::log10(x), bit for bit.
 inline float log10(float x) noexcept {
     return decibels::agrees && decibels::logHandled(x) ? decibels::log10Form(x) : std::log10(x);

@@ -106,8 +106,10 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
             amounts[m] = amount;
             ++m;
         }
-        for (int band = 0; band < 3; ++band)
-            for (int j = 0; j < m; ++j) values[band][j] = 10.0f * fx::log10(values[band][j]);
+        for (int band = 0; band < 3; ++band) {
+            fx::log10s(values[band], m);
+            for (int j = 0; j < m; ++j) values[band][j] = 10.0f * values[band][j];
+        }
         for (int band = 0; band < 3; ++band) {
             float& red = *reductions[band];
             const BandRule rule = kRules[band];
@@ -123,8 +125,7 @@ void MultiBand::process(float* left, float* right, int count) noexcept {
                 values[band][j] = red / 20.0f;
             }
         }
-        for (int band = 0; band < 3; ++band)
-            for (int j = 0; j < m; ++j) values[band][j] = fx::powerOfTen(values[band][j]);
+        for (int band = 0; band < 3; ++band) fx::powersOfTen(values[band], m);
         for (int j = 0; j < m; ++j) {
             const float gains[3] = {values[0][j], values[1][j], values[2][j] * 1.12f};
             const int i = at[j];

@@ -67,3 +67,37 @@ TEST(Decibels, PowerEdgesAndSweepGiveTheLibraryBits) {
     for (int i = -4000; i <= 4000; ++i) args.push_back(static_cast<float>(i) * 0.0099731f);
     for (float y : args) expectSame(tarnwick::fx::powerOfTen(y), libraryPowerOfTen(y), y);
 }
+
+TEST(Decibels, RunFormsGiveTheLibraryBitsInEveryLane) {
+    // Runs of every length up to 13, with arguments outside the forms' range
+    // (zero, negative, infinite, tiny) in some groups of four.
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int count = 0; count <= 13; ++count) {
+        std::vector<float> logs, powers;
+        for (int i = 0; i < count; ++i) {
+            logs.push_back(i == 6 ? 0.0f : i == 9 ? -2.0f : std::ldexp(1.3f + 0.07f * static_cast<float>(i), 3 * i - 20));
+            powers.push_back(i == 5 ? inf : i == 10 ? 0x1p-140f : -3.3f + 0.61f * static_cast<float>(i));
+        }
+        std::vector<float> gotLogs = logs, gotPowers = powers;
+        tarnwick::fx::log10s(gotLogs.data(), count);
+        tarnwick::fx::powersOfTen(gotPowers.data(), count);
+        for (int i = 0; i < count; ++i) {
+            expectSame(gotLogs[static_cast<std::size_t>(i)], libraryLog10(logs[static_cast<std::size_t>(i)]), logs[static_cast<std::size_t>(i)]);
+            expectSame(gotPowers[static_cast<std::size_t>(i)], libraryPowerOfTen(powers[static_cast<std::size_t>(i)]),
+                       powers[static_cast<std::size_t>(i)]);
+        }
+    }
+    // A dense sweep through the four-lane path.
+    std::vector<float> levels, gains;
+    for (int i = 1; i <= 40000; ++i) {
+        levels.push_back(1e-12f * std::pow(1.0009f, static_cast<float>(i)));
+        gains.push_back(-6.0f + 0.0003f * static_cast<float>(i));
+    }
+    std::vector<float> gotLevels = levels, gotGains = gains;
+    tarnwick::fx::log10s(gotLevels.data(), static_cast<int>(gotLevels.size()));
+    tarnwick::fx::powersOfTen(gotGains.data(), static_cast<int>(gotGains.size()));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        expectSame(gotLevels[i], libraryLog10(levels[i]), levels[i]);
+        expectSame(gotGains[i], libraryPowerOfTen(gains[i]), gains[i]);
+    }
+}
