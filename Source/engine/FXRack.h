@@ -15,6 +15,19 @@ namespace tarnwick {
 // order: saturator, tape, modulation effect, equaliser, compressor,
 // multiband, delay, reverb, then the output limiter. A non-finite sample
 // after the reverb resets the whole rack and silences that block.
+//
+// Speed notes for the next engineer. Every effect gives the samples it gave
+// when it ran one sample at a time, bit for bit; what changed is the order of
+// independent work:
+// - Runs of up to 32 samples, stage by stage: the reverb's tank (once its
+//   lines are full and longer than the run), the tape, the multiband and the
+//   compressor work out smoothing and modulation first, then each stage over
+//   the whole run, so long conversions no longer wait on one another.
+// - Lanes: the multiband's crossover is four-lane biquads over both channels
+//   (MultiBand.h); the equaliser runs left and right as lanes 0 and 1.
+// - Sines, logarithms and powers of ten are the C library's own algorithms in
+//   double-precision lanes (fx/Sines.h, fx/Decibels.h), checked against the
+//   library at start-up; any other approximation would change the sound.
 class FXRack {
 public:
     using Params = FXParams;
