@@ -351,14 +351,21 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
         sines[i] = kTwoPiF * phaseNow;
     }
     fx::sines(sines, sines, count);
+    // The modulated allpasses must read only what was written before the
+    // block: a read's position never falls below the centre less the depth
+    // (and the position's whole part grows with it), so one test covers the
+    // block; otherwise each sample is tested.
+    const float reach = std::fabs(modScale);
+    const bool clear = lines[kModAllpassLeft].tapWhole(centreLeft - reach) >= count
+                       && lines[kModAllpassRight].tapWhole(centreRight - reach) >= count;
     int n = 0;
     for (; n < count; ++n) {
         const float nextMix = mixNow + (mixGoal - mixNow) * mixSmoothing;
         if (requestedType != type && std::fabs(nextMix) < 0.001f) break;
         const float m = modScale * sines[n];
-        // The modulated allpasses must read only what was written before the block.
-        if (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
-            || lines[kModAllpassRight].tapWhole(centreRight - m) < n)
+        if (!clear
+            && (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
+                || lines[kModAllpassRight].tapWhole(centreRight - m) < n))
             break;
         mixNow = nextMix;
         mixes[n] = mixNow;
