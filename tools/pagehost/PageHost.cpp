@@ -21,6 +21,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <future>
 #include <mutex>
@@ -450,6 +451,13 @@ int main(int argc, char** argv)
     }
     std::signal(SIGTERM, requestQuit);
     std::signal(SIGINT, requestQuit);
+
+    // Serving only, the host shows nothing: keep the framework off every X
+    // display. It falls back to :0 when DISPLAY is unset, and a virtual
+    // display that another program opens there and closes again would end
+    // this process with it. A name without a colon fails at once.
+    if (!webView)
+        ::setenv("DISPLAY", "none", 1);
 
     juce::ScopedJuceInitialiser_GUI framework;
     {
