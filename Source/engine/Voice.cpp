@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include "FastMath.h"
 #include "Wavetables.h"
@@ -308,13 +309,19 @@ void Voice::renderSources(int n) noexcept {
     const bool ring = ringLevel != 0.0f;
     oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
     oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
+    const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
     if (ring) {
-        for (int i = 0; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
+        const F4 two = splat(2.0f), level = splat(ringLevel);
+        for (int i = 0; i < n4; i += 4) store4(mono + i, two * load4(aMono + i) * load4(bMono + i) * level);
+        for (int i = n4; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
     } else {
-        for (int i = 0; i < n; ++i) mono[i] = 0.0f;
+        for (int i = 0; i < n4; i += 4) store4(mono + i, splat(0.0f));
+        for (int i = n4; i < n; ++i) mono[i] = 0.0f;
     }
 
-    // Sub oscillator: the phase runs on even while the sub is silent.
+    // Sub oscillator: the phase runs on even while the sub is silent. The
+    // phases are stepped one by one, then the table reads run four samples
+    // at a time.
     if (subLevel >= 0.00001f) {
         const float pos = subFrame * 7.0f;
         const int f0 = std::clamp(static_cast<int>(pos), 0, 7);
@@ -322,33 +329,70 @@ void Voice::renderSources(int n) noexcept {
         const float w = pos - static_cast<float>(f0);
         const float* lo = wt::level(subTable, 0, f0, subMip);
         const float* hi = wt::level(subTable, 0, f1, subMip);
+        alignas(16) float ph[kMaxBlock];
         for (int i = 0; i < n; ++i) {
-            const float x = subPhase * static_cast<float>(wt::kSize);
+            ph[i] = subPhase;
+            subPhase += subIncrement;
+            if (subPhase >= 1.0f) subPhase -= 1.0f;
+        }
+        const F4 size = splat(static_cast<float>(wt::kSize)), mix = splat(w), level = splat(subLevel);
+        for (int i = 0; i < n4; i += 4) {
+            alignas(16) std::int32_t j[4];
+            F4 fr, a, a1, b, b1;
+            fastmath::split(load4(ph + i) * size, j, fr);
+            fastmath::deinterleave(fastmath::pairs(lo + j[0], lo + j[1]), fastmath::pairs(lo + j[2], lo + j[3]), a, a1);
+            fastmath::deinterleave(fastmath::pairs(hi + j[0], hi + j[1]), fastmath::pairs(hi + j[2], hi + j[3]), b, b1);
+            const F4 s0 = a + (a1 - a) * fr;
+            const F4 s1 = b + (b1 - b) * fr;
+            store4(mono + i, load4(mono + i) + (s0 + (s1 - s0) * mix) * level);
+        }
+        for (int i = n4; i < n; ++i) {
+            const float x = ph[i] * static_cast<float>(wt::kSize);
             const int j = static_cast<int>(x);
             const float fr = x - static_cast<float>(j);
             const float s0 = lo[j] + (lo[j + 1] - lo[j]) * fr;
             const float s1 = hi[j] + (hi[j + 1] - hi[j]) * fr;
             mono[i] += (s0 + (s1 - s0) * w) * subLevel;
-            subPhase += subIncrement;
-            if (subPhase >= 1.0f) subPhase -= 1.0f;
         }
     } else {
         subPhase += subIncrement * static_cast<float>(n);
         subPhase -= std::floor(subPhase);
     }
 
+    // Noise: white samples one by one, the three pink poles as lanes of one
+    // vector, then the colour mix four samples at a time.
     if (noiseLevel >= 0.00001f) {
+        alignas(16) float white[kMaxBlock];
+        alignas(16) float poles[kMaxBlock][4];
+        const F4 keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
+        const F4 feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
+        F4 pk = fastmath::make4(pink[0], pink[1], pink[2], 0.0f);
         for (int i = 0; i < n; ++i) {
             const float w = noiseRng.bipolar();
-            pink[0] = 0.99765f * pink[0] + 0.099046f * w;
-            pink[1] = 0.963f * pink[1] + 0.2965164f * w;
-            pink[2] = 0.57f * pink[2] + 1.0526913f * w;
-            const float p = (pink[0] + pink[1] + pink[2] + 0.1848f * w) * 0.18f;
+            white[i] = w;
+            pk = keep * pk + feed * splat(w);
+            store4(poles[i], pk);
+        }
+        pink[0] = fastmath::lane(pk, 0);
+        pink[1] = fastmath::lane(pk, 1);
+        pink[2] = fastmath::lane(pk, 2);
+        const F4 tilt = splat(0.1848f), scale = splat(0.18f), half = splat(0.5f);
+        const F4 level = splat(noiseLevel), color = splat(noiseColor);
+        for (int i = 0; i < n4; i += 4) {
+            F4 p0 = load4(poles[i]), p1 = load4(poles[i + 1]), p2 = load4(poles[i + 2]), p3 = load4(poles[i + 3]);
+            fastmath::transpose(p0, p1, p2, p3);  // p0..p2: each pole over the four samples
+            const F4 w = load4(white + i);
+            const F4 p = (p0 + p1 + p2 + tilt * w) * scale;
+            const F4 hw = half * w;
+            store4(mono + i, load4(mono + i) + level * (hw + (p - hw) * color));
+        }
+        for (int i = n4; i < n; ++i) {
+            const float w = white[i];
+            const float p = (poles[i][0] + poles[i][1] + poles[i][2] + 0.1848f * w) * 0.18f;
             mono[i] += noiseLevel * (0.5f * w + (p - 0.5f * w) * noiseColor);
         }
     }
 
-    const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
     if (routing == 1 || routing == 2) {
         float* uL = filterIn[0];
         float* uR = filterIn[1];
