@@ -18,6 +18,10 @@ int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, f
     return svfCoefsKernel<V4>(pitches, n, damping, pitchScale, coefs);
 }
 
+void wavetablePairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {
+    wavetablePairKernel<V4>(a, b, outA, outB, n);
+}
+
 void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {
     if (osc.voices > 4) wavetableLanesKernel<V4, 2>(osc, left, right, mono, n);
     else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);

@@ -12,6 +12,9 @@
 //   (4 or 8 consecutive samples of one sub-voice per vector). The phases
 //   are stepped one sample at a time first, both sub-voices side by side,
 //   then the table reads run a vector at a time.
+// - Both oscillators on wavetables with one or two sub-voices each: their
+//   four phases (A0, A1, B0, B1) are stepped as the lanes of one vector,
+//   then turned into rows per sub-voice for the reads above.
 // - Wavetable oscillator, three to seven sub-voices: sub-voices across the
 //   lanes (lanes 0-7 are sub-voices 0-7, one vector of eight or two of
 //   four; unused lanes have no increment and no gain). Each lane reads its
@@ -79,11 +82,16 @@ struct V4 {
 // the AVX2 unit.
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+// Both oscillators of a voice, each on a wavetable with one or two
+// sub-voices (OscEngine::renderBlock of each, with the same samples): out
+// holds left, right and mono (mono may be null).
+void wavetablePairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 #if TARNWICK_AVX2
 namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
+void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 // Both chunks (begun, of the same length and type) at once; false, with
 // nothing done, when they cannot pair.

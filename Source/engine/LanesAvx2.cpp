@@ -227,6 +227,10 @@ void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) no
     wavetableKernel<V8>(osc, left, right, mono, n);
 }
 
+void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {
+    wavetablePairKernel<V8>(a, b, outA, outB, n);
+}
+
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
     return svfCoefsKernel<V8>(pitches, n, damping, pitchScale, coefs);
 }

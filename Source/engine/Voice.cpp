@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FastMath.h"
+#include "Lanes.h"
 #include "Wavetables.h"
 
 namespace tarnwick {
@@ -307,8 +308,22 @@ void Voice::renderSources(int n) noexcept {
     // call per sample.
     // The mono sums feed the ring modulator alone.
     const bool ring = ringLevel != 0.0f;
-    oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
-    oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
+    using Path = OscEngine::Path;
+    if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices <= 2 && oscB.voices <= 2 &&
+        oscA.level == oscB.level) {
+        // Both at once: their phases share one vector.
+        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
+        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
+#if TARNWICK_AVX2
+        if (oscA.level == simd::Level::Avx2) lanes::avx2::wavetablePair(oscA, oscB, outA, outB, n);
+        else lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
+#else
+        lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
+#endif
+    } else {
+        oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
+        oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
+    }
     const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
     if (ring) {
         const F4 two = splat(2.0f), level = splat(ringLevel);

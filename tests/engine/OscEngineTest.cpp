@@ -1,4 +1,5 @@
 #include "FastMath.h"
+#include "Lanes.h"
 #include "OscEngine.h"
 #include "SimdLevels.h"
 #include "Wavetables.h"
@@ -622,6 +623,60 @@ TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
             count = g.count();
         }
         EXPECT_EQ(count, 0u) << "engine " << engine;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Both oscillators of a voice rendered together (their phases as lanes of
+// one vector) give each oscillator's own renderBlock samples and phases bit
+// for bit: every pairing of one and two sub-voices, with and without the
+// mono sum, blocks of odd lengths, high pitches that wrap often.
+TEST(OscEngineBlock, WavetablePairMatchesEachOscillatorAlone) {
+    struct Row { int engineA, unisonA, engineB, unisonB; float hzA, hzB; bool mono; };
+    const Row rows[] = {
+        {0, 1, 1, 1, 220.0f, 331.0f, true},   {0, 2, 1, 2, 110.0f, 9000.0f, false},
+        {3, 1, 5, 2, 17000.0f, 55.0f, true}, {14, 2, 0, 1, 440.0f, 440.0f, false},
+    };
+    const int lengths[] = {32, 17, 5, 1, 32, 31, 32, 8, 32, 3};
+    for (tarnwick::simd::Level level : sorvane::test::simdLevels())
+    for (const Row& row : rows) {
+        sorvane::test::SimdCap cap(level);
+        OscEngine a, b, refA, refB;
+        a.prepare(kRate, 11);
+        refA.prepare(kRate, 11);
+        b.prepare(kRate, 12);
+        refB.prepare(kRate, 12);
+        OscParams pa = params(row.engineA, row.unisonA, 0.4f), pb = params(row.engineB, row.unisonB, 0.85f);
+        pa.detune = pb.detune = 15.0f;
+        pa.width = pb.width = 0.6f;
+        for (int round = 0; round < 30; ++round) {
+            const int n = lengths[round % 10];
+            const float bend = 1.0f + 0.01f * static_cast<float>(round % 7);
+            for (OscEngine* o : {&a, &refA}) o->update(pa, row.hzA * bend, 0, 0, 0, 0, 0, 0);
+            for (OscEngine* o : {&b, &refB}) o->update(pb, row.hzB / bend, 0, 0, 0, 0, 0, 0);
+            alignas(32) float out[6][32] = {}, ref[6][32] = {};
+            float* const outA[3] = {out[0], out[1], row.mono ? out[2] : nullptr};
+            float* const outB[3] = {out[3], out[4], row.mono ? out[5] : nullptr};
+#if TARNWICK_AVX2
+            if (level == tarnwick::simd::Level::Avx2) tarnwick::lanes::avx2::wavetablePair(a, b, outA, outB, n);
+            else tarnwick::lanes::wavetablePairBase(a, b, outA, outB, n);
+#else
+            tarnwick::lanes::wavetablePairBase(a, b, outA, outB, n);
+#endif
+            refA.renderBlock(ref[0], ref[1], row.mono ? ref[2] : nullptr, n);
+            refB.renderBlock(ref[3], ref[4], row.mono ? ref[5] : nullptr, n);
+            for (int c = 0; c < 6; ++c)
+                for (int i = 0; i < n; ++i)
+                    ASSERT_EQ(out[c][i], ref[c][i]) << "output " << c << " sample " << i << " round " << round << " at "
+                                                    << tarnwick::simd::name(level);
+            for (int k = 0; k < 2; ++k) {
+                ASSERT_EQ(a.phase[k], refA.phase[k]) << k;
+                ASSERT_EQ(b.phase[k], refB.phase[k]) << k;
+            }
+        }
     }
 }
 
