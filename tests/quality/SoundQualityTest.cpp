@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "Bank.h"
@@ -66,6 +67,16 @@ const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
 // shrink.
 const std::set<int> kLoudnessStillToVoice = {837};
 
+// Sounds whose phrase loudness is more than 6 dB from the bank's median and
+// whose every value is written down: rows of round five and rows of round
+// six given in full.
+const std::set<int> kBankLoudnessHeldByFixedValue = {758, 761, 768, 771, 798, 800, 803, 822, 825, 843, 919};
+// Sounds more than 6 dB from the bank's median still to be re-voiced: most
+// of them struck sounds whose chord reaches the ceiling first, or sounds of
+// rounds whose trims are written down and that no loudness row reaches. The
+// list may only shrink.
+const std::set<int> kBankLoudnessStillToVoice = {193, 224, 328, 437, 446, 450, 519, 523, 532, 534, 550, 555, 557, 561, 562, 569, 572, 575, 604, 615, 618, 621, 623, 624, 628, 639, 643, 651, 679, 683, 689, 697, 702, 714, 717, 726, 728, 826, 837, 888, 916, 944, 961};
+
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
     static Measurement measure(int program, const sorvane::quality::Parts& parts) {
@@ -104,6 +115,28 @@ TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
             kLoudnessStillToVoice.count(halvorin::litePrograms[k]))
             continue;
         EXPECT_NEAR(loudness[k], median, 3.0) << halvorin::litePrograms[k];
+    }
+}
+
+TEST(AuthoredSounds, PhraseLoudnessWithinSixDbOfTheBankMedian) {
+    // Every sound's phrase, on a few threads of their own instruments.
+    std::vector<double> loudness(halvorin::kBankSize);
+    std::vector<std::thread> pool;
+    const int threads = 3;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([t, &loudness] {
+            tarnwick::headless::DenormalGuard noDenormals;
+            auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
+            std::vector<float> scratch;
+            for (int p = t; p < halvorin::kBankSize; p += threads)
+                loudness[static_cast<std::size_t>(p)] = sorvane::quality::measure(*inst, p, {true, false, false}, scratch).loudness;
+        });
+    }
+    for (std::thread& t : pool) t.join();
+    const double median = sorvane::quality::median(loudness);
+    for (int p = 0; p < halvorin::kBankSize; ++p) {
+        if (kBankLoudnessHeldByFixedValue.count(p) || kBankLoudnessStillToVoice.count(p)) continue;
+        EXPECT_NEAR(loudness[static_cast<std::size_t>(p)], median, 6.0) << p;
     }
 }
 
