@@ -77,8 +77,8 @@ const std::set<int> kBankLoudnessHeldByFixedValue = {
 // rounds whose trims are written down and that no loudness row reaches. The
 // list may only shrink.
 const std::set<int> kBankLoudnessStillToVoice = {
-    193, 224, 328, 437, 446, 450, 519, 523, 532, 534, 550, 555, 557, 561, 562, 569, 572, 575, 597, 604, 615, 618,
-    621, 623, 624, 639, 643, 651, 679, 683, 689, 697, 702, 714, 717, 726, 728, 826, 837, 888, 916, 944, 961};
+    328, 437, 446, 450, 519, 523, 532, 534, 550, 555, 557, 561, 562, 569, 572, 575, 597, 604, 615, 618, 621, 623,
+    624, 639, 643, 651, 679, 683, 689, 697, 702, 714, 717, 726, 728, 837, 916, 944};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
