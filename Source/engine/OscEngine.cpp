@@ -406,16 +406,16 @@ void OscEngine::renderBlock(float* left, float* right, float* mono, int n) noexc
             std::fill(l, l + m, 0.0f);
             std::fill(r, r + m, 0.0f);
             if (c != nullptr) std::fill(c, c + m, 0.0f);
+            float y[kStringUnison][32];
+            model::String::tickBlocks(strings, voices, y, m);
             for (int v = 0; v < voices; ++v) {
-                float y[32];
-                strings[v].tickBlock(y, m);
                 const float gl = gainLeft[v], gr = gainRight[v], gm = gainMono[v];
                 for (int i = 0; i < m; ++i) {
-                    l[i] += gl * y[i];
-                    r[i] += gr * y[i];
+                    l[i] += gl * y[v][i];
+                    r[i] += gr * y[v][i];
                 }
                 if (c != nullptr)
-                    for (int i = 0; i < m; ++i) c[i] += gm * y[i];
+                    for (int i = 0; i < m; ++i) c[i] += gm * y[v][i];
             }
         }
         return;

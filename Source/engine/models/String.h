@@ -48,6 +48,17 @@ public:
         writeIndex = w;
     }
 
+    // tickBlock of `count` strings (1 to 3) at once, string k into out[k]:
+    // each string's steps are its own, interleaved sample by sample so that
+    // their loops overlap instead of waiting on one another.
+    static void tickBlocks(String* strings, int count, float (*out)[32], int n) noexcept {
+        switch (count) {
+        case 1: strings[0].tickBlock(out[0], n); return;
+        case 2: tickTogether<2>(strings, out, n); return;
+        default: tickTogether<3>(strings, out, n); return;
+        }
+    }
+
     double sampleRate = 48000.0;
     std::vector<float> line;     // power-of-two delay line
     int mask = 0;                // line length - 1
@@ -64,6 +75,30 @@ public:
     static constexpr float kMinFrequency = 17.0f;
 
 private:
+    template <int Count>
+    static void tickTogether(String* s, float (*out)[32], int n) noexcept {
+        float* buf[Count];
+        int m[Count], w[Count];
+        float target[Count], coef[Count], gain[Count], d[Count], lp[Count];
+        for (int k = 0; k < Count; ++k) {
+            buf[k] = s[k].line.data();
+            m[k] = s[k].mask;
+            target[k] = s[k].targetDelay;
+            coef[k] = s[k].lpCoef;
+            gain[k] = s[k].loopGain;
+            d[k] = s[k].delay;
+            lp[k] = s[k].lpState;
+            w[k] = s[k].writeIndex;
+        }
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < Count; ++k) out[k][i] = step(buf[k], m[k], target[k], coef[k], gain[k], d[k], lp[k], w[k]);
+        for (int k = 0; k < Count; ++k) {
+            s[k].delay = d[k];
+            s[k].lpState = lp[k];
+            s[k].writeIndex = w[k];
+        }
+    }
+
     // One sample of the loop: glide the delay, read the line at the delay
     // with linear interpolation, low-pass, write back with the loop gain.
     static float step(float* buf, int mask, float targetDelay, float lpCoef, float loopGain, float& d, float& lp,
