@@ -10,6 +10,9 @@
 // fused and plain builds agree on every argument these forms take). At
 // start-up they are checked against the library; where they differ, or for
 // arguments outside their range, the library itself is called.
+//
+// The tables and constants are the library's own, from Arm Optimized
+// Routines and fdlibm; their notices are in THIRD-PARTY-NOTICES.md.
 #include <cmath>
 #include <cstdint>
 #include <cstring>

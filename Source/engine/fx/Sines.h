@@ -9,6 +9,9 @@
 // multiply-adds depends on the processor, so at start-up both forms are
 // checked against std::sin on arguments that tell them apart, and the one
 // that agrees is used; if neither does, the run form calls std::sin.
+//
+// The reduction and polynomial constants are the library's own, from Arm
+// Optimized Routines; its notice is in THIRD-PARTY-NOTICES.md.
 namespace tarnwick::fx {
 
 // out[k] = std::sin(in[k]) for k < count (in and out may be the same array).
