@@ -44,9 +44,12 @@ using sorvane::quality::Measurement;
 // carries the pink filter's lowest octave. "Suitcase Seventy-Three",
 // "Reed Two Hundred", "Sermon Drawbars" and "Shout Chorus" (571, 573, 595,
 // 600): their family prints their filter drive (0.18, 0.3, 0.25, 0.45),
-// which clips their tine, reed and drawbar sums off-centre.
+// which clips their tine, reed and drawbar sums off-centre. "Cigar Box"
+// (615): its family prints its filter drive (0.2), which clips its plucked
+// string off-centre. "Brass Machine" (686): its family names its saturation
+// TAPE, which bends its synthetic brass a little off-centre on middle C.
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 640, 699, 736, 752,
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 615, 640, 686, 699, 736, 752,
     757, 761, 762, 764, 768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812,
     814, 818, 821, 824, 843, 881, 897, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
