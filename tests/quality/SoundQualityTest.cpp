@@ -74,7 +74,7 @@ const std::set<int> kLoudnessStillToVoice = {837};
 // whose every value is written down: rows of round five and rows of round
 // six given in full.
 const std::set<int> kBankLoudnessHeldByFixedValue = {
-    758, 761, 768, 771, 798, 800, 803, 822, 825, 843, 919};
+    758, 761, 768, 771, 775, 798, 800, 803, 825, 843, 919};
 // Sounds more than 6 dB from the bank's median still to be re-voiced: most
 // of them struck sounds whose chord reaches the ceiling first, or sounds of
 // rounds whose trims are written down and that no loudness row reaches. The
@@ -82,8 +82,8 @@ const std::set<int> kBankLoudnessHeldByFixedValue = {
 // (873) sit 6.04 dB below the median since round four's sounds took back the
 // filter, saturation and route settings their families print.
 const std::set<int> kBankLoudnessStillToVoice = {
-    328, 437, 446, 450, 519, 523, 532, 534, 543, 550, 555, 557, 561, 562, 569, 572, 575, 597, 604, 615, 618, 621,
-    623, 624, 639, 643, 651, 679, 683, 689, 697, 702, 714, 717, 726, 728, 837, 873, 916, 944};
+    328, 437, 446, 450, 519, 532, 534, 543, 550, 555, 557, 561, 562, 569, 572, 575, 597, 604, 615, 618, 621, 623,
+    624, 639, 643, 651, 679, 683, 689, 702, 714, 717, 726, 728, 837, 873, 916, 944};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
