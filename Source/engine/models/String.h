@@ -75,28 +75,33 @@ public:
     static constexpr float kMinFrequency = 17.0f;
 
 private:
+    // One string's loop values, kept in registers while a block runs.
+    struct Loop {
+        float* buf;
+        int mask, w;
+        float target, coef, gain, d, lp;
+    };
+    Loop loop() noexcept { return {line.data(), mask, writeIndex, targetDelay, lpCoef, loopGain, delay, lpState}; }
+    void keep(const Loop& l) noexcept {
+        delay = l.d;
+        lpState = l.lp;
+        writeIndex = l.w;
+    }
+    static float step(Loop& l) noexcept {
+        return step(l.buf, l.mask, l.target, l.coef, l.gain, l.d, l.lp, l.w);
+    }
+
     template <int Count>
     static void tickTogether(String* s, float (*out)[32], int n) noexcept {
-        float* buf[Count];
-        int m[Count], w[Count];
-        float target[Count], coef[Count], gain[Count], d[Count], lp[Count];
-        for (int k = 0; k < Count; ++k) {
-            buf[k] = s[k].line.data();
-            m[k] = s[k].mask;
-            target[k] = s[k].targetDelay;
-            coef[k] = s[k].lpCoef;
-            gain[k] = s[k].loopGain;
-            d[k] = s[k].delay;
-            lp[k] = s[k].lpState;
-            w[k] = s[k].writeIndex;
+        Loop a = s[0].loop(), b = s[1].loop(), c = Count == 3 ? s[2].loop() : a;
+        for (int i = 0; i < n; ++i) {
+            out[0][i] = step(a);
+            out[1][i] = step(b);
+            if constexpr (Count == 3) out[2][i] = step(c);
         }
-        for (int i = 0; i < n; ++i)
-            for (int k = 0; k < Count; ++k) out[k][i] = step(buf[k], m[k], target[k], coef[k], gain[k], d[k], lp[k], w[k]);
-        for (int k = 0; k < Count; ++k) {
-            s[k].delay = d[k];
-            s[k].lpState = lp[k];
-            s[k].writeIndex = w[k];
-        }
+        s[0].keep(a);
+        s[1].keep(b);
+        if constexpr (Count == 3) s[2].keep(c);
     }
 
     // One sample of the loop: glide the delay, read the line at the delay
