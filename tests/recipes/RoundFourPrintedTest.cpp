@@ -47,6 +47,9 @@ const PrintedSetting kPrintedSettings[] = {
     // Pads.
     {{421, 427, 445, 448}, "b_level", "0"},
     {{427}, "a_pan", "0.15"},
+    {{427}, "a_unison", "default"},
+    {{427}, "b_detune", "default"},
+    {{427}, "env1_a", "default"},
     {{421}, "noise_level", "0.55"},
     {{436}, "sub_level", "0.12"},
     {{448}, "sub_level", "0.5"},
@@ -1057,6 +1060,7 @@ const PrintedRoute kPrintedRoutes[] = {
     {{498}, "ENV 3", "LEVEL B", "0.42"},
     {{489, 490, 492, 505, 507, 515, 516}, "ENV 3", "NOISE LEVEL", ""},
     {{504}, "ENV 2", "MORPH A", "-0.3"},
+    {{504}, "KEYTRACK", "MORPH A", "0.1"},
     {{489, 498, 499, 503}, "VELOCITY", "*", "none"},
     {{501}, "ENV 2", "*", "none"},
     {{492, 515}, "RANDOM", "PITCH B", ""},
