@@ -1125,6 +1125,8 @@ const PrintedRoute kPrintedRoutes[] = {
     {{544}, "ENV 3", "CUTOFF 1", "0.55", "EXP"},
     {{527}, "ENV 3", "RING", "0.7"},
     {{544}, "ENV 3", "MORPH A", ""},
+    {{538}, "VELOCITY", "CUTOFF 2", "0.12"},
+    {{542}, "VELOCITY", "CUTOFF 2", "0.1"},
     {{520}, "KEYTRACK", "PAN", "0.55"},
     {{540}, "KEYTRACK", "PAN", "0.3"},
     {{525, 531}, "*", "PAN", "none"},
