@@ -103,26 +103,32 @@ float ModMatrix::shape(int curve, float x) noexcept {
     }
 }
 
+namespace {
+
+// Whether slot k routes a real source to a destination this matrix feeds
+// (a voice's matrix leaves the effect destinations to the global one).
+bool slotActive(const Globals& g, int k, bool global) noexcept {
+    const int s = g.mmSrc[k];
+    const int d = g.mmDst[k];
+    if (s <= mod::kSrcOff || s >= mod::kNumSources) return false;
+    if (d <= mod::kDstOff || d >= mod::kNumDestinations) return false;
+    return global || !mod::isEffectDestination(d);
+}
+
+} // namespace
+
 unsigned ModMatrix::sourcesRead(const Globals& g, bool global) noexcept {
     unsigned used = 0;
-    for (int k = 0; k < 16; ++k) {
-        const int s = g.mmSrc[k];
-        const int d = g.mmDst[k];
-        if (s <= mod::kSrcOff || s >= mod::kNumSources) continue;
-        if (d <= mod::kDstOff || d >= mod::kNumDestinations) continue;
-        if (!global && mod::isEffectDestination(d)) continue;
-        used |= 1u << s;
-    }
+    for (int k = 0; k < 16; ++k)
+        if (slotActive(g, k, global)) used |= 1u << g.mmSrc[k];
     return used;
 }
 
 void ModMatrix::accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept {
     for (int k = 0; k < 16; ++k) {
+        if (!slotActive(g, k, global)) continue;
         const int s = g.mmSrc[k];
         const int d = g.mmDst[k];
-        if (s <= mod::kSrcOff || s >= mod::kNumSources) continue;
-        if (d <= mod::kDstOff || d >= mod::kNumDestinations) continue;
-        if (!global && mod::isEffectDestination(d)) continue;
         const float x = shape(g.mmCurve[k], sources[s]);
         out[d] += x * g.mmAmt[k] * kScale[d];
     }

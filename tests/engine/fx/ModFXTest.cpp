@@ -59,7 +59,9 @@ TEST(ModFX, AtMixZeroOutputEqualsInputWhileLinesRun) {
         run(rack, modOnly(type, 0.0f), out);
         EXPECT_EQ(out.left, in.left) << type;
         EXPECT_EQ(out.right, in.right) << type;
-        if (type < 3) EXPECT_GT(rack.modFx.leftLine.fillCount(), 0) << type;
+        if (type < 3) {
+            EXPECT_GT(rack.modFx.leftLine.fillCount(), 0) << type;
+        }
     }
 }
 
