@@ -134,7 +134,7 @@ const PrintedSetting kPrintedSettings[] = {
     {{465, 471, 478, 482, 483}, "fx_dly_on", "0"},
     {{477}, "fx_dly_hp", "300"},
     {{455, 470, 480, 484}, "fx_sat_on", "1"},
-    {{455, 470}, "fx_sat_type", "TAPE"},
+    {{455, 470, 480, 484}, "fx_sat_type", "TAPE"},
     {{468}, "fx_sat_type", "CRUSH"},
     {{478, 479}, "fx_mod_type", "ENSEMBLE"},
     {{481}, "fx_mod_type", "PHASER"},
