@@ -2,7 +2,7 @@
 // matches) and the faceplate's actions: random, undo, reset, glide, save.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep, settled } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host, browser } = pageSuite();
@@ -168,7 +168,8 @@ test('the glide switch flips at once and sends its value', async () => {
   await page.waitForSelector('#glide .switch-hit');
   assert.deepEqual(await flip(), ['true', 'On', 'Disable glide']);
   await until(async () => (await host.state()).glide === 1);
-  await page.waitForFunction(() => document.getElementById('glide').getAttribute('aria-pressed') === 'true');
+  await settled(page);
+  assert.equal(await page.getAttribute('#glide', 'aria-pressed'), 'true');
   assert.deepEqual(await flip(), ['false', 'Off', 'Enable glide']);
   await until(async () => (await host.state()).glide === 0);
   assert.deepEqual((await sent()).filter((args) => args[1] === 'glide'), [['set', 'glide', 1], ['set', 'glide', 0]]);

@@ -182,6 +182,14 @@ export function setHidden(page, hidden) {
   }, hidden);
 }
 
+// Resolves once every instrument reply the page has queued so far has been
+// applied: the instrument route is serial, so a command queued now settles
+// after all before it. A poll answered just before a command's own reply can
+// show an older value for a moment; after this it cannot.
+export function settled(page) {
+  return page.evaluate(() => window.instrumentCommand('state'));
+}
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Waits until a condition on the host holds, polling briefly.

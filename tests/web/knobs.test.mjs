@@ -2,7 +2,7 @@
 // snapshots move them (never the one being dragged) and mark the sound.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until, sleep, settled } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host, browser } = pageSuite();
@@ -123,6 +123,8 @@ test('keys move a focused knob and send one set each', async () => {
   // Home at 0 changes nothing and sends nothing.
   await page.keyboard.press('Home');
   await until(async () => (await host.state()).color === 0);
+  await settled(page);
+  assert.equal(await value(page, 'color'), 0);
   await host.clearLog();
   await page.keyboard.press('Home');
   await sleep(150);
