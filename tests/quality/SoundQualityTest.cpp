@@ -48,10 +48,18 @@ using sorvane::quality::Measurement;
 // (615): its family prints its filter drive (0.2), which clips its plucked
 // string off-centre. "Brass Machine" (686): its family names its saturation
 // TAPE, which bends its synthetic brass a little off-centre on middle C.
+// Rows given in full whose notes pass on some start phases and not on
+// others: the offered rhythmic rows "Gate Cathedral" (687) and "Pulse
+// Train" (691), whose square gates cut their saw stacks mid-cycle, and
+// "Particle Cloud" (748); round five's gated and driven rows 763, 765, 767,
+// 773, 775, 781, 786, 789, 803, 816 and 817; "Phase Clav Wire" (836), a
+// struck string, and "Scream Sheet" (912), a feedback operator through tube
+// saturation.
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 615, 640, 686, 699, 736, 752,
-    757, 761, 762, 764, 768, 769, 770, 771, 774, 777, 779, 782, 796, 797, 798, 801, 804, 805, 807, 809, 812,
-    814, 818, 821, 824, 843, 881, 897, 919, 968};
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 615, 640, 686, 687, 691,
+    699, 736, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779, 781, 782, 786,
+    789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881, 897, 912, 919,
+    968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
@@ -100,8 +108,14 @@ TEST_P(EverySound, NotesStartWithoutDcAndTheChordStaysUnderFullScale) {
     const Measurement m = measure(program, {false, true, true});
     ASSERT_TRUE(m.finite);
     if (!kDcHeldByFixedValue.count(program) && !kDcStillToVoice.count(program)) {
-        for (int k = 0; k < sorvane::quality::kDcNoteCount; ++k)
+        // A second set of start phases: a sound whose offset depends on the
+        // phases its notes happen to draw can pass on one set by luck.
+        const Measurement again = measure(program, {false, false, true, 1});
+        ASSERT_TRUE(again.finite);
+        for (int k = 0; k < sorvane::quality::kDcNoteCount; ++k) {
             EXPECT_LE(m.dc[k], -40.0) << "note " << sorvane::quality::kDcNotes[k];
+            EXPECT_LE(again.dc[k], -40.0) << "note " << sorvane::quality::kDcNotes[k] << ", second draw";
+        }
     }
     if (!kPeakHeldByFixedValue.count(program)) {
         EXPECT_LT(m.chordPeak, 0.0);

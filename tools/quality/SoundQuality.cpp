@@ -144,6 +144,11 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
         // One preparation, then each note alone after a hard reset, so that
         // every note draws its own start phases.
         const auto [frames, left, right] = begin(inst, program, kNoteSeconds, false, scratch);
+        for (int s = 0; s < std::max(parts.draw, 0) * kDcNoteCount; ++s) {
+            inst.hardReset();
+            inst.noteOn(kDcNotes[s % kDcNoteCount], kVelocity, 1);
+            run(inst, left, right, 0, 64);
+        }
         for (int k = 0; k < kDcNoteCount; ++k) {
             inst.hardReset();
             inst.noteOn(kDcNotes[k], kVelocity, 1);

@@ -36,6 +36,11 @@ struct Parts {
     bool phrase = true;
     bool chord = true;
     bool dc = true;
+    // Which start phases the single notes draw: draw 0 takes the first
+    // numbers the voices' generators give after preparation; draw d > 0
+    // first strikes and silences d times as many notes as are measured, so
+    // that each draw plays its notes from fresh numbers.
+    int draw = 0;
 };
 
 // Renders and measures program `program` of inst's sounds. `inst` is

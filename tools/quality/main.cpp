@@ -1,12 +1,14 @@
 // sorvane_quality: measures the sounds of the bank through the instrument
 // at their home macro positions, both peak limiters out of the path.
 //
-//   sorvane_quality [offered|all|INDEX...] [--no-phrase] [-j N]
+//   sorvane_quality [offered|all|INDEX...] [--no-phrase] [--draws N] [-j N]
 //
 // Prints one row per sound: bank index, name, category, the integrated
 // loudness of the category's phrase (LUFS), its true peak (dBTP), the sample
 // peak of an 8-note chord at velocity 100 (dBFS) and the largest DC of a
-// single note relative to its RMS before the DC blocker (dB). Then the
+// single note relative to its RMS before the DC blocker (dB), the largest
+// over N draws of start phases with --draws (default 1; the draw that gave
+// it is printed after it). Then the
 // medians and every sound outside the bounds: offered sounds within 3 dB of
 // the offered median, every sound within 6 dB of the bank median (with
 // `all`), note DC at most -40 dB, chord peak below full scale.
@@ -27,8 +29,14 @@ namespace {
 
 using sorvane::quality::Measurement;
 
-std::vector<Measurement> measureAll(const std::vector<int>& programs, const sorvane::quality::Parts& parts, int threads) {
-    std::vector<Measurement> out(programs.size());
+struct Result {
+    Measurement m;
+    int worstDraw = 0;
+};
+
+std::vector<Result> measureAll(const std::vector<int>& programs, const sorvane::quality::Parts& parts, int draws,
+                               int threads) {
+    std::vector<Result> out(programs.size());
     std::atomic<std::size_t> next{0};
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t) {
@@ -36,8 +44,20 @@ std::vector<Measurement> measureAll(const std::vector<int>& programs, const sorv
             tarnwick::headless::DenormalGuard noDenormals;
             auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
             std::vector<float> scratch;
-            for (std::size_t k = next++; k < programs.size(); k = next++)
-                out[k] = sorvane::quality::measure(*inst, programs[k], parts, scratch);
+            for (std::size_t k = next++; k < programs.size(); k = next++) {
+                Result& r = out[k];
+                r.m = sorvane::quality::measure(*inst, programs[k], parts, scratch);
+                for (int d = 1; d < draws && parts.dc; ++d) {
+                    sorvane::quality::Parts again{false, false, true, d};
+                    const Measurement m = sorvane::quality::measure(*inst, programs[k], again, scratch);
+                    r.m.finite = r.m.finite && m.finite;
+                    for (int n = 0; n < sorvane::quality::kDcNoteCount; ++n) r.m.dc[n] = std::max(r.m.dc[n], m.dc[n]);
+                    if (m.worstDc > r.m.worstDc) {
+                        r.m.worstDc = m.worstDc;
+                        r.worstDraw = d;
+                    }
+                }
+            }
         });
     }
     for (std::thread& t : pool) t.join();
@@ -49,12 +69,15 @@ std::vector<Measurement> measureAll(const std::vector<int>& programs, const sorv
 int main(int argc, char** argv) {
     std::string scope = "offered";
     int threads = 4;
+    int draws = 1;
     sorvane::quality::Parts parts;
     std::vector<int> chosen;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if ((a == "-j" || a == "--jobs") && i + 1 < argc) {
             threads = std::clamp(std::atoi(argv[++i]), 1, 64);
+        } else if (a == "--draws" && i + 1 < argc) {
+            draws = std::clamp(std::atoi(argv[++i]), 1, 1000);
         } else if (a == "--no-phrase") {
             parts.phrase = false;
         } else if (a == "offered" || a == "all") {
@@ -63,7 +86,7 @@ int main(int argc, char** argv) {
             scope = "list";
             chosen.push_back(std::atoi(a.c_str()));
         } else {
-            std::fputs("usage: sorvane_quality [offered|all|INDEX...] [--no-phrase] [-j N]\n", stderr);
+            std::fputs("usage: sorvane_quality [offered|all|INDEX...] [--no-phrase] [--draws N] [-j N]\n", stderr);
             return 2;
         }
     }
@@ -77,7 +100,9 @@ int main(int argc, char** argv) {
         programs.assign(std::begin(halvorin::litePrograms), std::end(halvorin::litePrograms));
         std::sort(programs.begin(), programs.end());
     }
-    const std::vector<Measurement> m = measureAll(programs, parts, threads);
+    const std::vector<Result> results = measureAll(programs, parts, draws, threads);
+    std::vector<Measurement> m;
+    for (const Result& r : results) m.push_back(r.m);
 
     std::vector<bool> offered(bank.size(), false);
     for (int p : halvorin::litePrograms) offered[static_cast<std::size_t>(p)] = true;
@@ -92,8 +117,10 @@ int main(int argc, char** argv) {
     std::printf("%4s  %-26s %-9s %7s %7s %7s %7s\n", "#", "name", "category", "LUFS", "dBTP", "chord", "DC");
     for (std::size_t k = 0; k < programs.size(); ++k) {
         const halvorin::Patch& p = bank[static_cast<std::size_t>(programs[k])];
-        std::printf("%4d  %-26.26s %-9.9s %7.1f %7.1f %7.1f %7.1f%s%s\n", programs[k], p.name.c_str(), p.sound.c_str(),
-                    m[k].loudness, m[k].truePeak, m[k].chordPeak, m[k].worstDc,
+        char drawText[16] = "";
+        if (draws > 1) std::snprintf(drawText, sizeof drawText, " @%d", results[k].worstDraw);
+        std::printf("%4d  %-26.26s %-9.9s %7.1f %7.1f %7.1f %7.1f%s%s%s\n", programs[k], p.name.c_str(), p.sound.c_str(),
+                    m[k].loudness, m[k].truePeak, m[k].chordPeak, m[k].worstDc, drawText,
                     offered[static_cast<std::size_t>(programs[k])] ? "  offered" : "", m[k].finite ? "" : "  NOT FINITE");
     }
     std::printf("\nmedian loudness: offered %.2f LUFS", liteMedian);
