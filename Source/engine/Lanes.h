@@ -74,7 +74,10 @@ struct V4 {
     // base[i] and base[i + 1] for each lane's index i.
     static TARNWICK_INLINE void pairsAt(const float* base, const Idx& i, T& a, T& a1) noexcept {
         using namespace fastmath;
-        deinterleave(pairs(base + i.j[0], base + i.j[1]), pairs(base + i.j[2], base + i.j[3]), a, a1);
+        // The indices are never negative: unsigned, they need no sign
+        // extension on the way to an address.
+        const auto* u = reinterpret_cast<const std::uint32_t*>(i.j);
+        deinterleave(pairs(base + u[0], base + u[1]), pairs(base + u[2], base + u[3]), a, a1);
     }
 };
 

@@ -81,18 +81,40 @@ struct V8 {
         _mm256_store_ps(p, _mm256_permute2f128_ps(lo, hi, 0x20));
         _mm256_store_ps(p + 8, _mm256_permute2f128_ps(lo, hi, 0x31));
     }
+    // Eight samples' sums of the lanes of g * y[s] (rows of eight, aligned),
+    // each as fold() and then sum(): (l0 + l4) + (l2 + l6) added to
+    // (l1 + l5) + (l3 + l7). Samples s and s + 4 share a vector: one half
+    // each.
+    static TARNWICK_INLINE void foldSums8(const float (*y)[8], T g, float* out) noexcept {
+        __m256 f[4];
+        for (int s = 0; s < 4; ++s) {
+            const __m256 p = _mm256_mul_ps(g.v, _mm256_load_ps(y[s]));
+            const __m256 q = _mm256_mul_ps(g.v, _mm256_load_ps(y[s + 4]));
+            f[s] = _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
+        }
+        const __m256 t0 = _mm256_unpacklo_ps(f[0], f[1]), t1 = _mm256_unpacklo_ps(f[2], f[3]);
+        const __m256 t2 = _mm256_unpackhi_ps(f[0], f[1]), t3 = _mm256_unpackhi_ps(f[2], f[3]);
+        const __m256 a0 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 a1 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+        const __m256 a2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+        const __m256 a3 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
+        _mm256_storeu_ps(out, _mm256_add_ps(_mm256_add_ps(a0, a2), _mm256_add_ps(a1, a3)));
+    }
     static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept {
         return {_mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1))};
     }
     static TARNWICK_INLINE void pairsAt(const float* base, const Idx& i, T& a, T& a1) noexcept {
         // Two adjacent floats per lane (gathers are slower on many
         // processors): lanes 0, 1, 4, 5 in x and 2, 3, 6, 7 in y.
-        const auto pair2 = [base](int p, int q) {
+        // The indices are never negative: unsigned, they need no sign
+        // extension on the way to an address.
+        const auto pair2 = [base](std::uint32_t p, std::uint32_t q) {
             const __m128 v = _mm_loadl_pi(_mm_setzero_ps(), reinterpret_cast<const __m64*>(base + p));
             return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(base + q));
         };
-        const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(pair2(i.j[0], i.j[1])), pair2(i.j[4], i.j[5]), 1);
-        const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(pair2(i.j[2], i.j[3])), pair2(i.j[6], i.j[7]), 1);
+        const auto* u = reinterpret_cast<const std::uint32_t*>(i.j);
+        const __m256 x = _mm256_insertf128_ps(_mm256_castps128_ps256(pair2(u[0], u[1])), pair2(u[4], u[5]), 1);
+        const __m256 y = _mm256_insertf128_ps(_mm256_castps128_ps256(pair2(u[2], u[3])), pair2(u[6], u[7]), 1);
         a = {_mm256_shuffle_ps(x, y, _MM_SHUFFLE(2, 0, 2, 0))};
         a1 = {_mm256_shuffle_ps(x, y, _MM_SHUFFLE(3, 1, 3, 1))};
     }
