@@ -233,6 +233,9 @@ bool Filter::beginChunk(float* L, float* R, int m, float* pbuf) noexcept {
     if (driveGain > 1.001f) {
         const float dg = driveGain, dc = driveComp;
         int i = 0;
+#if TARNWICK_AVX2
+        if (level == simd::Level::Avx2) i = lanes::avx2::drive(L, R, m, dg, dc);
+#endif
         for (; i + 4 <= m; i += 4) {
             for (float* ch : {L, R}) {
                 const F4 z = clamp4(splat(dg) * loadu4(ch + i), -4.97f, 4.97f);

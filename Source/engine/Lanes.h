@@ -96,6 +96,9 @@ void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) no
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
+// The voice filter's drive (Filter::driveShape, with the four-lane clamp) on
+// both channels, eight samples at a time; returns how many were done.
+int drive(float* left, float* right, int n, float gain, float comp) noexcept;
 // Both chunks (begun, of the same length and type) at once; false, with
 // nothing done, when they cannot pair.
 bool svfPair(Filter::SvfLanes& a, Filter::SvfLanes& b) noexcept;

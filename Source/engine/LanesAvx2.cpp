@@ -86,14 +86,14 @@ struct V8 {
     // (l1 + l5) + (l3 + l7). Samples s and s + 4 share a vector: one half
     // each.
     static TARNWICK_INLINE void foldSums8(const float (*y)[8], T g, float* out) noexcept {
-        __m256 f[4];
-        for (int s = 0; s < 4; ++s) {
+        const auto halves = [&](int s) {
             const __m256 p = _mm256_mul_ps(g.v, _mm256_load_ps(y[s]));
             const __m256 q = _mm256_mul_ps(g.v, _mm256_load_ps(y[s + 4]));
-            f[s] = _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
-        }
-        const __m256 t0 = _mm256_unpacklo_ps(f[0], f[1]), t1 = _mm256_unpacklo_ps(f[2], f[3]);
-        const __m256 t2 = _mm256_unpackhi_ps(f[0], f[1]), t3 = _mm256_unpackhi_ps(f[2], f[3]);
+            return _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
+        };
+        const __m256 f0 = halves(0), f1 = halves(1), f2 = halves(2), f3 = halves(3);
+        const __m256 t0 = _mm256_unpacklo_ps(f0, f1), t1 = _mm256_unpacklo_ps(f2, f3);
+        const __m256 t2 = _mm256_unpackhi_ps(f0, f1), t3 = _mm256_unpackhi_ps(f2, f3);
         const __m256 a0 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
         const __m256 a1 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
         const __m256 a2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
@@ -255,6 +255,24 @@ void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const*
 
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
     return svfCoefsKernel<V8>(pitches, n, damping, pitchScale, coefs);
+}
+
+int drive(float* left, float* right, int n, float gain, float comp) noexcept {
+    const __m256 g = _mm256_set1_ps(gain), c = _mm256_set1_ps(comp);
+    const __m256 lo = _mm256_set1_ps(-4.97f), hi = _mm256_set1_ps(4.97f);
+    const __m256 k27 = _mm256_set1_ps(27.0f), k9 = _mm256_set1_ps(9.0f);
+    const auto shape = [&](float* p) {
+        const __m256 z = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(g, _mm256_loadu_ps(p)), lo), hi);
+        const __m256 z2 = _mm256_mul_ps(z, z);
+        const __m256 y = _mm256_div_ps(_mm256_mul_ps(z, _mm256_add_ps(k27, z2)), _mm256_add_ps(k27, _mm256_mul_ps(k9, z2)));
+        _mm256_storeu_ps(p, _mm256_mul_ps(y, c));
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        shape(left + i);
+        shape(right + i);
+    }
+    return i;
 }
 
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {

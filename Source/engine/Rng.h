@@ -21,6 +21,16 @@ public:
         state = x;
         return x;
     }
+    // The next n values of next(), in order (the state kept in a register
+    // meanwhile, not re-read after every store).
+    void next(std::uint32_t* out, int n) noexcept {
+        std::uint32_t x = state;
+        for (int i = 0; i < n; ++i) {
+            x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+            out[i] = x;
+        }
+        state = x;
+    }
     float uniform() noexcept { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
     float bipolar() noexcept { return 2.0f * uniform() - 1.0f; }
 

@@ -345,6 +345,9 @@ void Voice::renderSources(int n) noexcept {
         const float* lo = wt::level(subTable, 0, f0, subMip);
         const float* hi = wt::level(subTable, 0, f1, subMip);
         alignas(16) float ph[kMaxBlock];
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
         for (int i = 0; i < n; ++i) {
             ph[i] = subPhase;
             subPhase += subIncrement;
@@ -374,18 +377,29 @@ void Voice::renderSources(int n) noexcept {
         subPhase -= std::floor(subPhase);
     }
 
-    // Noise: white samples one by one, the three pink poles as lanes of one
+    // Noise: the generator's values one by one, turned into white samples
+    // (Rng::bipolar) four at a time, the three pink poles as lanes of one
     // vector, then the colour mix four samples at a time.
     if (noiseLevel >= 0.00001f) {
+        alignas(16) std::uint32_t raw[kMaxBlock];
         alignas(16) float white[kMaxBlock];
         alignas(16) float poles[kMaxBlock][4];
+        noiseRng.next(raw, n);
+        int w4 = 0;
+#if TARNWICK_SSE2
+        for (; w4 < n4; w4 += 4) {
+            const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(raw + w4));
+            const __m128 u = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(x, 8)), _mm_set1_ps(1.0f / 16777216.0f));
+            _mm_store_ps(white + w4, _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), u), _mm_set1_ps(1.0f)));
+        }
+#endif
+        for (; w4 < n; ++w4)
+            white[w4] = 2.0f * (static_cast<float>(raw[w4] >> 8) * (1.0f / 16777216.0f)) - 1.0f;
         const F4 keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
         const F4 feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
         F4 pk = fastmath::make4(pink[0], pink[1], pink[2], 0.0f);
         for (int i = 0; i < n; ++i) {
-            const float w = noiseRng.bipolar();
-            white[i] = w;
-            pk = keep * pk + feed * splat(w);
+            pk = keep * pk + feed * splat(white[i]);
             store4(poles[i], pk);
         }
         pink[0] = fastmath::lane(pk, 0);

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -508,6 +509,40 @@ TEST(Filter, PairMatchesEachFilterAloneBitForBit) {
             EXPECT_EQ(a.svfState[k][1], refA.svfState[k][1]);
             EXPECT_EQ(b.svfState[k][0], refB.svfState[k][0]);
             EXPECT_EQ(b.svfState[k][1], refB.svfState[k][1]);
+        }
+    }
+}
+
+// The drive before the filter stage, run a chunk at a time, is the
+// per-sample shape bit for bit at every kernel width: chunk lengths around
+// the vector widths, input across the clip point and through zero.
+TEST(Filter, ChunkDriveIsThePerSampleShapeBitForBit) {
+    const int lengths[] = {1, 3, 4, 7, 8, 9, 15, 16, 17, 31, 32, 45, 64};
+    for (tarnwick::simd::Level level : sorvane::test::simdLevels())
+    for (float drive : {0.05f, 0.7f, 1.0f}) {
+        sorvane::test::SimdCap cap(level);
+        Filter f;
+        f.prepare(kRate);
+        f.set(Filter::kLp24, 1200.0f, 0.4f, drive);
+        tarnwick::Rng rng;
+        rng.seed(91);
+        for (int n : lengths) {
+            float L[Filter::kChunk], R[Filter::kChunk], pitches[Filter::kChunk];
+            float inL[Filter::kChunk], inR[Filter::kChunk];
+            for (int i = 0; i < n; ++i) {
+                inL[i] = L[i] = 0.6f * rng.bipolar() * static_cast<float>(1 + i % 4);
+                inR[i] = R[i] = i == 2 ? -0.0f : 0.05f * rng.bipolar();
+            }
+            ASSERT_TRUE(f.beginChunk(L, R, n, pitches));
+            for (int i = 0; i < n; ++i) {
+                const float wantL = Filter::driveShape(inL[i], f.driveGain, f.driveComp);
+                const float wantR = Filter::driveShape(inR[i], f.driveGain, f.driveComp);
+                ASSERT_EQ(std::memcmp(&L[i], &wantL, sizeof(float)), 0)
+                    << L[i] << " vs " << wantL << " n " << n << " i " << i << " drive " << drive << " at "
+                    << tarnwick::simd::name(level);
+                ASSERT_EQ(std::memcmp(&R[i], &wantR, sizeof(float)), 0)
+                    << R[i] << " vs " << wantR << " n " << n << " i " << i << " drive " << drive;
+            }
         }
     }
 }
