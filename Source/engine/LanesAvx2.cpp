@@ -195,39 +195,51 @@ void pairLp24(Svf& a, Svf& b) noexcept {
     Carry8 c = {join(ca0.s1, cb0.s1), join(ca0.s2, cb0.s2), join(ca0.lp0, cb0.lp0), join(ca0.lp1, cb0.lp1)};
     int j = 0;
     for (; j < 2 && j < m; ++j) edge8(a, b, c, j);
-    for (; j < m; ++j) {
-        // (left, right, stage-1 output of step j - 2) per filter
-        const __m256 x = _mm256_shuffle_ps(inputs(a, b, j), c.lp0, _MM_SHUFFLE(1, 0, 1, 0));
-        __m256 bp, lp;
-        step8(a, b, c, x, j, j - 2, bp, lp);
-        fastmath::store4(a.yout[j - 2], lowHalf(lp));
-        fastmath::store4(b.yout[j - 2], highHalf(lp));
-        c.lp0 = c.lp1;
-        c.lp1 = lp;
+    {
+        Carry8 r = c;  // a local whose address never leaves: registers
+        for (; j < m; ++j) {
+            // (left, right, stage-1 output of step j - 2) per filter
+            const __m256 x = _mm256_shuffle_ps(inputs(a, b, j), r.lp0, _MM_SHUFFLE(1, 0, 1, 0));
+            __m256 bp, lp;
+            step8(a, b, r, x, j, j - 2, bp, lp);
+            fastmath::store4(a.yout[j - 2], lowHalf(lp));
+            fastmath::store4(b.yout[j - 2], highHalf(lp));
+            r.lp0 = r.lp1;
+            r.lp1 = lp;
+        }
+        c = r;
     }
     for (; j < m + 2; ++j) edge8(a, b, c, j);
     a.finish({lowHalf(c.s1), lowHalf(c.s2), lowHalf(c.lp0), lowHalf(c.lp1)});
     b.finish({highHalf(c.s1), highHalf(c.s2), highHalf(c.lp0), highHalf(c.lp1)});
 }
 
+// The one-stage types leave the stage-2 lanes idle: both filters' stage 1
+// fits four lanes, (a left, a right, b left, b right), each lane with the
+// operations of SvfLanes::step.
 template <int Type>
 void pairSingle(Svf& a, Svf& b) noexcept {
+    using namespace fastmath;
     const Svf::Carry ca = a.carry(), cb = b.carry();
-    Carry8 c = {join(ca.s1, cb.s1), join(ca.s2, cb.s2), _mm256_setzero_ps(), _mm256_setzero_ps()};
-    const __m256 kv = join(a.kv, b.kv);
+    F4 s1 = lowHalves(ca.s1, cb.s1), s2 = lowHalves(ca.s2, cb.s2);
+    const F4 kv = lowHalves(a.kv, b.kv);
     for (int j = 0; j < a.m; ++j) {
-        const __m256 x = inputs(a, b, j);
-        __m256 bp, lp, y;
-        step8(a, b, c, x, j, j, bp, lp);
+        const int o = 2 * j;
+        const F4 x = pairs(a.xin + o, b.xin + o);
+        const F4 q = pairs(a.cp[0] + o, b.cp[0] + o), r = pairs(a.cp[1] + o, b.cp[1] + o);
+        const F4 a1 = pairs(a.cp[2] + o, b.cp[2] + o), a2 = pairs(a.cp[3] + o, b.cp[3] + o);
+        F4 bp, lp, y;
+        Filter::stage4(x, q, r, a1, a2, s1, s2, bp, lp);
         if constexpr (Type == Filter::kLp12) y = lp;
-        else if constexpr (Type == Filter::kBp) y = _mm256_mul_ps(kv, bp);
-        else if constexpr (Type == Filter::kHp) y = _mm256_sub_ps(_mm256_sub_ps(x, _mm256_mul_ps(kv, bp)), lp);
-        else y = _mm256_add_ps(lp, _mm256_sub_ps(_mm256_sub_ps(x, _mm256_mul_ps(kv, bp)), lp));  // kNotch
-        fastmath::store4(a.yout[j], lowHalf(y));
-        fastmath::store4(b.yout[j], highHalf(y));
+        else if constexpr (Type == Filter::kBp) y = kv * bp;
+        else if constexpr (Type == Filter::kHp) y = x - kv * bp - lp;
+        else y = lp + (x - kv * bp - lp);  // kNotch
+        store4(a.yout[j], y);
+        store4(b.yout[j], F4{_mm_movehl_ps(y.v, y.v)});
     }
-    a.finish({lowHalf(c.s1), lowHalf(c.s2), ca.lp0, ca.lp1});
-    b.finish({highHalf(c.s1), highHalf(c.s2), cb.lp0, cb.lp1});
+    // finish() keeps the stage-2 lanes of the one-stage types as they were.
+    a.finish({s1, s2, ca.lp0, ca.lp1});
+    b.finish({F4{_mm_movehl_ps(s1.v, s1.v)}, F4{_mm_movehl_ps(s2.v, s2.v)}, cb.lp0, cb.lp1});
 }
 
 } // namespace
