@@ -25,7 +25,7 @@ constexpr int kFirstNumber = 415;
 // A value is written as the text that stands for it: a number, a choice label
 // ("HALL", "1/8D", "+12"), or "default" for a key that the recipe leaves alone.
 struct PrintedSetting {
-    std::vector<int> numbers;
+    std::initializer_list<int> numbers;
     const char* key;
     const char* value;
 };
@@ -34,14 +34,14 @@ struct PrintedSetting {
 // "none" for no such route at all). "*" stands for any source or destination.
 // `curve` ("" for unchecked) is the curve of the slot that matches.
 struct PrintedRoute {
-    std::vector<int> numbers;
+    std::initializer_list<int> numbers;
     const char* source;
     const char* destination;
     const char* amount;
     const char* curve = "";
 };
 
-const std::vector<int> kOrgans = {509, 510, 511, 512, 513, 514};
+constexpr std::initializer_list<int> kOrgans = {509, 510, 511, 512, 513, 514};
 
 const PrintedSetting kPrintedSettings[] = {
     // Pads.
