@@ -7,6 +7,7 @@
 // be re-voiced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -123,6 +124,27 @@ TEST_P(EverySound, NotesStartWithoutDcAndTheChordStaysUnderFullScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, EverySound, ::testing::Range(0, halvorin::kBankSize));
+
+// The second set of start phases is only worth measuring if it is another
+// set: each draw must repeat exactly (or the bounds above would flicker), and
+// two draws of a sound whose offset follows its free-running phases
+// ("Mahogany Dial", entry 307: oscillator B in FM at ratio 1) must read
+// differently.
+TEST(NoteDc, EachDrawRepeatsAndAnotherDrawPlaysOtherPhases) {
+    tarnwick::headless::DenormalGuard noDenormals;
+    auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
+    std::vector<float> scratch;
+    const int program = 307;
+    const Measurement first = sorvane::quality::measure(*inst, program, {false, false, true, 0}, scratch);
+    const Measurement again = sorvane::quality::measure(*inst, program, {false, false, true, 0}, scratch);
+    const Measurement other = sorvane::quality::measure(*inst, program, {false, false, true, 1}, scratch);
+    double largestChange = 0.0;
+    for (int k = 0; k < sorvane::quality::kDcNoteCount; ++k) {
+        EXPECT_EQ(first.dc[k], again.dc[k]) << "note " << sorvane::quality::kDcNotes[k];
+        largestChange = std::max(largestChange, std::fabs(first.dc[k] - other.dc[k]));
+    }
+    EXPECT_GT(largestChange, 3.0);
+}
 
 TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
     tarnwick::headless::DenormalGuard noDenormals;
