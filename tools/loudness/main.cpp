@@ -5,14 +5,17 @@
 //       its output gain before correction: a held chord with all four macros
 //       at 50, the category's phrase and an 8-note chord at its home macros.
 //       Rows go to every offered sound, to the five reference rows (kept as
-//       they stand), to every sound whose peak passes the limiter's ceiling,
+//       they stand), to every sound whose peak comes within 0.1 dB of full scale,
 //       then to the sounds outside their loudness window and the sounds
 //       farthest from the target level: 48 older and 217 recipe rows, from
 //       entry 5 on. A row's trim brings the level at 50 to -18.42 dB unless
 //       the trim range (-10.42 to +9.44 dB), the chord's headroom or the
 //       window of phrase loudness at the home macros (offered sounds around
 //       the offered median, the others around the bank's) holds it off; the
-//       windows narrow until exactly 111 rows land on the target. Each row
+//       windows narrow step by step, and of the widths at which exactly 111
+//       rows land on the target the one is kept that leaves the fewest
+//       sounds outside the quality tests' bounds (less a margin), counted on
+//       the loudness of the trimmed sounds as those tests measure it. Each row
 //       holds the level with one macro at a time set to 0, 25, 50, 75 and 100
 //       (the others at 50), within -31.50 to -6.66 dB. The table is checked
 //       against these figures and written (default Source/LoudnessTable.cpp)
@@ -60,6 +63,10 @@ constexpr int kOlderRows = 48;
 constexpr int kRecipeRows = 217;
 constexpr int kRowsOnTarget = 111;
 constexpr float kCeiling = 0.95f;      // the output limiter's ceiling
+// A sound needs a row to lower it when its peak at its own gain comes
+// within this many dB of full scale (a row's trim itself keeps the peak
+// under the ceiling).
+constexpr double kFullScaleMargin = 0.1;
 constexpr double kSeconds = 1.5;
 constexpr float kBreakpoints[5] = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
 // Phrase loudness at the home macros: an offered sound stays within this
@@ -68,6 +75,13 @@ constexpr float kBreakpoints[5] = {0.0f, 25.0f, 50.0f, 75.0f, 100.0f};
 // a new measurement).
 constexpr double kOfferedWindow = 2.5;
 constexpr double kBankWindow = 5.0;
+// The bounds the quality tests hold the phrase loudness to (offered sounds
+// around the offered median, every sound around the bank's), and the margin
+// inside them that the table's choice keeps, so that rounding and the shift
+// of a median cannot push a sound out.
+constexpr double kOfferedBound = 3.0;
+constexpr double kBankBound = 6.0;
+constexpr double kBoundMargin = 0.15;
 // Rows of the table that are reference values rather than measurements of
 // ours; they are carried over unchanged.
 constexpr int kReferenceRows[] = {5, 36, 763, 942, 972};
@@ -96,11 +110,18 @@ struct Sound {
     double rawLevel50 = -200.0;  // the same, unclamped, in dB
     double headroom = 0.0;       // dB the sound may rise before its peak passes the ceiling
     double loudness = -200.0;    // phrase loudness at the home macros, LUFS
+    std::vector<double> blocks;  // the phrase's gating blocks, for its loudness at other gains
     bool offered = false;
+
+    // The phrase loudness once a trim of `trim` hundredths of a dB applies,
+    // as a measurement of the trimmed sound finds it.
+    double loudnessAt(int trim) const {
+        return trim == 0 ? loudness : sorvane::quality::loudnessAt(blocks, trim / 100.0);
+    }
 };
 
 // Why a row's trim is what it is.
-enum class Reason { OnTarget, Range, Headroom, Quiet, Loud, Reference };
+enum class Reason { OnTarget, Range, Headroom, Quiet, Loud, Edge, Reference };
 
 const char* reasonName(Reason r) {
     switch (r) {
@@ -109,6 +130,7 @@ const char* reasonName(Reason r) {
         case Reason::Headroom: return "chord headroom";
         case Reason::Quiet: return "raised for its phrase loudness";
         case Reason::Loud: return "lowered for its phrase loudness";
+        case Reason::Edge: return "held at the edge of its loudness window";
         case Reason::Reference: return "reference";
     }
     return "";
@@ -120,6 +142,20 @@ struct Trim {
     bool conflict;  // the phrase loudness could not be brought into its window
 };
 
+// The trims (hundredths of a dB) that bring sound s's phrase loudness to
+// `low` and to `high` (LUFS). The gates keep the loudness from following a
+// trim exactly: start from the plain shift and step to the trims whose
+// loudness is in the window.
+std::pair<int, int> windowTrims(const Sound& s, double low, double high) {
+    int windowLow = static_cast<int>(std::ceil((low - s.loudness) * 100.0));
+    int windowHigh = static_cast<int>(std::floor((high - s.loudness) * 100.0));
+    for (int k = 0; k < 2000 && s.loudnessAt(windowLow) < low; ++k) ++windowLow;
+    for (int k = 0; k < 2000 && s.loudnessAt(windowLow - 1) >= low; ++k) --windowLow;
+    for (int k = 0; k < 2000 && s.loudnessAt(windowHigh) > high; ++k) --windowHigh;
+    for (int k = 0; k < 2000 && s.loudnessAt(windowHigh + 1) <= high; ++k) ++windowHigh;
+    return {windowLow, windowHigh};
+}
+
 // The trim of a row for sound s: the one that brings the level at 50 to
 // the target, held inside the trim range, under the chord's headroom, and
 // inside the phrase loudness window [low, high] (LUFS) where the target
@@ -127,8 +163,7 @@ struct Trim {
 Trim trimFor(const Sound& s, double low, double high) {
     const int want = kTarget - s.level50;
     const int headroom = static_cast<int>(std::floor(s.headroom * 100.0));
-    const int windowLow = static_cast<int>(std::ceil((low - s.loudness) * 100.0));
-    const int windowHigh = static_cast<int>(std::floor((high - s.loudness) * 100.0));
+    const auto [windowLow, windowHigh] = windowTrims(s, low, high);
     Trim t{std::clamp(want, windowLow, std::max(windowLow, windowHigh)), Reason::OnTarget, false};
     t.reason = t.value > want ? Reason::Quiet : (t.value < want ? Reason::Loud : Reason::OnTarget);
     if (t.value > headroom && headroom < kTrimHigh) t = {headroom, Reason::Headroom, false};
@@ -137,6 +172,17 @@ Trim trimFor(const Sound& s, double low, double high) {
     if (t.value == want) t.reason = Reason::OnTarget;
     t.conflict = t.value < windowLow || t.value > windowHigh;
     return t;
+}
+
+// The trim of a row that would land on the target but is held off it
+// (the table holds only so many rows on the target): the sound goes only
+// as far as the edge of its loudness window on the side it comes from.
+Trim edgeTrimFor(const Sound& s, double low, double high, int onTarget) {
+    const auto [windowLow, windowHigh] = windowTrims(s, low, high);
+    const bool quiet = s.loudness < 0.5 * (low + high);
+    int value = quiet ? windowLow : windowHigh;
+    if (value == onTarget) value += quiet ? 1 : -1;
+    return {value, Reason::Edge, false};
 }
 
 struct Row {
@@ -151,8 +197,20 @@ bool isReference(int index) {
     return std::find(std::begin(kReferenceRows), std::end(kReferenceRows), index) != std::end(kReferenceRows);
 }
 
+// The shipped row of a reference sound.
+const halvorin::loudness::LoudnessEntry* referenceEntry(int index) {
+    for (std::size_t k = 0; k < halvorin::loudness::entryCount; ++k)
+        if (halvorin::loudness::entries[k].bankIndex == index) return &halvorin::loudness::entries[k];
+    return nullptr;
+}
+
+// Whether the sound's peak at its own gain comes too near full scale.
+bool tooLoud(const Sound& s) {
+    return s.headroom < 20.0 * std::log10(static_cast<double>(kCeiling)) + kFullScaleMargin;
+}
+
 // Row choice for the given loudness windows: every offered sound, the
-// reference rows, every sound whose peak passes the ceiling at its own gain
+// reference rows, every sound whose peak comes near full scale at its own gain
 // and every sound outside its loudness window; then, up to the table's
 // sizes, the sounds farthest from the target level, taking exactly as many
 // that land on the target as the table holds and otherwise ones a bound
@@ -170,21 +228,29 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
         const double m = sounds[static_cast<std::size_t>(i)].offered ? offeredMedian : bankMedian;
         return std::pair<double, double>{m - w, m + w};
     };
+    // Sounds whose row stops at the edge of their window instead of the
+    // target.
+    std::set<int> edge;
     const auto trimOf = [&](int i) {
+        // A reference row keeps its trim, whatever the window asks.
+        if (isReference(i)) {
+            const auto* e = referenceEntry(i);
+            if (e != nullptr) return Trim{hundredths(e->trimDb), Reason::Reference, false};
+        }
         const auto [lo, hi] = window(i);
-        return trimFor(sounds[static_cast<std::size_t>(i)], lo, hi);
+        const Sound& s = sounds[static_cast<std::size_t>(i)];
+        const Trim t = trimFor(s, lo, hi);
+        return edge.count(i) && t.reason == Reason::OnTarget ? edgeTrimFor(s, lo, hi, t.value) : t;
     };
     std::set<int> must;
     for (int i = kFirstRow; i < size; ++i) {
         const Sound& s = sounds[static_cast<std::size_t>(i)];
-        if (s.offered || isReference(i) || s.headroom < 0.0) must.insert(i);
+        if (s.offered || isReference(i) || tooLoud(s)) must.insert(i);
     }
     const auto onTarget = [&](int i) {
         if (isReference(i)) {
-            for (std::size_t k = 0; k < halvorin::loudness::entryCount; ++k) {
-                const auto& e = halvorin::loudness::entries[k];
-                if (e.bankIndex == i) return hundredths(e.trimDb) + hundredths(e.profile[2]) == kTarget;
-            }
+            const auto* e = referenceEntry(i);
+            if (e != nullptr) return hundredths(e->trimDb) + hundredths(e->profile[2]) == kTarget;
         }
         return trimOf(i).reason == Reason::OnTarget;
     };
@@ -197,28 +263,45 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
         out.error = "needed rows: " + std::to_string(older) + " older, " + std::to_string(recipes) + " recipe";
         return out;
     }
-    // The other sounds in order of need: those outside their loudness
-    // window, farthest first, then those farthest from the target level.
+    // The other sounds in order of need: first those outside the quality
+    // tests' bound (less the margin) that a row brings inside it, then those
+    // outside their loudness window, farthest first, then those farthest
+    // from the target level.
+    std::vector<bool> needed(static_cast<std::size_t>(size), false);
     const auto farthest = [&](int from, int to) {
         std::vector<int> rest;
+        std::vector<int> rank(static_cast<std::size_t>(to), 2);
         std::vector<double> outside(static_cast<std::size_t>(to)), away(static_cast<std::size_t>(to));
         for (int i = std::max(from, kFirstRow); i < to; ++i) {
             if (must.count(i)) continue;
             rest.push_back(i);
-            const Sound& s = sounds[static_cast<std::size_t>(i)];
+            const std::size_t k = static_cast<std::size_t>(i);
+            const Sound& s = sounds[k];
             const auto [lo, hi] = window(i);
-            outside[static_cast<std::size_t>(i)] = std::max({0.0, lo - s.loudness, s.loudness - hi});
-            away[static_cast<std::size_t>(i)] = std::abs(s.level50 - kTarget);
+            const double m = s.offered ? offeredMedian : bankMedian;
+            const double bound = (s.offered ? kOfferedBound : kBankBound) - kBoundMargin;
+            const double beyond = std::fabs(s.loudness - m) - bound;
+            outside[k] = std::max({0.0, lo - s.loudness, s.loudness - hi});
+            away[k] = std::abs(s.level50 - kTarget);
+            if (beyond > 0.0 && std::fabs(s.loudnessAt(trimOf(i).value) - m) <= bound) {
+                rank[k] = 0;
+                outside[k] = beyond;
+            } else if (outside[k] > 0.0) {
+                rank[k] = 1;
+            }
+            needed[k] = rank[k] < 2;
         }
         std::stable_sort(rest.begin(), rest.end(), [&](int a, int b) {
             const std::size_t x = static_cast<std::size_t>(a), y = static_cast<std::size_t>(b);
+            if (rank[x] != rank[y]) return rank[x] < rank[y];
             return outside[x] != outside[y] ? outside[x] > outside[y] : away[x] > away[y];
         });
         return rest;
     };
     // Then, in that order, rows that land on the target and rows that a
     // bound keeps off it, in the numbers the table holds: the older sounds
-    // first, then the recipes.
+    // first, then the recipes. Once the rows on the target are all given, a
+    // sound in need whose row would land there stops at its window's edge.
     int wantHits = kRowsOnTarget - hits;
     int wantOff = (kOlderRows + kRecipeRows - older - recipes) - wantHits;
     const auto fill = [&](const std::vector<int>& order, int& have, int quota, bool strict) {
@@ -226,6 +309,13 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
             if (have == quota) break;
             if (must.count(i)) continue;
             const bool hit = onTarget(i);
+            if (hit && wantHits <= 0 && wantOff > 0 && needed[static_cast<std::size_t>(i)]) {
+                edge.insert(i);
+                must.insert(i);
+                --wantOff;
+                ++have;
+                continue;
+            }
             int& want = hit ? wantHits : wantOff;
             if (strict && want <= 0) continue;
             must.insert(i);
@@ -252,7 +342,7 @@ std::pair<double, double> medians(const std::vector<Sound>& sounds, const std::m
     std::vector<double> offered, all;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         const auto r = rows.find(static_cast<int>(i));
-        const double l = sounds[i].loudness + (r == rows.end() ? 0.0 : r->second.value / 100.0);
+        const double l = sounds[i].loudnessAt(r == rows.end() ? 0 : r->second.value);
         all.push_back(l);
         if (sounds[i].offered) offered.push_back(l);
     }
@@ -320,7 +410,10 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
         for (Sound& s : sounds) {
             int index = 0, offered = 0;
             std::string name;
-            in >> index >> s.rawLevel50 >> s.headroom >> s.loudness >> offered;
+            std::size_t blocks = 0;
+            in >> index >> s.rawLevel50 >> s.headroom >> s.loudness >> offered >> blocks;
+            s.blocks.resize(std::min<std::size_t>(blocks, 1000));
+            for (double& z : s.blocks) in >> z;
             std::getline(in, name);
             s.level50 = std::clamp(hundredths(s.rawLevel50), kProfileLow, kProfileHigh);
         }
@@ -338,6 +431,7 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
             // macros, the widest chord the sounds are held to.
             const auto home = sorvane::quality::measure(inst, i, {true, true, false}, scratch);
             s.loudness = home.loudness;
+            s.blocks = home.blocks;
             const double peak = std::max(20.0 * std::log10(std::max(level.peak, 1e-6f)), home.chordPeak);
             s.headroom = 20.0 * std::log10(kCeiling) - peak;
         });
@@ -345,11 +439,25 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     }
     if (!dumpPath.empty()) {
         std::ofstream dump(dumpPath);
-        dump << "index\tlevel50\theadroom\tloudness\toffered\tname\n";
+        dump.precision(17);
+        dump << "index\tlevel50\theadroom\tloudness\toffered\tblocks\tname\n";
         for (int i = 0; i < size; ++i) {
             const Sound& s = sounds[static_cast<std::size_t>(i)];
             dump << i << '\t' << s.rawLevel50 << '\t' << s.headroom << '\t' << s.loudness << '\t' << s.offered << '\t'
-                 << raw[static_cast<std::size_t>(i)].name << '\n';
+                 << s.blocks.size();
+            for (double z : s.blocks) dump << '\t' << z;
+            dump << '\t' << raw[static_cast<std::size_t>(i)].name << '\n';
+        }
+    }
+
+    // A trimmed sound's loudness comes from the phrase's gating blocks; at
+    // no trim they must give exactly what the measurement gave.
+    for (int i = 0; i < size; ++i) {
+        const Sound& s = sounds[static_cast<std::size_t>(i)];
+        if (std::fabs(sorvane::quality::loudnessAt(s.blocks, 0.0) - s.loudness) > 1e-6) {
+            std::fprintf(stderr, "sorvane_loudness: the gating blocks of sound %d give %.6f LUFS, its phrase %.6f LUFS\n", i,
+                         sorvane::quality::loudnessAt(s.blocks, 0.0), s.loudness);
+            return 1;
         }
     }
 
@@ -359,14 +467,17 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     // holds more rows off the target level and so frees rows on the target
     // for other sounds. Of the widths at which the table's counts can be
     // met, the one that leaves the fewest sounds outside their bounds (3 dB
-    // from the offered median, 6 dB from the bank's) is kept, the widest of
-    // equals.
+    // from the offered median, 6 dB from the bank's, each less a margin) is
+    // kept, the widest of equals. Sounds are counted as the quality tests
+    // measure them: the loudness of the trimmed sound, the medians over the
+    // trimmed sounds.
     const auto outsideCount = [&sounds](const std::map<int, Trim>& rows, double offered, double bank) {
         int n = 0;
         for (std::size_t i = 0; i < sounds.size(); ++i) {
             const auto r = rows.find(static_cast<int>(i));
-            const double l = sounds[i].loudness + (r == rows.end() ? 0.0 : r->second.value / 100.0);
-            n += std::fabs(l - (sounds[i].offered ? offered : bank)) > (sounds[i].offered ? 3.0 : 6.0) ? 1 : 0;
+            const double l = sounds[i].loudnessAt(r == rows.end() ? 0 : r->second.value);
+            const double bound = (sounds[i].offered ? kOfferedBound : kBankBound) - kBoundMargin;
+            n += std::fabs(l - (sounds[i].offered ? offered : bank)) > bound ? 1 : 0;
         }
         return n;
     };
@@ -450,9 +561,9 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     for (int i = 0; i < size; ++i) {
         const Sound& s = sounds[static_cast<std::size_t>(i)];
         const auto a = applied.find(i);
-        const double l = s.loudness + (a == applied.end() ? 0.0 : a->second.value / 100.0);
+        const double l = s.loudnessAt(a == applied.end() ? 0 : a->second.value);
         const double off = l - (s.offered ? offeredMedian : bankMedian);
-        if (std::fabs(off) > (s.offered ? 3.0 : 6.0))
+        if (std::fabs(off) > (s.offered ? kOfferedBound : kBankBound) - kBoundMargin)
             std::printf("outside: %4d %-26s %+.2f dB from the %s median%s\n", i, raw[static_cast<std::size_t>(i)].name.c_str(), off,
                         s.offered ? "offered" : "bank", a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
     }

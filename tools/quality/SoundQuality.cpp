@@ -31,6 +31,11 @@ std::vector<Event> phraseFor(const std::string& sound) {
 }
 
 constexpr double kPhraseSeconds = 2.4;
+// Loudness gating: the weighting's offset (dB), the absolute gate (LUFS) and
+// the relative gate (dB under the mean of the blocks that pass the first).
+constexpr double kWeightingOffset = 0.691;
+constexpr double kAbsoluteGate = -70.0;
+constexpr double kRelativeGate = -10.0;
 constexpr double kChordSeconds = 0.8;
 constexpr double kNoteSeconds = 0.35;
 constexpr double kNoteSkip = 0.05;  // the attack's first moments are left out of the DC reading
@@ -78,6 +83,53 @@ struct Ebur128Deleter {
 
 } // namespace
 
+void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out) {
+    out.blocks.clear();
+    std::unique_ptr<ebur128_state, Ebur128Deleter> state(
+        ebur128_init(2, static_cast<unsigned long>(kRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+    if (!state) return;
+    // Fed 100 ms at a time: from the fourth step on each step closes a
+    // gating block, whose energy is the momentary loudness there.
+    const std::size_t step = static_cast<std::size_t>(kRate / 10.0);
+    std::size_t fed = 0;
+    for (; fed + step <= frames; fed += step) {
+        ebur128_add_frames_float(state.get(), interleaved + 2 * fed, step);
+        double momentary = 0.0;
+        if (fed >= 3 * step && ebur128_loudness_momentary(state.get(), &momentary) == EBUR128_SUCCESS)
+            out.blocks.push_back(std::isfinite(momentary) ? std::pow(10.0, (momentary + kWeightingOffset) / 10.0) : 0.0);
+    }
+    ebur128_add_frames_float(state.get(), interleaved + 2 * fed, frames - fed);
+    double lufs = 0.0, peakL = 0.0, peakR = 0.0;
+    if (ebur128_loudness_global(state.get(), &lufs) == EBUR128_SUCCESS && std::isfinite(lufs)) out.loudness = lufs;
+    if (ebur128_true_peak(state.get(), 0, &peakL) == EBUR128_SUCCESS &&
+        ebur128_true_peak(state.get(), 1, &peakR) == EBUR128_SUCCESS)
+        out.truePeak = 20.0 * std::log10(std::max({peakL, peakR, 1e-10}));
+}
+
+double loudnessAt(const std::vector<double>& blocks, double gainDb) {
+    const double gain = std::pow(10.0, gainDb / 10.0);
+    const double absolute = std::pow(10.0, (kAbsoluteGate + kWeightingOffset) / 10.0);
+    double sum = 0.0;
+    std::size_t n = 0;
+    for (double z : blocks) {
+        if (z * gain >= absolute) {
+            sum += z * gain;
+            ++n;
+        }
+    }
+    if (n == 0) return -200.0;
+    const double relative = sum / static_cast<double>(n) * std::pow(10.0, kRelativeGate / 10.0);
+    sum = 0.0;
+    n = 0;
+    for (double z : blocks) {
+        if (z * gain >= relative && z * gain >= absolute) {
+            sum += z * gain;
+            ++n;
+        }
+    }
+    return n == 0 ? -200.0 : 10.0 * std::log10(sum / static_cast<double>(n)) - kWeightingOffset;
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -117,17 +169,7 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
             interleaved[2 * i] = left[i];
             interleaved[2 * i + 1] = right[i];
         }
-        std::unique_ptr<ebur128_state, Ebur128Deleter> state(
-            ebur128_init(2, static_cast<unsigned long>(kRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
-        if (state && out.finite) {
-            ebur128_add_frames_float(state.get(), interleaved, static_cast<std::size_t>(frames));
-            double lufs = 0.0, peakL = 0.0, peakR = 0.0;
-            if (ebur128_loudness_global(state.get(), &lufs) == EBUR128_SUCCESS && std::isfinite(lufs))
-                out.loudness = lufs;
-            if (ebur128_true_peak(state.get(), 0, &peakL) == EBUR128_SUCCESS &&
-                ebur128_true_peak(state.get(), 1, &peakR) == EBUR128_SUCCESS)
-                out.truePeak = 20.0 * std::log10(std::max({peakL, peakR, 1e-10}));
-        }
+        if (out.finite) measureLoudness(interleaved, static_cast<std::size_t>(frames), out);
     }
 
     if (parts.chord) {

@@ -23,6 +23,12 @@ constexpr int kDcNoteCount = static_cast<int>(sizeof(kDcNotes) / sizeof(kDcNotes
 
 struct Measurement {
     double loudness = -200.0;    // LUFS of the phrase
+    // The phrase's gating blocks (400 ms every 100 ms): the mean square of
+    // the weighted signal summed over both channels, before any gate. The
+    // loudness of the same phrase at another gain follows from them
+    // (loudnessAt); the gates make it differ from a plain shift by the gain
+    // wherever blocks sit near the absolute gate.
+    std::vector<double> blocks;
     double truePeak = -200.0;    // dBTP of the phrase
     double chordPeak = -200.0;   // dBFS, sample peak of the 8-note chord
     double dc[kDcNoteCount] = {};  // dB of |mean| relative to RMS per note
@@ -46,6 +52,16 @@ struct Parts {
 // Renders and measures program `program` of inst's sounds. `inst` is
 // prepared anew for each part. `scratch` holds the audio.
 Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts, std::vector<float>& scratch);
+
+// Loudness (into out.loudness, out.blocks) and true peak (out.truePeak) of
+// `frames` frames of interleaved stereo at kRate.
+void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out);
+
+// Integrated loudness (LUFS) of a phrase whose gating blocks are `blocks`,
+// played `gainDb` louder: the blocks at or above the absolute gate (-70
+// LUFS), then those at or above 10 dB under their mean. -200 when no block
+// passes.
+double loudnessAt(const std::vector<double>& blocks, double gainDb);
 
 // Median of the values (copies them).
 double median(std::vector<double> values);
