@@ -55,6 +55,17 @@ TEST(PhraseLoudness, GatingBlocksGiveTheMeasuredLoudnessAtNoGain) {
     EXPECT_EQ(loudnessAt(quiet.blocks, 9.0), -200.0);
 }
 
+TEST(PhraseLoudness, LeavingOutTheTruePeakLeavesTheLoudness) {
+    const std::vector<float> tone = fallingTone(-12.0, 20.0, 0.0);
+    Measurement with, without;
+    measureLoudness(tone.data(), tone.size() / 2, with, true);
+    measureLoudness(tone.data(), tone.size() / 2, without, false);
+    EXPECT_EQ(without.loudness, with.loudness);
+    EXPECT_EQ(without.blocks, with.blocks);
+    EXPECT_NEAR(with.truePeak, -12.0, 0.1);
+    EXPECT_EQ(without.truePeak, -200.0);
+}
+
 TEST(PhraseLoudness, AtAnotherGainMatchesThePhrasePlayedAtThatGain) {
     // Falling from -50 dBFS at 30 dB a second, the tail's blocks cross the
     // absolute gate as the gain moves, and with them the relative gate.
@@ -88,13 +99,13 @@ TEST(PhraseLoudness, ASoundTrimmedThroughItsOutputGainMeasuresAsWorkedOut) {
     std::vector<float> scratch;
     auto plain = std::make_unique<halvorin::Instrument>(sounds);
     for (int p : programs) {
-        const Measurement base = sorvane::quality::measure(*plain, p, {true, false, false}, scratch);
+        const Measurement base = sorvane::quality::measure(*plain, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch);
         ASSERT_GT(base.loudness, -60.0) << p;
         for (double trim : trims) {
             std::vector<halvorin::Patch> trimmed = sounds;
             trimmed[static_cast<std::size_t>(p)].outputGain *= std::pow(10.0f, static_cast<float>(trim) / 20.0f);
             auto inst = std::make_unique<halvorin::Instrument>(trimmed);
-            const Measurement m = sorvane::quality::measure(*inst, p, {true, false, false}, scratch);
+            const Measurement m = sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch);
             EXPECT_NEAR(loudnessAt(base.blocks, trim), m.loudness, 0.005) << p << " trimmed by " << trim;
         }
     }

@@ -80,19 +80,16 @@ const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
 const std::set<int> kLoudnessStillToVoice = {837};
 
 // Sounds whose phrase loudness is more than 6 dB from the bank's median and
-// whose every value is written down: rows of round five and rows of round
-// six given in full.
-const std::set<int> kBankLoudnessHeldByFixedValue = {
-    758, 761, 768, 771, 775, 798, 800, 803, 825, 843, 919};
-// Sounds more than 6 dB from the bank's median still to be re-voiced: most
-// of them struck sounds whose chord reaches the ceiling first, or sounds of
-// rounds whose trims are written down and that no loudness row reaches. The
-// list may only shrink. "Alto After Hours" (543) and "Glass Pluck Festival"
-// (873) sit 6.04 dB below the median since round four's sounds took back the
-// filter, saturation and route settings their families print.
-const std::set<int> kBankLoudnessStillToVoice = {
-    328, 437, 446, 450, 519, 532, 534, 543, 550, 555, 557, 561, 562, 569, 572, 575, 597, 604, 615, 618, 621, 623,
-    624, 639, 643, 651, 679, 683, 689, 702, 714, 717, 726, 728, 837, 873, 916, 944};
+// whose every value is written down: "Weather Balloon" (825), a row of round
+// five given in full, whose loudness row stops where its chord reaches the
+// ceiling.
+const std::set<int> kBankLoudnessHeldByFixedValue = {825};
+// Sounds more than 6 dB from the bank's median still to be re-voiced: struck
+// and plucked sounds whose chord reaches the ceiling long before their
+// phrase is loud enough (a held chord of a pizzicato falls 20 to 30 dB within
+// half a second), and "Zennaway Engine" (726), whose row stops at the top of
+// the trim range. The list may only shrink.
+const std::set<int> kBankLoudnessStillToVoice = {328, 437, 446, 450, 575, 604, 621, 639, 726, 728, 837, 916, 944};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
@@ -152,7 +149,7 @@ TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
     std::vector<float> scratch;
     std::vector<double> loudness;
     for (int p : halvorin::litePrograms)
-        loudness.push_back(sorvane::quality::measure(*inst, p, {true, false, false}, scratch).loudness);
+        loudness.push_back(sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch).loudness);
     const double median = sorvane::quality::median(loudness);
     for (std::size_t k = 0; k < loudness.size(); ++k) {
         if (kLoudnessHeldByFixedValue.count(halvorin::litePrograms[k]) ||
@@ -173,7 +170,7 @@ TEST(AuthoredSounds, PhraseLoudnessWithinSixDbOfTheBankMedian) {
             auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
             std::vector<float> scratch;
             for (int p = t; p < halvorin::kBankSize; p += threads)
-                loudness[static_cast<std::size_t>(p)] = sorvane::quality::measure(*inst, p, {true, false, false}, scratch).loudness;
+                loudness[static_cast<std::size_t>(p)] = sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch).loudness;
         });
     }
     for (std::thread& t : pool) t.join();

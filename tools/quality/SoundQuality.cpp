@@ -83,10 +83,10 @@ struct Ebur128Deleter {
 
 } // namespace
 
-void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out) {
+void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out, bool truePeak) {
     out.blocks.clear();
     std::unique_ptr<ebur128_state, Ebur128Deleter> state(
-        ebur128_init(2, static_cast<unsigned long>(kRate), EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK));
+        ebur128_init(2, static_cast<unsigned long>(kRate), truePeak ? EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK : EBUR128_MODE_I));
     if (!state) return;
     // Fed 100 ms at a time: from the fourth step on each step closes a
     // gating block, whose energy is the momentary loudness there.
@@ -101,7 +101,7 @@ void measureLoudness(const float* interleaved, std::size_t frames, Measurement& 
     ebur128_add_frames_float(state.get(), interleaved + 2 * fed, frames - fed);
     double lufs = 0.0, peakL = 0.0, peakR = 0.0;
     if (ebur128_loudness_global(state.get(), &lufs) == EBUR128_SUCCESS && std::isfinite(lufs)) out.loudness = lufs;
-    if (ebur128_true_peak(state.get(), 0, &peakL) == EBUR128_SUCCESS &&
+    if (truePeak && ebur128_true_peak(state.get(), 0, &peakL) == EBUR128_SUCCESS &&
         ebur128_true_peak(state.get(), 1, &peakR) == EBUR128_SUCCESS)
         out.truePeak = 20.0 * std::log10(std::max({peakL, peakR, 1e-10}));
 }
@@ -169,7 +169,7 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
             interleaved[2 * i] = left[i];
             interleaved[2 * i + 1] = right[i];
         }
-        if (out.finite) measureLoudness(interleaved, static_cast<std::size_t>(frames), out);
+        if (out.finite) measureLoudness(interleaved, static_cast<std::size_t>(frames), out, parts.truePeak);
     }
 
     if (parts.chord) {

@@ -37,7 +37,9 @@ struct Measurement {
 };
 
 // Which parts to measure: the phrase costs the most, so tests that only
-// hold the DC and headroom bounds skip it.
+// hold the DC and headroom bounds skip it; the phrase's true peak (a fourfold
+// oversampled scan, about a sixth of the phrase's cost) is left out where
+// only the loudness counts.
 struct Parts {
     bool phrase = true;
     bool chord = true;
@@ -47,15 +49,16 @@ struct Parts {
     // first strikes and silences d times as many notes as are measured, so
     // that each draw plays its notes from fresh numbers.
     int draw = 0;
+    bool truePeak = true;
 };
 
 // Renders and measures program `program` of inst's sounds. `inst` is
 // prepared anew for each part. `scratch` holds the audio.
 Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts, std::vector<float>& scratch);
 
-// Loudness (into out.loudness, out.blocks) and true peak (out.truePeak) of
-// `frames` frames of interleaved stereo at kRate.
-void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out);
+// Loudness (into out.loudness, out.blocks) and, when asked, the true peak
+// (out.truePeak) of `frames` frames of interleaved stereo at kRate.
+void measureLoudness(const float* interleaved, std::size_t frames, Measurement& out, bool truePeak = true);
 
 // Integrated loudness (LUFS) of a phrase whose gating blocks are `blocks`,
 // played `gainDb` louder: the blocks at or above the absolute gate (-70
