@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace tarnwick {
 namespace {
@@ -68,6 +70,7 @@ void OscEngine::prepare(double rate, unsigned seed) {
     path = Path::Wavetable;
     groups = 1;
     cacheSpreadVoices = cachePanVoices = 0;
+    steadyInputs = false;
 }
 
 void OscEngine::noteOn(bool retrig) noexcept {
@@ -82,8 +85,107 @@ void OscEngine::noteOn(bool retrig) noexcept {
     }
 }
 
+TARNWICK_INLINE void OscEngine::laneSteps(int base, float frequencyHz) noexcept {
+    const double rate = sampleRate;
+#if TARNWICK_SSE2
+    const __m128 zero = _mm_setzero_ps();
+    const __m128d rateV = _mm_set1_pd(rate);
+    const __m128i lane = _mm_add_epi32(_mm_set1_epi32(base), _mm_setr_epi32(0, 1, 2, 3));
+    const __m128 on = _mm_castsi128_ps(_mm_cmplt_epi32(lane, _mm_set1_epi32(voices)));
+    const __m128 hz = _mm_mul_ps(_mm_set1_ps(frequencyHz), _mm_load_ps(cacheSpread + base));
+    const __m128 lo = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(hz), rateV));
+    const __m128 hi = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(_mm_movehl_ps(hz, hz)), rateV));
+    __m128 inc = _mm_movelh_ps(lo, hi);
+    inc = _mm_and_ps(_mm_cmpgt_ps(inc, zero), _mm_min_ps(inc, _mm_set1_ps(0.45f)));  // clampf
+    _mm_store_ps(increment + base, inc);
+    // wt::levelFor
+    const __m128 floor = _mm_set1_ps(1e-6f);
+    const __m128 above = _mm_cmpgt_ps(inc, floor);
+    const __m128 q = _mm_div_ps(_mm_set1_ps(0.45f), _mm_or_ps(_mm_and_ps(above, inc), _mm_andnot_ps(above, floor)));
+    const __m128i e = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(_mm_castps_si128(q), 23), _mm_set1_epi32(0xFF)),
+                                    _mm_set1_epi32(127));
+    __m128i d = _mm_sub_epi32(_mm_set1_epi32(10), e);
+    d = _mm_andnot_si128(_mm_cmplt_epi32(d, _mm_setzero_si128()), d);
+    const __m128i big = _mm_cmpgt_epi32(d, _mm_set1_epi32(10));
+    d = _mm_or_si128(_mm_and_si128(big, _mm_set1_epi32(10)), _mm_andnot_si128(big, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mipLevel + base), d);
+    _mm_store_ps(laneIncrement + base, _mm_and_ps(on, inc));
+#else
+    for (int i = base; i < base + 4; ++i) {
+        if (i >= voices) {
+            laneIncrement[i] = 0.0f;
+            continue;
+        }
+        increment[i] = clampf(static_cast<float>(frequencyHz * cacheSpread[i] / rate), 0.0f, 0.45f);
+        mipLevel[i] = wt::levelFor(increment[i]);
+        laneIncrement[i] = increment[i];
+    }
+#endif
+}
+
+// The words of the settings up to `unison` and beyond: every one update()
+// reads (and a few it does not).
+static_assert(sizeof(OscParams::engine) == 4 && sizeof(OscParams::unison) == 4 && offsetof(OscParams, retrig) == 48,
+              "the settings update() reads lie in the first twelve words");
+
+inline bool OscEngine::sameInputs(const float* mods, const OscParams& p) const noexcept {
+#if TARNWICK_SSE2
+    const auto at = [](const void* q, int k) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const char*>(q) + 16 * k));
+    };
+    const __m128i m = _mm_and_si128(_mm_cmpeq_epi32(at(mods, 0), at(lastMods, 0)),
+                                    _mm_cmpeq_epi32(at(mods, 1), at(lastMods, 1)));
+    const __m128i s = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(at(&p, 0), at(lastSettings, 0)),
+                                                  _mm_cmpeq_epi32(at(&p, 1), at(lastSettings, 1))),
+                                    _mm_cmpeq_epi32(at(&p, 2), at(lastSettings, 2)));
+    return _mm_movemask_epi8(_mm_and_si128(m, s)) == 0xFFFF;
+#else
+    return std::memcmp(mods, lastMods, sizeof lastMods) == 0 && std::memcmp(&p, lastSettings, sizeof lastSettings) == 0;
+#endif
+}
+
+void OscEngine::wavetableFrames() noexcept {
+    const float* set = wt::tables();
+    const float m = morph * 7.0f;
+    const int f0 = clampi(static_cast<int>(m), 0, wt::kFrames - 1);
+    const int f1 = std::min(f0 + 1, wt::kFrames - 1);
+    frameMix = m - static_cast<float>(f0);
+    // wt::level of each lane's table level in frames f0 and f1. Lanes above
+    // `voices` keep the frames they had: any frame reads finite values, and
+    // their gain is zero.
+    const std::int32_t low = static_cast<std::int32_t>(wt::level(set, table, f0, 0) - set);
+    const std::int32_t step = (f1 - f0) * wt::kFrameStride;
+    for (int i = 0; i < voices; ++i) {
+        const std::int32_t offset = low + mipLevel[i] * wt::kLevelStride;
+        frameOffset[i] = offset;
+        frameLow[i] = set + offset;
+        frameHigh[i] = set + (offset + step);
+    }
+    frameBase = set;
+    frameStep = step;
+}
+
 void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, float levelMod,
                        float panMod, float detuneModCents, float widthMod, float ratioMod) noexcept {
+    // A wavetable oscillator whose settings and modulation offsets repeat
+    // those of the last update keeps its gains, frames and caches: only the
+    // increments and table levels move, and the frames when a level does.
+    alignas(16) const float mods[8] = {morphMod, levelMod, panMod, detuneModCents, widthMod, ratioMod, 0.0f, 0.0f};
+    if (steadyInputs && sameInputs(mods, p)) {
+        int before[kLanes];
+        std::memcpy(before, mipLevel, sizeof before);
+        laneSteps(0, frequencyHz);
+        if (voices > 4) laneSteps(4, frequencyHz);
+        for (int i = 0; i < voices; ++i) {
+            if (mipLevel[i] != before[i]) {
+                wavetableFrames();
+                break;
+            }
+        }
+        noteOnPending = false;
+        return;
+    }
+
     engine = p.engine;
     table = clampi(engine - (engine >= kFm2Op ? 1 : 0), 0, wt::kTables - 1);
 
@@ -132,7 +234,6 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     // above `voices`.
     {
         const __m128 zero = _mm_setzero_ps();
-        const __m128d rateV = _mm_set1_pd(rate);
         const __m128 shared = _mm_set1_ps(level * blend);
         for (int base = 0; base < kLanes; base += 4) {
             const __m128i lane = _mm_add_epi32(_mm_set1_epi32(base), _mm_setr_epi32(0, 1, 2, 3));
@@ -145,38 +246,20 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
                 _mm_store_ps(laneModIncrement + base, zero);
                 continue;
             }
-            const __m128 hz = _mm_mul_ps(_mm_set1_ps(frequencyHz), _mm_load_ps(cacheSpread + base));
-            const __m128 lo = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(hz), rateV));
-            const __m128 hi = _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(_mm_movehl_ps(hz, hz)), rateV));
-            __m128 inc = _mm_movelh_ps(lo, hi);
-            inc = _mm_and_ps(_mm_cmpgt_ps(inc, zero), _mm_min_ps(inc, _mm_set1_ps(0.45f)));  // clampf
-            _mm_store_ps(increment + base, inc);
-            // wt::levelFor
-            const __m128 floor = _mm_set1_ps(1e-6f);
-            const __m128 above = _mm_cmpgt_ps(inc, floor);
-            const __m128 q = _mm_div_ps(_mm_set1_ps(0.45f), _mm_or_ps(_mm_and_ps(above, inc), _mm_andnot_ps(above, floor)));
-            const __m128i e = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(_mm_castps_si128(q), 23), _mm_set1_epi32(0xFF)),
-                                            _mm_set1_epi32(127));
-            __m128i d = _mm_sub_epi32(_mm_set1_epi32(10), e);
-            d = _mm_andnot_si128(_mm_cmplt_epi32(d, _mm_setzero_si128()), d);
-            const __m128i big = _mm_cmpgt_epi32(d, _mm_set1_epi32(10));
-            d = _mm_or_si128(_mm_and_si128(big, _mm_set1_epi32(10)), _mm_andnot_si128(big, d));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(mipLevel + base), d);
+            laneSteps(base, frequencyHz);
             const __m128 a = base == 0 ? _mm_move_ss(shared, _mm_set1_ps(level)) : shared;
             const __m128 root2 = _mm_set1_ps(1.41421f);
             const __m128 gl = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheCos + base), a), root2));
             const __m128 gr = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheSin + base), a), root2));
             _mm_store_ps(gainLeft + base, gl);
             _mm_store_ps(gainRight + base, gr);
-            _mm_store_ps(laneIncrement + base, _mm_and_ps(on, inc));
             _mm_store_ps(gainMono + base, _mm_mul_ps(_mm_add_ps(gl, gr), _mm_set1_ps(0.5f)));
             _mm_store_ps(laneModIncrement + base, zero);
         }
     }
 #else
+    for (int base = 0; base < voices; base += 4) laneSteps(base, frequencyHz);
     for (int i = 0; i < voices; ++i) {
-        increment[i] = clampf(static_cast<float>(frequencyHz * cacheSpread[i] / rate), 0.0f, 0.45f);
-        mipLevel[i] = wt::levelFor(increment[i]);
         const float a = i == 0 ? level : level * blend;
         gainLeft[i] = cacheCos[i] * a * 1.41421f;
         gainRight[i] = cacheSin[i] * a * 1.41421f;
@@ -187,8 +270,6 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         if (i >= voices) {
             gainLeft[i] = gainRight[i] = 0.0f;
             laneIncrement[i] = 0.0f;
-        } else {
-            laneIncrement[i] = increment[i];
         }
         gainMono[i] = (gainLeft[i] + gainRight[i]) * 0.5f;
         laneModIncrement[i] = 0.0f;
@@ -206,21 +287,7 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         for (int i = 0; i < voices; ++i) laneModIncrement[i] = increment[i] * fmRatio;
     } else if (engine < kString) {
         path = Path::Wavetable;
-        const float* set = wt::tables();
-        const float m = morph * 7.0f;
-        const int f0 = clampi(static_cast<int>(m), 0, wt::kFrames - 1);
-        const int f1 = std::min(f0 + 1, wt::kFrames - 1);
-        frameMix = m - static_cast<float>(f0);
-        // Lanes above `voices` keep the frames they had: any frame reads
-        // finite values, and their gain is zero.
-        for (int i = 0; i < voices; ++i) {
-            const int d = mipLevel[i];
-            frameLow[i] = wt::level(set, table, f0, d);
-            frameHigh[i] = wt::level(set, table, f1, d);
-            frameOffset[i] = static_cast<std::int32_t>(frameLow[i] - set);
-        }
-        frameBase = set;
-        frameStep = static_cast<std::int32_t>(frameHigh[0] - frameLow[0]);
+        wavetableFrames();
     } else {
         const float ratio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
         if (engine == kString) {
@@ -265,6 +332,9 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     }
 
     noteOnPending = false;
+    std::memcpy(lastMods, mods, sizeof mods);
+    std::memcpy(lastSettings, &p, sizeof lastSettings);
+    steadyInputs = path == Path::Wavetable;
 }
 
 } // namespace tarnwick

@@ -125,6 +125,14 @@ public:
     int cacheNormVoices = 0;
     float cacheBlend = 0.0f;
     float cacheNorm = 1.0f;
+    // The inputs of the last update other than the frequency, bit for bit:
+    // the modulation offsets and the first twelve words of the settings.
+    // While a wavetable oscillator's inputs repeat, update() refreshes the
+    // increments and table levels alone, and the frames when a level moves:
+    // the rest would come out the same.
+    alignas(16) float lastMods[8] = {};
+    alignas(16) std::uint32_t lastSettings[12] = {};
+    bool steadyInputs = false;
 
     // n samples at once: writes left, right and the mono sum; the same
     // samples as n calls of render() with left and right starting at 0
@@ -133,6 +141,13 @@ public:
     void renderBlock(float* left, float* right, float* mono, int n) noexcept;
 
 private:
+    // increment, mipLevel and laneIncrement of lanes base .. base + 3 at a
+    // frequency (lanes at or above `voices` get no lane increment).
+    TARNWICK_INLINE void laneSteps(int base, float frequencyHz) noexcept;
+    inline bool sameInputs(const float* mods, const OscParams& p) const noexcept;
+    // Frame pointers of the sounding sub-voices for morph, table and
+    // mipLevel, and frameMix.
+    void wavetableFrames() noexcept;
     TARNWICK_INLINE fastmath::F4 wavetableLanes(int base, fastmath::F4 ph) const noexcept;
     TARNWICK_INLINE fastmath::F4 fmLanes(fastmath::F4 ph, fastmath::F4 mp) const noexcept {
         return fastmath::sin2pi(fastmath::splat(fmIndexCycles) * fastmath::sin2pi(mp) + ph);

@@ -602,6 +602,72 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
     }
 }
 
+// An update whose settings and offsets repeat the last ones refreshes the
+// increments and table levels alone. Against an oscillator made to take the
+// whole update every block, every value the kernels read and every rendered
+// sample agree bit for bit, while the frequency glides across table levels
+// and a setting or offset now and then changes.
+TEST(OscEngine, RepeatedSettingsUpdateLikeAWholeUpdate) {
+    struct Change {
+        int block;
+        float OscParams::*field;
+        float value;
+    };
+    for (int engine : {0, 3, 14, 8, 16})
+    for (int unison : {1, 2, 4, 5, 7}) {
+        OscEngine steady, whole;
+        steady.prepare(kRate, 7);
+        whole.prepare(kRate, 7);
+        steady.noteOn(false);
+        whole.noteOn(false);
+        OscParams p = params(engine, unison, 0.6f);
+        p.detune = 30.0f;
+        p.width = 0.7f;
+        p.pan = -0.2f;
+        p.level = 0.9f;
+        p.ratio = 1.5f;
+        const Change changes[] = {{40, &OscParams::level, 0.5f}, {55, &OscParams::morph, 0.1f},
+                                  {70, &OscParams::detune, 5.0f}, {85, &OscParams::pan, 0.4f}};
+        float morphMod = 0.0f;
+        for (int block = 0; block < 100; ++block) {
+            for (const Change& c : changes)
+                if (c.block == block) p.*c.field = c.value;
+            if (block == 60) morphMod = 0.25f;
+            // A glide over four octaves and back, crossing table levels.
+            const float hz = 60.0f * std::exp2(4.0f * std::sin(0.05f * static_cast<float>(block)));
+            whole.steadyInputs = false;
+            steady.update(p, hz, morphMod, 0, 0, 0, 0, 0);
+            whole.update(p, hz, morphMod, 0, 0, 0, 0, 0);
+            const auto same = [&](const float* a, const float* b, const char* what) {
+                for (int i = 0; i < OscEngine::kLanes; ++i)
+                    ASSERT_EQ(a[i], b[i]) << what << " lane " << i << " engine " << engine << " unison " << unison
+                                          << " block " << block;
+            };
+            same(steady.laneIncrement, whole.laneIncrement, "lane increment");
+            same(steady.gainLeft, whole.gainLeft, "left gain");
+            same(steady.gainRight, whole.gainRight, "right gain");
+            same(steady.gainMono, whole.gainMono, "mono gain");
+            for (int i = 0; i < steady.voices; ++i) {
+                ASSERT_EQ(steady.increment[i], whole.increment[i]) << "block " << block;
+                ASSERT_EQ(steady.mipLevel[i], whole.mipLevel[i]) << "block " << block;
+                ASSERT_EQ(steady.frameLow[i], whole.frameLow[i]) << "block " << block << " lane " << i;
+                ASSERT_EQ(steady.frameHigh[i], whole.frameHigh[i]) << "block " << block << " lane " << i;
+                ASSERT_EQ(steady.frameOffset[i], whole.frameOffset[i]) << "block " << block << " lane " << i;
+            }
+            ASSERT_EQ(steady.frameStep, whole.frameStep);
+            ASSERT_EQ(steady.frameMix, whole.frameMix);
+            std::vector<float> l1(32), r1(32), m1(32), l2(32), r2(32), m2(32);
+            steady.renderBlock(l1.data(), r1.data(), m1.data(), 32);
+            whole.renderBlock(l2.data(), r2.data(), m2.data(), 32);
+            for (int i = 0; i < 32; ++i) {
+                ASSERT_EQ(l1[static_cast<size_t>(i)], l2[static_cast<size_t>(i)]) << "block " << block;
+                ASSERT_EQ(r1[static_cast<size_t>(i)], r2[static_cast<size_t>(i)]) << "block " << block;
+                ASSERT_EQ(m1[static_cast<size_t>(i)], m2[static_cast<size_t>(i)]) << "block " << block;
+            }
+        }
+    }
+}
+
 TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
     for (int engine = 0; engine < 21; ++engine) {
         OscEngine osc;
