@@ -91,18 +91,6 @@ const float ModMatrix::kScale[mod::kNumDestinations] = {
     1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,          // WIDTH A/B, FILTER MIX, MODFX DEPTH/RATE, REVERB SIZE
 };
 
-float ModMatrix::shape(int curve, float x) noexcept {
-    switch (curve) {
-    case 1: return x * std::fabs(x);
-    case 2: {
-        const float r = std::sqrt(std::fabs(x));
-        return x < 0.0f ? -r : r;
-    }
-    case 3: return static_cast<float>(approx::sinTurns(static_cast<double>(x) * 0.25));
-    default: return x;
-    }
-}
-
 namespace {
 
 // Whether slot k routes a real source to a destination this matrix feeds
@@ -122,6 +110,22 @@ unsigned ModMatrix::sourcesRead(const Globals& g, bool global) noexcept {
     for (int k = 0; k < 16; ++k)
         if (slotActive(g, k, global)) used |= 1u << g.mmSrc[k];
     return used;
+}
+
+void ModMatrix::routes(const Globals& g, bool global, ModRoutes& out) noexcept {
+    int count = 0;
+    unsigned used = 0;
+    for (int k = 0; k < 16; ++k) {
+        if (!slotActive(g, k, global)) continue;
+        out.src[count] = g.mmSrc[k];
+        out.dst[count] = g.mmDst[k];
+        out.curve[count] = g.mmCurve[k];
+        out.amount[count] = g.mmAmt[k];
+        used |= 1u << g.mmSrc[k];
+        ++count;
+    }
+    out.count = count;
+    out.sourcesRead = used;
 }
 
 void ModMatrix::accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -172,19 +173,51 @@ private:
     double dt = 0.0;
 };
 
+// The slots of one matrix pass that route a real source to a destination
+// the pass feeds, in slot order, with the sources they read: made once per
+// control block for every voice's pass.
+struct ModRoutes {
+    int count = 0;
+    unsigned sourcesRead = 0;
+    int src[16] = {};
+    int dst[16] = {};
+    int curve[16] = {};
+    float amount[16] = {};
+};
+
 // The sixteen-slot modulation matrix; stateless.
 class ModMatrix {
 public:
     // Destination scales, indexed by destination.
     static const float kScale[mod::kNumDestinations];
     // Applies a slot curve to a source value.
-    static float shape(int curve, float x) noexcept;
+    static float shape(int curve, float x) noexcept {
+        switch (curve) {
+        case 1: return x * std::fabs(x);
+        case 2: {
+            const float r = std::sqrt(std::fabs(x));
+            return x < 0.0f ? -r : r;
+        }
+        case 3: return static_cast<float>(approx::sinTurns(static_cast<double>(x) * 0.25));
+        default: return x;
+        }
+    }
     // Adds the contributions of the slots of g into out (31 floats). The
     // per-voice pass (global false) skips the effect destinations. Slots
     // whose source or destination lies outside its list are skipped.
     static void accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept;
     // Bit s set for each source s that accumulate reads with these settings.
     static unsigned sourcesRead(const Globals& g, bool global) noexcept;
+    // The routes of the slots accumulate(g, ..., global) would apply, and
+    // their sum: the same contributions in the same order.
+    static void routes(const Globals& g, bool global, ModRoutes& out) noexcept;
+    static void accumulate(const ModRoutes& r, const float* sources, float* out) noexcept {
+        for (int k = 0; k < r.count; ++k) {
+            const int d = r.dst[k];
+            const float x = shape(r.curve[k], sources[r.src[k]]);
+            out[d] += x * r.amount[k] * kScale[d];
+        }
+    }
 };
 
 // Per-voice analog drift of pitch (cents) and cutoff (octaves).

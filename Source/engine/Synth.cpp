@@ -337,9 +337,10 @@ void Synth::controlUpdate(int n) noexcept {
     std::fill(std::begin(globalMod), std::end(globalMod), 0.0f);
     ModMatrix::accumulate(globals, src, globalMod, true);
 
-    const unsigned voiceSources = ModMatrix::sourcesRead(globals, false);
+    ModRoutes voiceRoutes;
+    ModMatrix::routes(globals, false, voiceRoutes);
     for (Voice& v : voicePool)
-        if (v.active) v.update(globals, globalMod, n, voiceSources);
+        if (v.active) v.update(globals, globalMod, n, &voiceRoutes);
 }
 
 // Voice::renderAdd of every active voice, with the filters of the voices

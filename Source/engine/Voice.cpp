@@ -171,9 +171,17 @@ void Voice::release() noexcept {
     for (Envelope& e : envs) e.release();
 }
 
-void Voice::update(const Globals& g, const float* globalMod, int n, unsigned sourcesRead) noexcept {
+void Voice::update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes) noexcept {
     if (!active) return;
     using namespace mod;
+    if (routes == nullptr) {
+        ModRoutes own;
+        ModMatrix::routes(g, false, own);
+        own.sourcesRead = ~0u;
+        update(g, globalMod, n, &own);
+        return;
+    }
+    const unsigned sourcesRead = routes->sourcesRead;
 
     envs[0].refresh(g.env1);
 
@@ -211,7 +219,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n, unsigned sou
     alignas(16) float m[32];
     static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
     for (int i = 0; i < 32; i += 4) store4(m + i, splat(0.0f));
-    ModMatrix::accumulate(g, src, m, false);
+    ModMatrix::accumulate(*routes, src, m);
     for (int i = 0; i < 28; i += 4) store4(m + i, load4(m + i) + loadu4(globalMod + i));
     for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
 

@@ -23,10 +23,11 @@ public:
     void prepare(double rate, int index);
     void noteOn(const Globals& g, int newNote, float newVelocity, float glideFrom, int newChannel) noexcept;
     void changeNote(const Globals& g, int newNote) noexcept;
-    // Control rate, before each block. sourcesRead has bit s set for each
-    // modulation source the per-voice matrix pass reads
-    // (ModMatrix::sourcesRead); outputs it does not read may go uncomputed.
-    void update(const Globals& g, const float* globalMod, int n, unsigned sourcesRead = ~0u) noexcept;
+    // Control rate, before each block. routes are the per-voice matrix
+    // pass's routes for g (ModMatrix::routes), made once for all voices;
+    // LFO outputs no route reads may go uncomputed. Without them the voice
+    // makes its own and computes every output.
+    void update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes = nullptr) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
 
     // renderAdd of one block of at most kMaxBlock samples in three steps,

@@ -182,6 +182,44 @@ TEST(ModMatrixAccumulate, SourcesReadAreThoseOfUsableSlots) {
     }
 }
 
+// The routes made once per control block give the sums of the slot pass
+// bit for bit, order of addition included, and read the same sources.
+TEST(ModMatrixAccumulate, RoutesSumLikeTheSlots) {
+    using namespace mod;
+    Globals g;
+    float src[kNumSources];
+    for (int s = 0; s < kNumSources; ++s) src[s] = 0.37f * static_cast<float>(s) - 1.9f;
+    src[kSrcMacro1] = 1.0e8f;
+    src[kSrcMacro2] = 1.0f;
+    src[kSrcMacro3] = -1.0e8f;
+    // Three slots into one destination whose sum depends on their order,
+    // each curve, skipped slots between, an effect destination and slots
+    // outside the lists.
+    const int rows[16][3] = {{kSrcMacro1, kDstPitch, 0}, {kSrcOff, kDstPitch, 0},   {kSrcMacro3, kDstPitch, 0},
+                             {kSrcLfo1, 0, 0},            {kSrcMacro2, kDstPitch, 0}, {kSrcEnv2, kDstCutoff1, 1},
+                             {kSrcLfo2, kDstCutoff1, 2},   {kSrcRandom, kDstCutoff1, 3}, {kSrcGate, kDstReverbMix, 0},
+                             {40, kDstPan, 0},             {kSrcEnv3, 31, 1},            {kSrcKeytrack, kDstPan, 2},
+                             {kSrcVelocity, kDstModFxRate, 3}, {kSrcLfo3, kDstUniDetune, 1}, {kSrcEnv1, kDstRatioB, 0},
+                             {kSrcMacro4, kDstPan, 3}};
+    for (int k = 0; k < 16; ++k) {
+        g.mmSrc[k] = rows[k][0];
+        g.mmDst[k] = rows[k][1];
+        g.mmCurve[k] = rows[k][2];
+        g.mmAmt[k] = 0.9f - 0.13f * static_cast<float>(k);
+    }
+    g.mmAmt[0] = g.mmAmt[2] = g.mmAmt[4] = 0.5f;  // 6e8, then -6e8, then 6
+    for (bool global : {false, true}) {
+        float slots[kNumDestinations] = {}, routed[kNumDestinations] = {};
+        ModMatrix::accumulate(g, src, slots, global);
+        ModRoutes r;
+        ModMatrix::routes(g, global, r);
+        ModMatrix::accumulate(r, src, routed);
+        for (int d = 0; d < kNumDestinations; ++d)
+            EXPECT_EQ(std::memcmp(&slots[d], &routed[d], sizeof(float)), 0) << d << " global " << global;
+        EXPECT_EQ(r.sourcesRead, ModMatrix::sourcesRead(g, global)) << global;
+    }
+}
+
 TEST(ModMatrixAccumulate, ScaleTable) {
     const float expected[31] = {0, 12, 12, 12, 1, 1, 1, 1, 1, 1, 5, 5, 1, 1, 1, 1,
                                 3, 3, 3, 100, 1, 1, 1, 4, 4, 1, 1, 1, 1, 1, 1};
