@@ -9,7 +9,7 @@ namespace tarnwick {
 
 // ---------------------------------------------------------------- LFO
 
-float LFO::tick(int n, bool wanted) noexcept {
+void LFO::refreshStep(int n) noexcept {
     if (n != dtBlock || dtRate != sampleRate) {
         dtBlock = n;
         dtRate = sampleRate;
@@ -21,21 +21,21 @@ float LFO::tick(int n, bool wanted) noexcept {
     if (!(rate > 0.0)) rate = 0.0;
     double inc = rate * dt;
     if (!(inc < 1.0e6)) inc = 1.0e6;
-    const float increment = static_cast<float>(inc);
+    stepIncrement = static_cast<float>(inc);
+    stepRate = rateHz;
+    stepBlock = n;
+    stepSampleRate = sampleRate;
+}
 
-    phase += increment;
-    if (phase >= 1.0f) {
-        phase -= std::floor(phase);
-        held = rng.bipolar();
-        driftTarget = rng.bipolar();
-    }
+void LFO::wrapPhase() noexcept {
+    phase -= std::floor(phase);
+    held = rng.bipolar();
+    driftTarget = rng.bipolar();
+}
 
+float LFO::shapeOutput(float increment) noexcept {
     float out = 0.0f;
     const float p = phase;
-    if (!wanted && shape != 6) {  // the drift shape keeps state of its own
-        if (fadeSeconds > 0.001f) fadeElapsed = std::min(fadeSeconds, fadeElapsed + static_cast<float>(dt));
-        return 0.0f;
-    }
     switch (shape) {
     case 0: out = static_cast<float>(approx::sinTurns(static_cast<double>(p))); break;
     case 1: out = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -150,7 +151,7 @@ public:
     // One block of n samples: advances the state and returns the output.
     // With wanted false the output is not computed (0 is returned) and the
     // state advances exactly as it would otherwise.
-    float tick(int n, bool wanted = true) noexcept;
+    inline float tick(int n, bool wanted = true) noexcept;
     void prepare(double rate, unsigned seed) noexcept;
     void retrigger() noexcept;
 
@@ -171,7 +172,30 @@ private:
     int dtBlock = -1;
     double dtRate = 0.0;
     double dt = 0.0;
+    // The phase step of a block for the rate, block length and sample rate
+    // it was made for (bit for bit: rates repeat from block to block).
+    float stepIncrement = 0.0f;
+    float stepRate = 0.0f;
+    int stepBlock = -1;
+    double stepSampleRate = 0.0;
+
+    void refreshStep(int n) noexcept;
+    void wrapPhase() noexcept;
+    float shapeOutput(float increment) noexcept;
 };
+
+inline float LFO::tick(int n, bool wanted) noexcept {
+    if (n != stepBlock || stepSampleRate != sampleRate || std::memcmp(&rateHz, &stepRate, sizeof rateHz) != 0)
+        refreshStep(n);
+    const float increment = stepIncrement;
+    phase += increment;
+    if (phase >= 1.0f) wrapPhase();
+    if (!wanted && shape != 6) {  // the drift shape keeps state of its own
+        if (fadeSeconds > 0.001f) fadeElapsed = std::min(fadeSeconds, fadeElapsed + static_cast<float>(dt));
+        return 0.0f;
+    }
+    return shapeOutput(increment);
+}
 
 // The slots of one matrix pass that route a real source to a destination
 // the pass feeds, in slot order, with the sources they read: made once per

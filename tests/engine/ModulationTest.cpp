@@ -94,6 +94,33 @@ TEST(Lfo, RetriggerRestartsPhaseAndDrawsANewHeldValue) {
     EXPECT_EQ(l.driftTarget, target);
 }
 
+// The phase moves by rate x block duration every block, however the rate,
+// the block length and the sample rate change from block to block (the step
+// of a block is kept while all three repeat).
+TEST(Lfo, PhaseStepFollowsEveryChangeOfRateBlockAndSampleRate) {
+    struct Step {
+        float hz;
+        int n;
+        double rate;
+        int blocks;
+    };
+    const Step steps[] = {{1.0f, 32, 96000.0, 5}, {3.0f, 32, 96000.0, 4}, {1.0f, 32, 96000.0, 3},
+                          {1.0f, 17, 96000.0, 3}, {1.0f, 17, 44100.0, 3}, {1.0f, 32, 44100.0, 2},
+                          {0.0f, 32, 44100.0, 2}, {250.0f, 32, 44100.0, 3}, {1.0f, 32, 96000.0, 2}};
+    LFO l = lfoAt(96000.0, 2, 1.0f);
+    for (const Step& st : steps) {
+        l.rateHz = st.hz;
+        l.sampleRate = st.rate;
+        for (int b = 0; b < st.blocks; ++b) {
+            const double before = l.phase;
+            l.tick(st.n);
+            double moved = static_cast<double>(l.phase) - before;
+            if (moved < 0.0) moved += 1.0;
+            EXPECT_NEAR(moved, st.hz * st.n / st.rate, 1e-6) << st.hz << " Hz, " << st.n << " at " << st.rate;
+        }
+    }
+}
+
 // An output nobody reads is skipped, but the LFO moves on exactly as if it
 // had been computed: phase, held and drift values, fade.
 TEST(Lfo, UnwantedTicksAdvanceTheStateExactly) {
