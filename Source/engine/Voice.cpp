@@ -7,6 +7,7 @@
 
 #include "FastMath.h"
 #include "Lanes.h"
+#include "VoiceLanes.h"
 #include "Wavetables.h"
 
 namespace tarnwick {
@@ -82,6 +83,7 @@ unsigned Voice::nextAge() noexcept {
 void Voice::prepare(double rate, int index) {
     rate = clampSampleRate(rate);
     sampleRate = rate;
+    level = simd::active();
     rng.seed(static_cast<unsigned>(index) * 7919u + 0xC0FFEEu);
 
     oscA.prepare(rate, static_cast<unsigned>(index + 100));
@@ -247,7 +249,16 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
         ex[3 + k] = clampf(c, -4.5f, 5.5f);
     }
+#if TARNWICK_AVX2
+    if (level == simd::Level::Avx2) {
+        voicelanes::avx2::exp2Four(ex);
+        if (g.filt2.on) ex[4] = approx::exp2(ex[4]);
+    } else {
+        approx::exp2Each(ex, g.filt2.on ? 5 : 4);
+    }
+#else
     approx::exp2Each(ex, g.filt2.on ? 5 : 4);
+#endif
 
     oscA.update(g.oscA, static_cast<float>(440.0 * ex[0]), m[kDstMorphA], m[kDstLevelA], 0.0f, m[kDstUniDetune],
                 m[kDstWidthA], m[kDstRatioA]);
@@ -487,7 +498,7 @@ void Voice::renderSources(int n) noexcept {
 
 void Voice::renderFinish(float* left, float* right, int n) noexcept {
     const int n4 = n & ~3;
-    alignas(16) float mixL[kMaxBlock], mixR[kMaxBlock];
+    alignas(32) float mixL[kMaxBlock], mixR[kMaxBlock];
     const float* outL = filterIn[0];
     const float* outR = filterIn[1];
     if (routing == 1 || routing == 2) {
@@ -511,7 +522,7 @@ void Voice::renderFinish(float* left, float* right, int n) noexcept {
 
     // The three envelopes, stepped together: every stage is the same step
     // towards a target, so their recursions run side by side.
-    alignas(16) float gain[kMaxBlock];
+    alignas(32) float gain[kMaxBlock];
     {
         EnvStep e[3] = {EnvStep::of(envs[0]), EnvStep::of(envs[1]), EnvStep::of(envs[2])};
 #if TARNWICK_SSE2
@@ -610,14 +621,19 @@ void Voice::renderFinish(float* left, float* right, int n) noexcept {
         }
         return;
     }
+    int i = 0;
+#if TARNWICK_AVX2
+    if (level == simd::Level::Avx2)
+        i = voicelanes::avx2::addGained(gain, outL, outR, left, right, n, ampGain, fadeGain, panLeft, panRight);
+#endif
     const F4 amp = splat(ampGain), fade = splat(fadeGain);
     const F4 pl = splat(panLeft), pr = splat(panRight), half = splat(0.5f);
-    for (int i = 0; i < n4; i += 4) {
+    for (; i < n4; i += 4) {
         const F4 g = load4(gain + i) * amp * fade;
         storeu4(left + i, loadu4(left + i) + load4(outL + i) * g * pl * half);
         storeu4(right + i, loadu4(right + i) + load4(outR + i) * g * pr * half);
     }
-    for (int i = n4; i < n; ++i) {
+    for (; i < n; ++i) {
         const float g = gain[i] * ampGain * fadeGain;
         left[i] += outL[i] * g * panLeft * 0.5f;
         right[i] += outR[i] * g * panRight * 0.5f;

@@ -54,6 +54,7 @@ public:
     static unsigned nextAge() noexcept;
 
     double sampleRate = 48000.0;
+    simd::Level level = simd::Level::Scalar;  // width of the wider steps, chosen in prepare()
     Rng rng;
     OscEngine oscA;
     OscEngine oscB;
