@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -56,12 +57,20 @@ void Filter::set(int t, float cutoffHz, float resonance, float drive) noexcept {
     targetPitch = std::log2(fc / 440.0f);
 
     const float r = clampf(resonance, 0.0f, 1.0f);
-    damping = std::max(0.06f, 2.0f * (1.0f - 0.985f * r));
+    // Damping and drive follow resonance and drive alone: kept while both
+    // repeat bit for bit.
+    if (!settingsKept || std::memcmp(&resonance, &keptResonance, sizeof resonance) != 0 ||
+        std::memcmp(&drive, &keptDrive, sizeof drive) != 0) {
+        damping = std::max(0.06f, 2.0f * (1.0f - 0.985f * r));
 
-    // The drive setting runs from 0 to 1; anything else is held there.
-    const float dr = clampf(drive, 0.0f, 1.0f);
-    driveGain = 1.0f + 11.0f * dr;
-    driveComp = 1.0f / std::sqrt(1.0f + 11.0f * dr);
+        // The drive setting runs from 0 to 1; anything else is held there.
+        const float dr = clampf(drive, 0.0f, 1.0f);
+        driveGain = 1.0f + 11.0f * dr;
+        driveComp = 1.0f / std::sqrt(1.0f + 11.0f * dr);
+        keptResonance = resonance;
+        keptDrive = drive;
+        settingsKept = true;
+    }
 
     if (t == kCombPlus || t == kCombMinus) {
         const float c = 0.3f + 0.68f * r;

@@ -81,6 +81,11 @@ public:
     float loopCoef = 1.0f;
     float phaseDelay = 0.0f;
     float formantDamping = 1.0f / 3.0f;
+    // The resonance and drive that damping, driveGain and driveComp were
+    // made from (set() skips them while both repeat).
+    float keptResonance = 0.0f;
+    float keptDrive = 0.0f;
+    bool settingsKept = false;
 
     // Derived in prepare: 440 / sampleRate and 1 / sampleRate, to turn
     // pitches into normalised frequencies without a division per sample.

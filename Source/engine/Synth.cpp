@@ -1,5 +1,7 @@
 #include "Synth.h"
 
+#include "FastMath.h"
+
 #include <algorithm>
 
 namespace tarnwick {
@@ -387,7 +389,13 @@ void Synth::render(float* left, float* right, int n) noexcept {
         renderVoices(left + offset, right + offset, block);
     }
     const float gain = globals.masterGain;
-    for (int i = 0; i < n; ++i) {
+    const fastmath::F4 g = fastmath::splat(gain);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        fastmath::storeu4(left + i, fastmath::loadu4(left + i) * g);
+        fastmath::storeu4(right + i, fastmath::loadu4(right + i) * g);
+    }
+    for (; i < n; ++i) {
         left[i] *= gain;
         right[i] *= gain;
     }

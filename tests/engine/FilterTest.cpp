@@ -86,6 +86,45 @@ TEST(Filter, ResonanceDriveAndCutoffAreHeldInRange) {
     EXPECT_FLOAT_EQ(f.driveGain, 1.0f);
 }
 
+// Settings made from resonance and drive are kept while both repeat: a
+// filter set again and again, with one of the two changing now and then,
+// and with the type changing under them, holds what a filter set once to
+// the same values holds.
+TEST(Filter, RepeatedSetHoldsWhatOneSetGives) {
+    struct Row {
+        int type;
+        float res, drive;
+    };
+    const Row rows[] = {{1, 0.3f, 0.0f}, {1, 0.3f, 0.0f}, {1, 0.7f, 0.0f}, {1, 0.7f, 0.5f}, {1, 0.3f, 0.5f},
+                        {7, 0.3f, 0.5f}, {7, 0.9f, 0.5f}, {5, 0.9f, 0.5f}, {6, 0.9f, 0.2f}, {2, 0.9f, 0.2f},
+                        {2, -0.0f, 0.2f}, {2, 0.0f, 0.2f}, {0, 0.0f, 1.0f}};
+    Filter f;
+    f.prepare(kRate);
+    float hz = 300.0f;
+    for (const Row& row : rows) {
+        for (int k = 0; k < 3; ++k) {
+            hz *= 1.3f;
+            f.set(row.type, hz, row.res, row.drive);
+            Filter once;
+            once.prepare(kRate);
+            once.set(row.type, hz, row.res, row.drive);
+            ASSERT_EQ(f.damping, once.damping) << row.type << " " << row.res << " " << row.drive;
+            ASSERT_EQ(f.driveGain, once.driveGain) << row.type << " " << row.res << " " << row.drive;
+            ASSERT_EQ(f.driveComp, once.driveComp) << row.type << " " << row.res << " " << row.drive;
+            ASSERT_EQ(f.targetPitch, once.targetPitch);
+            if (row.type == Filter::kFormant) {
+                ASSERT_EQ(f.formantDamping, once.formantDamping);
+            }
+            if (row.type == Filter::kCombPlus || row.type == Filter::kCombMinus) {
+                ASSERT_EQ(f.combFeedback, once.combFeedback);
+                ASSERT_EQ(f.combGain, once.combGain);
+                ASSERT_EQ(f.loopCoef, once.loopCoef);
+                ASSERT_EQ(f.phaseDelay, once.phaseDelay);
+            }
+        }
+    }
+}
+
 TEST(Filter, DriveZeroLeavesTheSignalUntouchedDriveOneShapesAndCompensates) {
     // "HP" far below the signal passes it nearly unchanged, so the drive stage shows.
     for (float x : {0.01f, 0.2f, 0.5f}) {
