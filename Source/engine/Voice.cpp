@@ -545,53 +545,79 @@ void Voice::renderFinish(float* left, float* right, int n) noexcept {
             ahead[k] = _mm_load_ps(aheadSteps[k]);
         };
         for (int k = 0; k < 3; ++k) setUp(k);
-        const auto group = [&](int k) {
-            return _mm_add_ps(_mm_set1_ps(e[k].level), _mm_mul_ps(_mm_set1_ps(e[k].target - e[k].level), ahead[k]));
+        // Envelope 1 needs the four lanes of a group; envelopes 2 and 3 only
+        // the last, and, to see a stage end, the first: the factors grow
+        // with j, so a group's levels move one way, towards the target, and
+        // cross a limit within the group exactly when the first or the last
+        // does. Envelopes 2 and 3 run as the lanes of one vector: (2 first,
+        // 2 last, 3 first, 3 last), each lane with the operations of the
+        // four-lane group.
+        __m128 level0, target0, lower0, upper0;
+        __m128 level23, target23, ahead23, lower23, upper23;
+        const auto load = [&]() {
+            level0 = _mm_set1_ps(e[0].level);
+            target0 = _mm_set1_ps(e[0].target);
+            lower0 = _mm_set1_ps(e[0].lowerLimit());
+            upper0 = _mm_set1_ps(e[0].upperLimit());
+            level23 = _mm_setr_ps(e[1].level, e[1].level, e[2].level, e[2].level);
+            target23 = _mm_setr_ps(e[1].target, e[1].target, e[2].target, e[2].target);
+            ahead23 = _mm_shuffle_ps(ahead[1], ahead[2], _MM_SHUFFLE(3, 0, 3, 0));
+            lower23 = _mm_setr_ps(e[1].lowerLimit(), e[1].lowerLimit(), e[2].lowerLimit(), e[2].lowerLimit());
+            upper23 = _mm_setr_ps(e[1].upperLimit(), e[1].upperLimit(), e[2].upperLimit(), e[2].upperLimit());
         };
-        const auto crosses = [&](int k, __m128 v) {
-            return _mm_movemask_ps(_mm_or_ps(_mm_cmpge_ps(v, _mm_set1_ps(e[k].upperLimit())),
-                                             _mm_cmplt_ps(v, _mm_set1_ps(e[k].lowerLimit())))) != 0;
+        const auto keep = [&]() {  // the vectors' levels back into e
+            e[0].level = _mm_cvtss_f32(level0);
+            e[1].level = _mm_cvtss_f32(level23);
+            e[2].level = _mm_cvtss_f32(_mm_movehl_ps(level23, level23));
         };
-        const auto last = [](__m128 v) { return _mm_cvtss_f32(_mm_shuffle_ps(v, v, 0xFF)); };
+        const auto group = [](__m128 level, __m128 target, __m128 ahead) {
+            return _mm_add_ps(level, _mm_mul_ps(_mm_sub_ps(target, level), ahead));
+        };
+        const auto crosses = [](__m128 v, __m128 lower, __m128 upper) {
+            return _mm_movemask_ps(_mm_or_ps(_mm_cmpge_ps(v, upper), _mm_cmplt_ps(v, lower))) != 0;
+        };
+        // The last lane of a group everywhere (envelope 1), the last of each
+        // envelope's pair (envelopes 2 and 3).
+        const auto last0 = [](__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)); };
+        const auto last23 = [](__m128 v) { return _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 1, 1)); };
+        load();
         int i = 0;
         // Idle and decay-sustain stages never end by level, so no group
-        // crosses a limit: envelope 1 needs its four lanes, envelopes 2 and 3
-        // only the last (the same multiply-add on one lane). A group of
-        // envelope 1 that equals its level has stopped moving: so do all
-        // that follow.
+        // crosses a limit. A group of envelope 1 that equals its level has
+        // stopped moving: so do all that follow.
         const auto endless = [&](int k) { return e[k].stage == 0 || e[k].stage == 2; };
         if (endless(0) && endless(1) && endless(2)) {
-            const float a1 = _mm_cvtss_f32(_mm_shuffle_ps(ahead[1], ahead[1], 0xFF));
-            const float a2 = _mm_cvtss_f32(_mm_shuffle_ps(ahead[2], ahead[2], 0xFF));
             bool still = false;
             for (; i + 4 <= n; i += 4) {
                 if (still) {
-                    _mm_store_ps(gain + i, _mm_set1_ps(e[0].level));
+                    _mm_store_ps(gain + i, level0);
                 } else {
-                    const __m128 g0 = group(0);
+                    const __m128 g0 = group(level0, target0, ahead[0]);
                     _mm_store_ps(gain + i, g0);
-                    still = _mm_movemask_ps(_mm_cmpneq_ps(g0, _mm_set1_ps(e[0].level))) == 0;
-                    e[0].level = last(g0);
+                    still = _mm_movemask_ps(_mm_cmpneq_ps(g0, level0)) == 0;
+                    level0 = last0(g0);
                 }
-                e[1].level = e[1].level + (e[1].target - e[1].level) * a1;
-                e[2].level = e[2].level + (e[2].target - e[2].level) * a2;
+                level23 = last23(group(level23, target23, ahead23));
             }
         }
         for (; i + 4 <= n; i += 4) {
-            const __m128 g0 = group(0), g1 = group(1), g2 = group(2);
-            if (crosses(0, g0) || crosses(1, g1) || crosses(2, g2)) {
+            const __m128 g0 = group(level0, target0, ahead[0]);
+            const __m128 g23 = group(level23, target23, ahead23);
+            if (crosses(g0, lower0, upper0) || crosses(g23, lower23, upper23)) {
+                keep();
                 for (int j = i; j < i + 4; ++j) {
                     for (int k = 0; k < 3; ++k) e[k].step(envs[k]);
                     gain[j] = e[0].level;
                 }
                 for (int k = 0; k < 3; ++k) setUp(k);
+                load();
                 continue;
             }
             _mm_store_ps(gain + i, g0);
-            e[0].level = last(g0);
-            e[1].level = last(g1);
-            e[2].level = last(g2);
+            level0 = last0(g0);
+            level23 = last23(g23);
         }
+        keep();
         for (; i < n; ++i) {
             for (int k = 0; k < 3; ++k) e[k].step(envs[k]);
             gain[i] = e[0].level;
