@@ -3,6 +3,7 @@
 #include "FastMath.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tarnwick {
 
@@ -339,10 +340,19 @@ void Synth::controlUpdate(int n) noexcept {
     std::fill(std::begin(globalMod), std::end(globalMod), 0.0f);
     ModMatrix::accumulate(globals, src, globalMod, true);
 
+    // A new generation whenever the settings or the engine-wide modulation
+    // differ from the last block's.
+    if (generation == 0 || std::memcmp(globalMod, generationMod, sizeof globalMod) != 0 ||
+        std::memcmp(&globals, &generationGlobals, sizeof globals) != 0) {
+        std::memcpy(static_cast<void*>(&generationGlobals), &globals, sizeof globals);
+        std::memcpy(generationMod, globalMod, sizeof globalMod);
+        if (++generation == 0) generation = 1;
+    }
+
     ModRoutes voiceRoutes;
     ModMatrix::routes(globals, false, voiceRoutes);
     for (Voice& v : voicePool)
-        if (v.active) v.update(globals, globalMod, n, &voiceRoutes);
+        if (v.active) v.update(globals, globalMod, n, &voiceRoutes, generation);
 }
 
 // Voice::renderAdd of every active voice, with the filters of the voices

@@ -57,6 +57,12 @@ public:
     enum Mode : int { kPoly = 0, kMono = 1, kLegato = 2 };
 
 private:
+    // The settings and engine-wide modulation of the last control block and
+    // their generation, which changes whenever either does (Voice::update).
+    Globals generationGlobals;
+    float generationMod[mod::kNumDestinations] = {};
+    unsigned generation = 0;
+
     // The voice mode of the settings; a value outside the list acts as POLY.
     int voiceMode() const noexcept;
     void noteOffVoice(Voice& v, bool allowSustain) noexcept;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "FastMath.h"
 #include "Lanes.h"
@@ -104,6 +105,7 @@ void Voice::prepare(double rate, int index) {
     drift.prepare(rate, index);
 
     fadeStep = static_cast<float>(1.0 / (0.003 * rate));
+    keptGeneration = 0;
     panPosition = 0.0f;
     panLeft = 1.0f;
     panRight = 1.0f;
@@ -116,6 +118,7 @@ void Voice::prepare(double rate, int index) {
 
 void Voice::noteOn(const Globals& g, int newNote, float newVelocity, float glideFrom, int newChannel) noexcept {
     pending = false;
+    keptGeneration = 0;
     channel = newChannel;
     note = newNote;
     glideTarget = static_cast<float>(newNote);
@@ -173,19 +176,28 @@ void Voice::release() noexcept {
     for (Envelope& e : envs) e.release();
 }
 
-void Voice::update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes) noexcept {
+void Voice::update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes,
+                   unsigned generation) noexcept {
     if (!active) return;
     using namespace mod;
     if (routes == nullptr) {
         ModRoutes own;
         ModMatrix::routes(g, false, own);
         own.sourcesRead = ~0u;
-        update(g, globalMod, n, &own);
+        update(g, globalMod, n, &own, 0);
         return;
     }
     const unsigned sourcesRead = routes->sourcesRead;
 
-    envs[0].refresh(g.env1);
+    // What follows from the settings, the engine-wide modulation and the
+    // velocity alone is kept from the last update while none of them has
+    // changed (the same generation, and the velocity bit for bit) and no
+    // matrix route reads the voice's own sources (the modulation is then
+    // the engine-wide one).
+    const bool kept = generation != 0 && generation == keptGeneration && routes->count == 0 &&
+                      std::memcmp(&velocity, &keptVelocity, sizeof velocity) == 0;
+
+    if (!kept) envs[0].refresh(g.env1);
 
     if (glideTime > 0.0f && glideTime > glideElapsed)
         glideElapsed = std::min(glideTime, glideElapsed + static_cast<float>(n / sampleRate));
@@ -196,34 +208,39 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
     for (int k = 0; k < 3; ++k) {
         const LfoParams& l = g.lfo(k);
         LFO& lfo = lfos[k];
-        lfo.shape = std::clamp(l.shape, 0, 6);
-        const float c = clampf(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
-        lfo.rateHz = c == 0.0f ? l.rate : l.rate * static_cast<float>(approx::exp2(c));
-        lfo.fadeSeconds = l.fade;
+        if (!kept) {
+            lfo.shape = std::clamp(l.shape, 0, 6);
+            const float c = clampf(globalMod[kDstLfo1Rate + k], -4.0f, 4.0f);
+            lfo.rateHz = c == 0.0f ? l.rate : l.rate * static_cast<float>(approx::exp2(c));
+            lfo.fadeSeconds = l.fade;
+        }
         if (!l.mono) lfoOut[k] = lfo.tick(n, (sourcesRead >> (kSrcLfo1 + k) & 1u) != 0);
     }
 
-    alignas(16) float src[20];
-    static_assert(kNumSources <= 20, "the sources fit the vector stores");
-    for (int i = 0; i < 20; i += 4) store4(src + i, splat(0.0f));
-    src[kSrcEnv1] = envs[0].level;
-    src[kSrcEnv2] = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
-    src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
-    src[kSrcLfo1] = lfoOut[0];
-    src[kSrcLfo2] = lfoOut[1];
-    src[kSrcLfo3] = lfoOut[2];
-    src[kSrcVelocity] = velocity;
-    src[kSrcAftertouch] = keyPressure;
-    src[kSrcKeytrack] = clampf(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
-    src[kSrcRandom] = randomValue;
-    src[kSrcGate] = gate ? 1.0f : 0.0f;
-
-    alignas(16) float m[32];
+    const float env2 = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
+    float* const m = modValues;
     static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
-    for (int i = 0; i < 32; i += 4) store4(m + i, splat(0.0f));
-    ModMatrix::accumulate(*routes, src, m);
-    for (int i = 0; i < 28; i += 4) store4(m + i, load4(m + i) + loadu4(globalMod + i));
-    for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
+    if (!kept) {
+        alignas(16) float src[20];
+        static_assert(kNumSources <= 20, "the sources fit the vector stores");
+        for (int i = 0; i < 20; i += 4) store4(src + i, splat(0.0f));
+        src[kSrcEnv1] = envs[0].level;
+        src[kSrcEnv2] = env2;
+        src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
+        src[kSrcLfo1] = lfoOut[0];
+        src[kSrcLfo2] = lfoOut[1];
+        src[kSrcLfo3] = lfoOut[2];
+        src[kSrcVelocity] = velocity;
+        src[kSrcAftertouch] = keyPressure;
+        src[kSrcKeytrack] = clampf(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
+        src[kSrcRandom] = randomValue;
+        src[kSrcGate] = gate ? 1.0f : 0.0f;
+
+        for (int i = 0; i < 32; i += 4) store4(m + i, splat(0.0f));
+        ModMatrix::accumulate(*routes, src, m);
+        for (int i = 0; i < 28; i += 4) store4(m + i, load4(m + i) + loadu4(globalMod + i));
+        for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
+    }
 
     drift.update(n, g.analog);
 
@@ -234,7 +251,6 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
 
     // The exponentials of the block side by side: the three pitches in
     // hertz (keyToHz) and the filters' cutoffs.
-    const float env2 = src[kSrcEnv2];
     const float keyOffset = static_cast<float>(note - 60) / 12.0f;
     const int cutoffIndex[2] = {kDstCutoff1, kDstCutoff2};
     alignas(16) double ex[5] = {(pitchA - 69.0) / 12.0, (pitchB - 69.0) / 12.0, (base - 69.0) / 12.0, 0.0, 0.0};
@@ -267,17 +283,19 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
 
     // Sub oscillator follows the base pitch.
     const float subHz = static_cast<float>(440.0 * ex[2]) * (g.subOct == 2 ? 0.25f : 0.5f);
-    subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
     subIncrement = clampf(static_cast<float>(subHz / subRate), 0.0f, 0.45f);
     subMip = wt::levelFor(subIncrement);
-    subLevel = clampf(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
+    if (!kept) {
+        subFrame = g.subWave == 0 ? 0.0f : (g.subWave == 1 ? 1.0f / 7.0f : 3.0f / 7.0f);
+        subLevel = clampf(g.subLevel + m[kDstSubLevel], 0.0f, 1.0f);
 
-    noiseLevel = clampf(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);
-    noiseColor = clampf(g.noiseColor, 0.0f, 1.0f);
+        noiseLevel = clampf(g.noiseLevel + m[kDstNoiseLevel], 0.0f, 1.0f);
+        noiseColor = clampf(g.noiseColor, 0.0f, 1.0f);
 
-    routing = g.filterRouting;
-    filterMix = clampf(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
-    ringLevel = clampf(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
+        routing = g.filterRouting;
+        filterMix = clampf(g.filterMix + m[kDstFilterMix], 0.0f, 1.0f);
+        ringLevel = clampf(g.ringLevel + m[kDstRing], 0.0f, 1.0f);
+    }
 
     const int resIndex[2] = {kDstRes1, kDstRes2};
     Filter* filters[2] = {&filter1, &filter2};
@@ -290,6 +308,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         filters[k]->set(f.type, cutoff, res, f.drive);
     }
 
+    if (kept) return;
     ampGain = 1.0f - g.env1.vel + g.env1.vel * velocity;
 
     const float p = clampf(m[kDstPan], -1.0f, 1.0f);
@@ -299,6 +318,8 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         panLeft = static_cast<float>(kRoot2 * approx::cosTurns(turns));
         panRight = static_cast<float>(kRoot2 * approx::sinTurns(turns));
     }
+    keptGeneration = generation;
+    keptVelocity = velocity;
 }
 
 void Voice::renderAdd(float* left, float* right, int n) noexcept {

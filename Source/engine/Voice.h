@@ -26,8 +26,12 @@ public:
     // Control rate, before each block. routes are the per-voice matrix
     // pass's routes for g (ModMatrix::routes), made once for all voices;
     // LFO outputs no route reads may go uncomputed. Without them the voice
-    // makes its own and computes every output.
-    void update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes = nullptr) noexcept;
+    // makes its own and computes every output. generation names g and
+    // globalMod as they stand: the caller gives the same number only while
+    // both stay the same bit for bit, and a new one otherwise (0: unknown).
+    // Values that follow from them alone are then kept from the last update.
+    void update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes = nullptr,
+                unsigned generation = 0) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
 
     // renderAdd of one block of at most kMaxBlock samples in three steps,
@@ -120,6 +124,12 @@ private:
     float cutoffSetting[2] = {-1.0f, -1.0f};
     float cutoffLog[2] = {0.0f, 0.0f};
     float panPosition = 0.0f;
+    // The modulation of the last update, and what it was made from: the
+    // generation of the settings and engine-wide modulation, and the
+    // velocity (0: nothing kept).
+    alignas(16) float modValues[32] = {};
+    unsigned keptGeneration = 0;
+    float keptVelocity = 0.0f;
     // Envelope step factors 1 - (1 - coef)^j, j = 1..4, for the coefficient
     // each was made for (renderFinish).
     alignas(16) float aheadSteps[3][4] = {};

@@ -128,6 +128,57 @@ TEST(SynthRender, SameRenderTwiceAndAfterResetIsIdentical) {
     EXPECT_GT(energy, 1.0);  // the phrase is not silent
 }
 
+// While the settings and the engine-wide modulation stay the same, voices
+// keep what follows from them alone between blocks. A second engine whose
+// settings and engine-wide modulation change every block in a way no voice
+// reads (a macro that only moves the reverb mix) recomputes everything every
+// block: both render the same samples bit for bit while the settings that
+// voices keep change now and then under held, new, released and stolen
+// notes.
+TEST(SynthRender, SettingsKeptBetweenBlocksRenderLikeSettingsRemadeEveryBlock) {
+    Globals g;
+    g.oscA = OscParams{0, 0.3f, 1.0f, 0, 0.0f, 0.0f, 0.7f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.oscB = OscParams{1, 0.5f, 1.0f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 12.0f, 0.7f, 0.8f, false};
+    g.filt1 = FilterParams{true, 1, 3000.0f, 0.3f, 0.0f, 0.3f, 0.3f};
+    g.env1 = EnvParams{0.01f, 0.5f, 0.8f, 0.5f, 0.3f};
+    g.env2 = EnvParams{0.01f, 0.8f, 0.4f, 0.5f, 0.0f};
+    g.lfo1 = LfoParams{0, 3.0f, 0.2f, false, true};
+    g.analog = 0.25f;
+    g.voices = 4;
+    g.mmSrc[0] = mod::kSrcMacro4;
+    g.mmDst[0] = mod::kDstReverbMix;
+    g.mmAmt[0] = 1.0f;
+    auto kept = synthWith(g);
+    auto remade = synthWith(g);
+    constexpr int kBlocks = 240;
+    for (int b = 0; b < kBlocks; ++b) {
+        for (Synth* s : {kept.get(), remade.get()}) {
+            Globals& h = s->globals;
+            if (b % 30 == 0) s->noteOn(48 + (b / 30) * 7 % 24, 0.4f + 0.07f * static_cast<float>(b / 30), 0);
+            if (b % 30 == 21) s->noteOff(48 + (b / 30) * 7 % 24, 0, false);
+            if (b == 15) { h.subLevel = 0.4f; h.subWave = 2; }
+            if (b == 35) { h.noiseLevel = 0.2f; h.noiseColor = 0.7f; }
+            if (b == 55) h.ringLevel = 0.3f;
+            if (b == 75) { h.filterRouting = 1; h.filt2 = FilterParams{true, 2, 900.0f, 0.4f, 0.5f, 0.2f, 0.0f}; }
+            if (b == 95) h.filterMix = 0.8f;
+            if (b == 115) h.env1.vel = 0.8f;
+            if (b == 135) { h.lfo1.shape = 4; h.lfo1.rate = 9.0f; h.lfo1.fade = 0.0f; }
+            if (b == 155) h.oscA.level = 0.4f;
+            if (b == 175) h.filt1.res = 0.7f;
+            if (b == 195) { h.filterRouting = 2; h.subOct = 2; }
+            if (b == 215) h.env1.a = 0.2f;
+        }
+        remade->globals.macros[3] = static_cast<float>(b % 2);
+        std::vector<float> l1(32, 0.0f), r1(32, 0.0f), l2(32, 0.0f), r2(32, 0.0f);
+        kept->render(l1.data(), r1.data(), 32);
+        remade->render(l2.data(), r2.data(), 32);
+        for (int i = 0; i < 32; ++i) {
+            ASSERT_EQ(l1[static_cast<size_t>(i)], l2[static_cast<size_t>(i)]) << "block " << b << " sample " << i;
+            ASSERT_EQ(r1[static_cast<size_t>(i)], r2[static_cast<size_t>(i)]) << "block " << b << " sample " << i;
+        }
+    }
+}
+
 TEST(SynthRender, NoHeapAllocationOnTheAudioThreadAfterPrepare) {
     auto s = synthWith(busy());
     std::vector<float> l(64, 0.0f), r(64, 0.0f);
