@@ -71,8 +71,7 @@ struct Filter::SvfLanes {
             xin[2 * j + 1] = R[j];
         }
         const auto& st = filter.svfState;
-        start1 = make4(st[0][0], st[1][0], st[2][0], st[3][0]);
-        start2 = make4(st[0][1], st[1][1], st[2][1], st[3][1]);
+        deinterleave(loadu4(st[0]), loadu4(st[2]), start1, start2);  // (s1, s2) pairs to s1 and s2 lanes
         kv = splat(k);
     }
     Carry carry() const noexcept { return {start1, start2, fastmath::splat(0.0f), fastmath::splat(0.0f)}; }

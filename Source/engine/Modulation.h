@@ -203,10 +203,11 @@ inline float LFO::tick(int n, bool wanted) noexcept {
 struct ModRoutes {
     int count = 0;
     unsigned sourcesRead = 0;
-    int src[16] = {};
-    int dst[16] = {};
-    int curve[16] = {};
-    float amount[16] = {};
+    // Entries 0 .. count - 1 (ModMatrix::routes writes them).
+    int src[16];
+    int dst[16];
+    int curve[16];
+    float amount[16];
 };
 
 // The sixteen-slot modulation matrix; stateless.

@@ -327,18 +327,22 @@ void Synth::controlUpdate(int n) noexcept {
     src[kSrcAftertouch] = globals.pressure;
     src[kSrcModWheel] = globals.modWheel;
     for (int k = 0; k < 4; ++k) src[kSrcMacro1 + k] = globals.macros[k];
+    // The engine's LFOs; the output of one that is not mono, or that no
+    // engine-wide route reads, is not computed (its state moves on the same).
+    ModRoutes globalRoutes;
+    ModMatrix::routes(globals, true, globalRoutes);
     for (int k = 0; k < 3; ++k) {
         const LfoParams& l = globals.lfo(k);
         LFO& lfo = lfos[k];
         lfo.shape = std::clamp(l.shape, 0, 6);
         lfo.rateHz = l.rate;
         lfo.fadeSeconds = l.fade;
-        const float out = lfo.tick(n);
+        const float out = lfo.tick(n, l.mono && (globalRoutes.sourcesRead >> (kSrcLfo1 + k) & 1u) != 0);
         src[kSrcLfo1 + k] = l.mono ? out : 0.0f;
     }
 
     std::fill(std::begin(globalMod), std::end(globalMod), 0.0f);
-    ModMatrix::accumulate(globals, src, globalMod, true);
+    ModMatrix::accumulate(globalRoutes, src, globalMod);
 
     // A new generation whenever the settings or the engine-wide modulation
     // differ from the last block's.

@@ -3,6 +3,7 @@
 // and the chunk driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -349,6 +350,31 @@ TEST(SynthRender, GlobalPassReachesEffectDestinationsAndTheVoicePassDoesNot) {
     EXPECT_FLOAT_EQ(s->globalMod[21], 0.0f);
     EXPECT_FLOAT_EQ(s->globalMod[10], 2.5f);
     EXPECT_FLOAT_EQ(s->globalMod[22], 0.25f);
+}
+
+// The engine-wide pass reads a mono LFO at its current phase, block after
+// block; an LFO that is not mono gives it nothing.
+TEST(SynthRender, GlobalPassReadsMonoLfosAtTheirPhase) {
+    Globals g;
+    g.subLevel = 0.5f;
+    g.lfo1 = LfoParams{2, 3.0f, 0.0f, true, false};   // mono saw, 2 p - 1
+    g.lfo2 = LfoParams{2, 5.0f, 0.0f, false, false};  // per voice
+    g.mmSrc[0] = mod::kSrcLfo1; g.mmDst[0] = mod::kDstReverbMix; g.mmAmt[0] = 0.5f;
+    g.mmSrc[1] = mod::kSrcLfo2; g.mmDst[1] = mod::kDstDelayMix; g.mmAmt[1] = 0.5f;
+    auto s = synthWith(g);
+    s->noteOn(60, 1.0f, 0);
+    float l[32] = {}, r[32] = {};
+    float low = 1.0f, high = -1.0f;
+    for (int b = 0; b < 1500; ++b) {  // half a second: one and a half cycles
+        s->render(l, r, 32);
+        const float want = 0.5f * (2.0f * s->lfos[0].phase - 1.0f);
+        ASSERT_NEAR(s->globalMod[mod::kDstReverbMix], want, 1e-6f) << "block " << b;
+        ASSERT_EQ(s->globalMod[mod::kDstDelayMix], 0.0f) << "block " << b;
+        low = std::min(low, s->globalMod[mod::kDstReverbMix]);
+        high = std::max(high, s->globalMod[mod::kDstReverbMix]);
+    }
+    EXPECT_LT(low, -0.45f);
+    EXPECT_GT(high, 0.45f);
 }
 
 TEST(SynthRender, MonoLfoRetriggersOnEveryAcceptedNoteOn) {
