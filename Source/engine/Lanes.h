@@ -26,8 +26,15 @@
 //   coefficients are computed a vector of samples at a time beforehand. In
 //   AVX2 the engine runs two voices' filters as one vector: lanes 0-3 the
 //   first voice, lanes 4-7 the second (Synth::renderVoices pairs them).
-// - Voice envelopes: the three envelopes stepped side by side, four samples
-//   per step (Voice.cpp).
+// - Voice envelopes: four samples per step. Envelope 1 fills a vector with
+//   the four samples of a group; envelopes 2 and 3 share one vector, (2 first,
+//   2 last, 3 first, 3 last) of the group, since only their last sample is
+//   kept and the first and last tell whether a stage ends (Voice.cpp).
+// - Voice control pass: the block's four exponentials (both oscillators'
+//   pitches, the sub's and filter 1's cutoff) as one AVX2 vector of doubles,
+//   two SSE2 vectors otherwise; the gain and pan of the finished block eight
+//   samples per AVX2 vector (VoiceAvx2.cpp). An oscillator's sub-voices are
+//   stepped four lanes at a time (OscEngine::laneSteps).
 #include "FastMath.h"
 #include "Filter.h"
 
