@@ -71,6 +71,7 @@ void OscEngine::prepare(double rate, unsigned seed) {
     groups = 1;
     cacheSpreadVoices = cachePanVoices = 0;
     steadyInputs = false;
+    framesVoices = 0;
 }
 
 void OscEngine::noteOn(bool retrig) noexcept {
@@ -150,6 +151,15 @@ void OscEngine::wavetableFrames() noexcept {
     const int f0 = clampi(static_cast<int>(m), 0, wt::kFrames - 1);
     const int f1 = std::min(f0 + 1, wt::kFrames - 1);
     frameMix = m - static_cast<float>(f0);
+    // The pointers follow the table, the frame pair and the lanes' levels
+    // alone: kept while they repeat.
+    if (framesVoices == voices && framesTable == table && framesFirst == f0 &&
+        std::memcmp(framesLevel, mipLevel, sizeof(int) * static_cast<std::size_t>(voices)) == 0)
+        return;
+    framesVoices = voices;
+    framesTable = table;
+    framesFirst = f0;
+    std::memcpy(framesLevel, mipLevel, sizeof framesLevel);
     // wt::level of each lane's table level in frames f0 and f1. Lanes above
     // `voices` keep the frames they had: any frame reads finite values, and
     // their gain is zero.

@@ -130,6 +130,12 @@ public:
     // While a wavetable oscillator's inputs repeat, update() refreshes the
     // increments and table levels alone, and the frames when a level moves:
     // the rest would come out the same.
+    // What the frame pointers were made for (wavetableFrames; 0 sub-voices:
+    // nothing yet).
+    int framesVoices = 0;
+    int framesTable = 0;
+    int framesFirst = 0;
+    int framesLevel[kLanes] = {};
     alignas(16) float lastMods[8] = {};
     alignas(16) std::uint32_t lastSettings[12] = {};
     bool steadyInputs = false;

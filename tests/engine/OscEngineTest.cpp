@@ -603,10 +603,12 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
 }
 
 // An update whose settings and offsets repeat the last ones refreshes the
-// increments and table levels alone. Against an oscillator made to take the
-// whole update every block, every value the kernels read and every rendered
-// sample agree bit for bit, while the frequency glides across table levels
-// and a setting or offset now and then changes.
+// increments and table levels alone, and frame pointers are remade only when
+// the table, frame pair or a level moves. Against an oscillator made to take
+// the whole update every block, every value the kernels read and every
+// rendered sample agree bit for bit, while the frequency glides across table
+// levels and a setting, an offset or the sub-voice count now and then
+// changes.
 TEST(OscEngine, RepeatedSettingsUpdateLikeAWholeUpdate) {
     struct Change {
         int block;
@@ -633,9 +635,15 @@ TEST(OscEngine, RepeatedSettingsUpdateLikeAWholeUpdate) {
             for (const Change& c : changes)
                 if (c.block == block) p.*c.field = c.value;
             if (block == 60) morphMod = 0.25f;
-            // A glide over four octaves and back, crossing table levels.
-            const float hz = 60.0f * std::exp2(4.0f * std::sin(0.05f * static_cast<float>(block)));
+            if (block == 90) p.unison = unison > 3 ? 2 : 7;
+            if (block == 92) p.morph = 0.95f;
+            if (block == 95) p.unison = unison;
+            // A glide over four octaves and back, crossing table levels,
+            // then a held pitch.
+            const float hz = 60.0f * std::exp2(4.0f * std::sin(0.05f * static_cast<float>(std::min(block, 80))));
             whole.steadyInputs = false;
+            whole.framesVoices = 0;
+            whole.framesTable = whole.framesFirst = -1;
             steady.update(p, hz, morphMod, 0, 0, 0, 0, 0);
             whole.update(p, hz, morphMod, 0, 0, 0, 0, 0);
             const auto same = [&](const float* a, const float* b, const char* what) {
