@@ -563,8 +563,10 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
         const auto a = applied.find(i);
         const double l = s.loudnessAt(a == applied.end() ? 0 : a->second.value);
         const double off = l - (s.offered ? offeredMedian : bankMedian);
-        if (std::fabs(off) > (s.offered ? kOfferedBound : kBankBound) - kBoundMargin)
-            std::printf("outside: %4d %-26s %+.2f dB from the %s median%s\n", i, raw[static_cast<std::size_t>(i)].name.c_str(), off,
+        const double bound = s.offered ? kOfferedBound : kBankBound;
+        if (std::fabs(off) > bound - kBoundMargin)
+            std::printf("%s %4d %-26s %+.2f dB from the %s median%s\n", std::fabs(off) > bound ? "outside:" : "near:   ", i,
+                        raw[static_cast<std::size_t>(i)].name.c_str(), off,
                         s.offered ? "offered" : "bank", a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
     }
 
