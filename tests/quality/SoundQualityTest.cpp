@@ -87,9 +87,8 @@ const std::set<int> kBankLoudnessHeldByFixedValue = {825};
 // Sounds more than 6 dB from the bank's median still to be re-voiced: struck
 // and plucked sounds whose chord reaches the ceiling long before their
 // phrase is loud enough (a held chord of a pizzicato falls 20 to 30 dB within
-// half a second), and "Zennaway Engine" (726), whose row stops at the top of
-// the trim range. The list may only shrink.
-const std::set<int> kBankLoudnessStillToVoice = {328, 437, 446, 450, 575, 604, 621, 639, 726, 728, 837, 916, 944};
+// half a second). The list may only shrink.
+const std::set<int> kBankLoudnessStillToVoice = {328, 437, 446, 450, 575, 604, 621, 639, 728, 837, 916};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
