@@ -169,9 +169,16 @@ test('the optics follow the macros and start again from zero after silence', asy
   await page.evaluate(() => window.scopeFeed.stop());
   await page.waitForFunction(() => document.getElementById('stereo-scope').dataset.peak === '0');
   // After silence the optics start from zero: the first frames look plain.
+  // The smoothing follows the page clock from the silent frame on, so the
+  // silence, the next frame and the reading happen in one task (a slow
+  // machine would otherwise let the optics rise between two calls).
   await setKnobs(page, 100);
-  await page.evaluate(() => window.applyWaveformState(window.scopeFeed.frame(5)));
-  const restart = await probe(page, 150, 86);
+  const restart = await page.evaluate(() => {
+    window.clearWaveform();
+    window.applyWaveformState(window.scopeFeed.frame(5));
+    const [r, g, b] = document.getElementById('stereo-scope').getContext('2d').getImageData(300, 172, 1, 1).data;
+    return { r, g, b };
+  });
   assert.ok(Math.abs(restart.r - plain.r) <= 3, `restart ${JSON.stringify(restart)} near plain ${JSON.stringify(plain)}`);
   const values = await page.evaluate(() => window.SorvaneScope.readValues());
   assert.deepEqual(values, { motion: 100, texture: 100, color: 100, space: 100 });

@@ -43,8 +43,10 @@ test('saving: an empty folder, the name field without the modified mark, a new f
   assert.deepEqual(await entries(page), [['Night Brass', 'true']]);
   assert.ok(fs.statSync(path.join(folder, 'Night Brass.preset')).size > 0);
   // The reply's state is applied: the user preset name with the mark, as
-  // the motion stays away from the sound's home.
-  assert.equal(await page.textContent('#preset'), 'Night Brass *');
+  // the motion stays away from the sound's home. (The reply comes outside the
+  // instrument chain, so a poll answered just after it may show the older
+  // name until the next poll.)
+  await page.waitForFunction(() => document.getElementById('preset').textContent === 'Night Brass *');
   assert.deepEqual(errors, []);
 });
 
