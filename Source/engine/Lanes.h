@@ -88,6 +88,32 @@ struct V4 {
     }
 };
 
+// A voice's per-sample source mix after its oscillators (Voice.cpp): ring
+// (or zero), sub and noise summed as mono, then the filters' inputs by
+// routing. The
+// sub's phases and the noise's white samples and pink poles (four lanes per
+// sample) are worked out beforehand; a null pointer leaves a source out.
+struct SourceLanes {
+    int routing = 0;
+    const float* aL = nullptr;
+    const float* aR = nullptr;
+    const float* bL = nullptr;
+    const float* bR = nullptr;
+    float* out[4] = {};
+    const float* aMono = nullptr;  // ring: both oscillators' mono sums
+    const float* bMono = nullptr;
+    float ringLevel = 0.0f;
+    const float* subPhases = nullptr;
+    const float* subLow = nullptr;  // the two frames' table levels
+    const float* subHigh = nullptr;
+    float subMix = 0.0f;
+    float subLevel = 0.0f;
+    const float* white = nullptr;
+    const float (*poles)[4] = nullptr;
+    float noiseLevel = 0.0f;
+    float noiseColor = 0.0f;
+};
+
 // Kernel entry points of the baseline (in the engine's own sources) and of
 // the AVX2 unit.
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
@@ -106,6 +132,10 @@ int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float
 // The voice filter's drive (Filter::driveShape, with the four-lane clamp) on
 // both channels, eight samples at a time; returns how many were done.
 int drive(float* left, float* right, int n, float gain, float comp) noexcept;
+// Rng::bipolar of each generator value, eight at a time; returns how many.
+int bipolar(const std::uint32_t* raw, float* white, int n) noexcept;
+// The source mix, eight samples at a time; returns how many were done.
+int sources(const SourceLanes& s, int n) noexcept;
 // Both chunks (begun, of the same length and type) at once; false, with
 // nothing done, when they cannot pair.
 bool svfPair(Filter::SvfLanes& a, Filter::SvfLanes& b) noexcept;

@@ -5,6 +5,7 @@
 #include "FilterLanes.h"
 #include "Lanes.h"
 #include "OscEngine.h"
+#include "Wavetables.h"
 
 #include <cstdint>
 
@@ -283,6 +284,83 @@ int drive(float* left, float* right, int n, float gain, float comp) noexcept {
     for (; i + 8 <= n; i += 8) {
         shape(left + i);
         shape(right + i);
+    }
+    return i;
+}
+
+int bipolar(const std::uint32_t* raw, float* white, int n) noexcept {
+    const __m256 scale = _mm256_set1_ps(1.0f / 16777216.0f), two = _mm256_set1_ps(2.0f), one = _mm256_set1_ps(1.0f);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(raw + i));
+        const __m256 u = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(x, 8)), scale);
+        _mm256_storeu_ps(white + i, _mm256_sub_ps(_mm256_mul_ps(two, u), one));
+    }
+    return i;
+}
+
+int sources(const SourceLanes& s, int n) noexcept {
+    const __m256 ring = _mm256_set1_ps(s.ringLevel), two = _mm256_set1_ps(2.0f);
+    const __m256 size = _mm256_set1_ps(static_cast<float>(wt::kSize)), subMix = _mm256_set1_ps(s.subMix);
+    const __m256 subLevel = _mm256_set1_ps(s.subLevel);
+    const __m256 tilt = _mm256_set1_ps(0.1848f), scale = _mm256_set1_ps(0.18f), half = _mm256_set1_ps(0.5f);
+    const __m256 noiseLevel = _mm256_set1_ps(s.noiseLevel), color = _mm256_set1_ps(s.noiseColor);
+    const __m256 k = _mm256_set1_ps(s.routing == 2 ? 0.5f : 0.7071f);
+    const float* lo = s.subLow;
+    const float* hi = s.subHigh;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256 mono = s.aMono != nullptr ? _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(two, _mm256_loadu_ps(s.aMono + i)),
+                                                                       _mm256_loadu_ps(s.bMono + i)),
+                                                         ring)
+                                         : _mm256_setzero_ps();
+        if (s.subPhases != nullptr) {
+            V8::Idx j;
+            F8 fr, a, a1, b, b1;
+            V8::split(F8{_mm256_mul_ps(_mm256_loadu_ps(s.subPhases + i), size)}, j, fr);
+            V8::pairsAt(lo, j, a, a1);
+            V8::pairsAt(hi, j, b, b1);
+            const F8 s0 = a + (a1 - a) * fr;
+            const F8 s1 = b + (b1 - b) * fr;
+            mono = _mm256_add_ps(mono, _mm256_mul_ps((s0 + (s1 - s0) * F8{subMix}).v, subLevel));
+        }
+        if (s.white != nullptr) {
+            // Rows i + r and i + 4 + r as the halves of one vector, then each
+            // half transposed: p0..p2 are the poles over the eight samples.
+            const auto rows = [&](int r) {
+                return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(s.poles[i + r])),
+                                            _mm_load_ps(s.poles[i + 4 + r]), 1);
+            };
+            const __m256 r0 = rows(0), r1 = rows(1), r2 = rows(2), r3 = rows(3);
+            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpacklo_ps(r2, r3);
+            const __m256 t2 = _mm256_unpackhi_ps(r0, r1), t3 = _mm256_unpackhi_ps(r2, r3);
+            const __m256 p0 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 p1 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
+            const __m256 p2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+            const __m256 w = _mm256_loadu_ps(s.white + i);
+            const __m256 p = _mm256_mul_ps(
+                _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(p0, p1), p2), _mm256_mul_ps(tilt, w)), scale);
+            const __m256 hw = _mm256_mul_ps(half, w);
+            mono = _mm256_add_ps(mono, _mm256_mul_ps(noiseLevel, _mm256_add_ps(hw, _mm256_mul_ps(_mm256_sub_ps(p, hw), color))));
+        }
+        const __m256 sm = _mm256_mul_ps(k, mono);
+        const __m256 aL = _mm256_loadu_ps(s.aL + i), aR = _mm256_loadu_ps(s.aR + i);
+        const __m256 bL = _mm256_loadu_ps(s.bL + i), bR = _mm256_loadu_ps(s.bR + i);
+        if (s.routing == 2) {
+            _mm256_storeu_ps(s.out[0] + i, _mm256_add_ps(aL, sm));
+            _mm256_storeu_ps(s.out[1] + i, _mm256_add_ps(aR, sm));
+            _mm256_storeu_ps(s.out[2] + i, _mm256_add_ps(bL, sm));
+            _mm256_storeu_ps(s.out[3] + i, _mm256_add_ps(bR, sm));
+        } else {
+            const __m256 l = _mm256_add_ps(_mm256_add_ps(aL, bL), sm);
+            const __m256 r = _mm256_add_ps(_mm256_add_ps(aR, bR), sm);
+            _mm256_storeu_ps(s.out[0] + i, l);
+            _mm256_storeu_ps(s.out[1] + i, r);
+            if (s.routing == 1) {
+                _mm256_storeu_ps(s.out[2] + i, l);
+                _mm256_storeu_ps(s.out[3] + i, r);
+            }
+        }
     }
     return i;
 }

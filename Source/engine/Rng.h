@@ -25,6 +25,9 @@ public:
     // meanwhile, not re-read after every store).
     void next(std::uint32_t* out, int n) noexcept {
         std::uint32_t x = state;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
         for (int i = 0; i < n; ++i) {
             x ^= x << 13; x ^= x >> 17; x ^= x << 5;
             out[i] = x;

@@ -341,8 +341,8 @@ void Voice::renderBlock(float* left, float* right, int n) noexcept {
 }
 
 void Voice::renderSources(int n) noexcept {
-    alignas(16) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
-    alignas(16) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
+    alignas(32) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
+    alignas(32) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
     // Block forms of the oscillators and filters: the same samples as one
     // call per sample.
@@ -365,79 +365,85 @@ void Voice::renderSources(int n) noexcept {
         oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
     }
     const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
+
+    // What runs sample by sample comes first: the sub's phases and the
+    // noise's generator and pink poles. The per-sample mixes follow, all
+    // sources of a sample in the same order: ring (or zero), sub, noise,
+    // then the filters' inputs; in AVX2 eight samples at a time in one pass,
+    // then four lanes, then one by one, each the same operations per sample.
+    lanes::SourceLanes src;
+    src.routing = routing;
+    src.aL = aL;
+    src.aR = aR;
+    src.bL = bL;
+    src.bR = bR;
+    for (int k = 0; k < 4; ++k) src.out[k] = filterIn[k];
     if (ring) {
-        const F4 two = splat(2.0f), level = splat(ringLevel);
-        for (int i = 0; i < n4; i += 4) store4(mono + i, two * load4(aMono + i) * load4(bMono + i) * level);
-        for (int i = n4; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
-    } else {
-        for (int i = 0; i < n4; i += 4) store4(mono + i, splat(0.0f));
-        for (int i = n4; i < n; ++i) mono[i] = 0.0f;
+        src.aMono = aMono;
+        src.bMono = bMono;
+        src.ringLevel = ringLevel;
     }
 
     // Sub oscillator: the phase runs on even while the sub is silent. The
-    // phases are stepped one by one, then the table reads run four samples
-    // at a time.
-    if (subLevel >= 0.00001f) {
+    // phases are stepped one by one, then the table reads run a vector of
+    // samples at a time.
+    alignas(32) float subPh[kMaxBlock];
+    const bool sub = subLevel >= 0.00001f;
+    float subMix = 0.0f;
+    const float* subLo = nullptr;
+    const float* subHi = nullptr;
+    if (sub) {
         const float pos = subFrame * 7.0f;
         const int f0 = std::clamp(static_cast<int>(pos), 0, 7);
         const int f1 = std::min(f0 + 1, 7);
-        const float w = pos - static_cast<float>(f0);
-        const float* lo = wt::level(subTable, 0, f0, subMip);
-        const float* hi = wt::level(subTable, 0, f1, subMip);
-        alignas(16) float ph[kMaxBlock];
+        subMix = pos - static_cast<float>(f0);
+        subLo = wt::level(subTable, 0, f0, subMip);
+        subHi = wt::level(subTable, 0, f1, subMip);
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC unroll 4
 #endif
         for (int i = 0; i < n; ++i) {
-            ph[i] = subPhase;
+            subPh[i] = subPhase;
             subPhase += subIncrement;
             if (subPhase >= 1.0f) subPhase -= 1.0f;
         }
-        const F4 size = splat(static_cast<float>(wt::kSize)), mix = splat(w), level = splat(subLevel);
-        for (int i = 0; i < n4; i += 4) {
-            alignas(16) std::int32_t j[4];
-            F4 fr, a, a1, b, b1;
-            fastmath::split(load4(ph + i) * size, j, fr);
-            fastmath::deinterleave(fastmath::pairs(lo + j[0], lo + j[1]), fastmath::pairs(lo + j[2], lo + j[3]), a, a1);
-            fastmath::deinterleave(fastmath::pairs(hi + j[0], hi + j[1]), fastmath::pairs(hi + j[2], hi + j[3]), b, b1);
-            const F4 s0 = a + (a1 - a) * fr;
-            const F4 s1 = b + (b1 - b) * fr;
-            store4(mono + i, load4(mono + i) + (s0 + (s1 - s0) * mix) * level);
-        }
-        for (int i = n4; i < n; ++i) {
-            const float x = ph[i] * static_cast<float>(wt::kSize);
-            const int j = static_cast<int>(x);
-            const float fr = x - static_cast<float>(j);
-            const float s0 = lo[j] + (lo[j + 1] - lo[j]) * fr;
-            const float s1 = hi[j] + (hi[j + 1] - hi[j]) * fr;
-            mono[i] += (s0 + (s1 - s0) * w) * subLevel;
-        }
+        src.subPhases = subPh;
+        src.subLow = subLo;
+        src.subHigh = subHi;
+        src.subMix = subMix;
+        src.subLevel = subLevel;
     } else {
         subPhase += subIncrement * static_cast<float>(n);
         subPhase -= std::floor(subPhase);
     }
 
-    // Noise: the generator's values one by one, turned into white samples
-    // (Rng::bipolar) four at a time, the three pink poles as lanes of one
-    // vector, then the colour mix four samples at a time.
-    if (noiseLevel >= 0.00001f) {
-        alignas(16) std::uint32_t raw[kMaxBlock];
-        alignas(16) float white[kMaxBlock];
-        alignas(16) float poles[kMaxBlock][4];
+    // Noise: the generator's values drawn in one run and turned into white
+    // samples (Rng::bipolar) a vector at a time, then the three pink poles
+    // as lanes of one vector, sample by sample.
+    const bool noise = noiseLevel >= 0.00001f;
+    alignas(32) float white[kMaxBlock];
+    alignas(32) float poles[kMaxBlock][4];
+    if (noise) {
+        alignas(32) std::uint32_t raw[kMaxBlock];
         noiseRng.next(raw, n);
-        int w4 = 0;
+        int w = 0;
+#if TARNWICK_AVX2
+        if (oscA.level == simd::Level::Avx2) w = lanes::avx2::bipolar(raw, white, n);
+#endif
 #if TARNWICK_SSE2
-        for (; w4 < n4; w4 += 4) {
-            const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(raw + w4));
+        for (; w + 4 <= n; w += 4) {
+            const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(raw + w));
             const __m128 u = _mm_mul_ps(_mm_cvtepi32_ps(_mm_srli_epi32(x, 8)), _mm_set1_ps(1.0f / 16777216.0f));
-            _mm_store_ps(white + w4, _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), u), _mm_set1_ps(1.0f)));
+            _mm_store_ps(white + w, _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), u), _mm_set1_ps(1.0f)));
         }
 #endif
-        for (; w4 < n; ++w4)
-            white[w4] = 2.0f * (static_cast<float>(raw[w4] >> 8) * (1.0f / 16777216.0f)) - 1.0f;
+        for (; w < n; ++w) white[w] = 2.0f * (static_cast<float>(raw[w] >> 8) * (1.0f / 16777216.0f)) - 1.0f;
         const F4 keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
         const F4 feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
         F4 pk = fastmath::make4(pink[0], pink[1], pink[2], 0.0f);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
         for (int i = 0; i < n; ++i) {
             pk = keep * pk + feed * splat(white[i]);
             store4(poles[i], pk);
@@ -445,9 +451,56 @@ void Voice::renderSources(int n) noexcept {
         pink[0] = fastmath::lane(pk, 0);
         pink[1] = fastmath::lane(pk, 1);
         pink[2] = fastmath::lane(pk, 2);
+        src.white = white;
+        src.poles = poles;
+        src.noiseLevel = noiseLevel;
+        src.noiseColor = noiseColor;
+    }
+
+    int done = 0;
+#if TARNWICK_AVX2
+    if (oscA.level == simd::Level::Avx2) done = lanes::avx2::sources(src, n);
+#endif
+
+    if (ring) {
+        const F4 two = splat(2.0f), level = splat(ringLevel);
+        for (int i = done; i < n4; i += 4) store4(mono + i, two * load4(aMono + i) * load4(bMono + i) * level);
+        for (int i = n4; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
+    } else {
+        for (int i = done; i < n4; i += 4) store4(mono + i, splat(0.0f));
+        for (int i = n4; i < n; ++i) mono[i] = 0.0f;
+    }
+
+    if (sub) {
+        const float* lo = subLo;
+        const float* hi = subHi;
+        const float w = subMix;
+        const F4 size = splat(static_cast<float>(wt::kSize)), mix = splat(w), level = splat(subLevel);
+        for (int i = done; i < n4; i += 4) {
+            alignas(16) std::int32_t j[4];
+            F4 fr, a, a1, b, b1;
+            fastmath::split(load4(subPh + i) * size, j, fr);
+            const auto* u = reinterpret_cast<const std::uint32_t*>(j);  // never negative
+            fastmath::deinterleave(fastmath::pairs(lo + u[0], lo + u[1]), fastmath::pairs(lo + u[2], lo + u[3]), a, a1);
+            fastmath::deinterleave(fastmath::pairs(hi + u[0], hi + u[1]), fastmath::pairs(hi + u[2], hi + u[3]), b, b1);
+            const F4 s0 = a + (a1 - a) * fr;
+            const F4 s1 = b + (b1 - b) * fr;
+            store4(mono + i, load4(mono + i) + (s0 + (s1 - s0) * mix) * level);
+        }
+        for (int i = n4; i < n; ++i) {
+            const float x = subPh[i] * static_cast<float>(wt::kSize);
+            const int j = static_cast<int>(x);
+            const float fr = x - static_cast<float>(j);
+            const float s0 = lo[j] + (lo[j + 1] - lo[j]) * fr;
+            const float s1 = hi[j] + (hi[j + 1] - hi[j]) * fr;
+            mono[i] += (s0 + (s1 - s0) * w) * subLevel;
+        }
+    }
+
+    if (noise) {
         const F4 tilt = splat(0.1848f), scale = splat(0.18f), half = splat(0.5f);
         const F4 level = splat(noiseLevel), color = splat(noiseColor);
-        for (int i = 0; i < n4; i += 4) {
+        for (int i = done; i < n4; i += 4) {
             F4 p0 = load4(poles[i]), p1 = load4(poles[i + 1]), p2 = load4(poles[i + 2]), p3 = load4(poles[i + 3]);
             fastmath::transpose(p0, p1, p2, p3);  // p0..p2: each pole over the four samples
             const F4 w = load4(white + i);
@@ -469,7 +522,7 @@ void Voice::renderSources(int n) noexcept {
         float* vR = filterIn[3];
         if (routing == 1) {
             const F4 k = splat(0.7071f);
-            for (int i = 0; i < n4; i += 4) {
+            for (int i = done; i < n4; i += 4) {
                 const F4 sm = k * load4(mono + i);
                 const F4 l = load4(aL + i) + load4(bL + i) + sm;
                 const F4 r = load4(aR + i) + load4(bR + i) + sm;
@@ -485,7 +538,7 @@ void Voice::renderSources(int n) noexcept {
             }
         } else {
             const F4 k = splat(0.5f);
-            for (int i = 0; i < n4; i += 4) {
+            for (int i = done; i < n4; i += 4) {
                 const F4 sm = k * load4(mono + i);
                 store4(uL + i, load4(aL + i) + sm);
                 store4(uR + i, load4(aR + i) + sm);
@@ -504,7 +557,7 @@ void Voice::renderSources(int n) noexcept {
         float* outL = filterIn[0];
         float* outR = filterIn[1];
         const F4 k = splat(0.7071f);
-        for (int i = 0; i < n4; i += 4) {
+        for (int i = done; i < n4; i += 4) {
             const F4 sm = k * load4(mono + i);
             store4(outL + i, load4(aL + i) + load4(bL + i) + sm);
             store4(outR + i, load4(aR + i) + load4(bR + i) + sm);

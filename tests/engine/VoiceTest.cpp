@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "SimdLevels.h"
 #include "Synth.h"
 
 using namespace tarnwick;
@@ -237,6 +239,49 @@ TEST(VoiceNoise, WhiteAtColourZeroHasHalfAmplitude) {
     const double gain = 0.7071 * 0.5;
     EXPECT_NEAR(rms / gain, 0.5 / std::sqrt(3.0), 0.01);
     EXPECT_LE(peak / gain, 0.5 + 1e-4);
+}
+
+// The sources after the oscillators (ring, sub, pink-tinted noise) and the
+// filters' inputs of every routing come out bit for bit alike at every
+// kernel width, over blocks of lengths around the vector widths.
+TEST(VoiceSources, EveryKernelWidthMixesTheSourcesAlike) {
+    struct Row { int routing; float ring, sub, noise, colour; int unisonA; };
+    const Row rows[] = {{0, 0.3f, 0.4f, 0.3f, 0.6f, 2}, {1, 0.0f, 0.4f, 0.2f, 0.9f, 1},
+                        {2, 0.5f, 0.0f, 0.3f, 0.4f, 5}, {9, 0.2f, 0.5f, 0.0f, 0.0f, 2}};
+    const int lengths[] = {32, 8, 7, 24, 13, 1, 32, 16, 31, 32, 5, 32};
+    for (const Row& row : rows) {
+        Globals g = quiet();
+        g.oscA = OscParams{0, 0.3f, 0.7f, 0, 0.0f, 0.0f, 0.7f, 0.0f, row.unisonA, 12.0f, 0.7f, 0.8f, false};
+        g.oscB = OscParams{3, 0.6f, 0.6f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 9.0f, 0.6f, 0.8f, false};
+        g.filterRouting = row.routing;
+        g.filterMix = 0.3f;
+        g.ringLevel = row.ring;
+        g.subLevel = row.sub;
+        g.subWave = 2;
+        g.noiseLevel = row.noise;
+        g.noiseColor = row.colour;
+        std::vector<float> first;
+        for (simd::Level level : sorvane::test::simdLevels()) {
+            sorvane::test::SimdCap cap(level);
+            auto s = synthWith(g);
+            s->noteOn(57, 0.9f, 0);
+            std::vector<float> out(2 * 3000, 0.0f);
+            int pos = 0;
+            for (int k = 0; pos < 3000; ++k) {
+                const int m = std::min(lengths[k % 12], 3000 - pos);
+                s->render(out.data() + pos, out.data() + 3000 + pos, m);
+                pos += m;
+            }
+            if (first.empty()) {
+                first = out;
+                continue;
+            }
+            for (std::size_t i = 0; i < out.size(); ++i)
+                ASSERT_EQ(std::memcmp(&out[i], &first[i], sizeof(float)), 0)
+                    << out[i] << " vs " << first[i] << " routing " << row.routing << " sample " << i << " at "
+                    << simd::name(level);
+        }
+    }
 }
 
 TEST(VoiceRouting, GainOfEachRoutingWithFiltersOff) {
