@@ -154,6 +154,45 @@ void ModFX::tickWith(float x0, float x1, const float* lfo, float& outLeft, float
     }
 }
 
+// ENSEMBLE over a run with the writes first: sample j's taps read what they
+// would have read n - 1 - j writes ago, the same values and operations as
+// tickWith() sample by sample. Only for full lines whose taps stay clear of
+// the run's own writes; false, with nothing done, otherwise. (A run of one
+// sample gains nothing and takes tickWith().)
+bool ModFX::ensembleRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept {
+    if (!leftLine.full() || !rightLine.full()) return false;
+    const float sr = static_cast<float>(sampleRate);
+    const float base = 0.008f * sr;
+    const float slow = 0.003f * sr * depth;
+    const float fast = 0.001f * sr * depth;
+    // The sines stay within [-1, 1] (to a rounding), so no delay reaches
+    // past base + |slow| + |fast|; a whole sample more is margin enough.
+    const float reach = base + std::fabs(slow) + std::fabs(fast) + 2.0f;
+    const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
+    if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
+    float d[3][kRun];
+    for (int j = 0; j < n; ++j) {
+        d[0][j] = base + slow * lfo[0][j] + fast * lfo[3][j];
+        d[1][j] = base + slow * lfo[1][j] + fast * lfo[4][j];
+        d[2][j] = base + slow * lfo[2][j] + fast * lfo[5][j];
+    }
+    leftLine.writeBlock(left, n);
+    rightLine.writeBlock(right, n);
+    for (int j = 0; j < n; ++j) {
+        const int behind = n - 1 - j;
+        const float t1 = leftLine.tapBehind(d[0][j], behind);
+        const float t2 = rightLine.tapBehind(d[1][j], behind);
+        const float t3 = leftLine.tapBehind(d[2][j], behind);
+        const float ol = t1 + 0.6f * t2;
+        const float orr = 0.6f * t2 + t3;
+        const float xl = left[j];
+        const float xr = right[j];
+        left[j] = xl + (ol - xl) * mixes[j];
+        right[j] = xr + (orr - xr) * mixes[j];
+    }
+    return true;
+}
+
 void ModFX::processSample(float& left, float& right, float step, float fastStep) noexcept {
     mix += (mixGoal - mix) * mixSmoothing;
     if (requestedType != type && std::fabs(mix) < 0.001f) {
@@ -239,6 +278,10 @@ void ModFX::process(float* left, float* right, int count) noexcept {
             break;
         }
         for (int r = 0; r < rows; ++r) fx::sines(lfo[r], lfo[r], n);
+        if (type == 1 && n > 1 && ensembleRun(left + i, right + i, lfo, mixes, n)) {
+            i += n;
+            continue;
+        }
         for (int j = 0; j < n; ++j) {
             float values[kLfoCount];
             for (int r = 0; r < rows; ++r) values[r] = lfo[r][j];

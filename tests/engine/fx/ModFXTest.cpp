@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "FXRack.h"
 #include "FxTestUtil.h"
@@ -167,4 +168,32 @@ TEST(ModFX, UnknownTypePassesTheInput) {
     Stereo out = in;
     m.process(out.left.data(), out.right.data(), 4800);
     for (std::size_t i = 0; i < in.size(); ++i) EXPECT_NEAR(out.left[i], in.left[i], 1e-6f);
+}
+
+// The ensemble over runs of samples (the writes of a run first once its
+// lines are full) gives what it gives one sample at a time, bit for bit:
+// runs of many lengths, before and after the lines fill, slow and fast
+// modulation at full depth.
+TEST(ModFX, EnsembleRunsMatchOneSampleAtATime) {
+    const int lengths[] = {32, 17, 1, 32, 5, 32, 31, 8, 32, 2};
+    for (float rate : {0.3f, 1.0f}) {
+        ModFX runs, single;
+        for (ModFX* m : {&runs, &single}) {
+            m->prepare(96000.0);
+            m->set(true, 1, rate, 1.0f, 0.0f, 0.7f);
+        }
+        Stereo a = noise(16000, 0.5f, 77u);
+        Stereo b = a;
+        for (std::size_t i = 0; i < b.size(); ++i) single.process(&b.left[i], &b.right[i], 1);
+        std::size_t pos = 0;
+        for (int k = 0; pos < a.size(); ++k) {
+            const int n = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(lengths[k % 10]), a.size() - pos));
+            runs.process(&a.left[pos], &a.right[pos], n);
+            pos += static_cast<std::size_t>(n);
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(std::memcmp(&a.left[i], &b.left[i], sizeof(float)), 0) << "rate " << rate << " sample " << i;
+            ASSERT_EQ(std::memcmp(&a.right[i], &b.right[i], sizeof(float)), 0) << "rate " << rate << " sample " << i;
+        }
+    }
 }
