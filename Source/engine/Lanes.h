@@ -20,12 +20,22 @@
 //   four; unused lanes have no increment and no gain). Each lane reads its
 //   frame through frameOffset from one base pointer; the outputs are summed
 //   four samples at a time after a transpose, lane k with lane k + 4 first.
+//   In AVX2 (five to seven sub-voices in one vector of eight) the sums run
+//   eight samples at a time, samples s and s + 4 as the halves of one
+//   vector.
 // - FM and FEEDBACK: sub-voices across four-lane groups (OscEngine.cpp).
+// - Voice sources after the oscillators (ring, sub, noise, the filters'
+//   inputs): samples across the lanes, all sources of a sample in one pass;
+//   the sub's phases and the noise's pink poles (lanes 0-2 of one vector per
+//   sample) are stepped one sample at a time beforehand (Voice.cpp).
 // - Voice filter, state-variable types: lanes 0-1 are stage 1 left and
 //   right on sample j, lanes 2-3 stage 2 ("LP 24") on sample j - 2; the
 //   coefficients are computed a vector of samples at a time beforehand. In
 //   AVX2 the engine runs two voices' filters as one vector: lanes 0-3 the
-//   first voice, lanes 4-7 the second (Synth::renderVoices pairs them).
+//   first voice, lanes 4-7 the second (Synth::renderVoices pairs them); two
+//   one-stage filters (no stage 2) share four lanes: first voice left and
+//   right, then the second's. The drive before the stage runs on samples
+//   across the lanes.
 // - Voice envelopes: four samples per step. Envelope 1 fills a vector with
 //   the four samples of a group; envelopes 2 and 3 share one vector, (2 first,
 //   2 last, 3 first, 3 last) of the group, since only their last sample is
