@@ -105,8 +105,78 @@ float Saturator::shapeWith(const Curve& c, float x, int channel) noexcept {
     }
 }
 
+// TAPE and TUBE over a run in which the type stays and no sample is idle:
+// the mix smoothing sample by sample, the curve four samples at a time, the
+// tube's DC blocker sample by sample, then the blend four at a time; each
+// sample sees the operations of shapeWith() and the blend of process().
+// False, with nothing done, for any other run (and for a run of one sample,
+// which gains nothing).
+bool Saturator::curveRun(const Curve& c, float* left, float* right, int n) noexcept {
+    if ((c.type != 0 && c.type != 1) || n < 2 || n > kRun || requestedType != type) return false;
+    float mixes[kRun];
+    float m = mix;
+    for (int k = 0; k < n; ++k) {
+        m += (mixGoal - m) * mixSmoothing;
+        if (m < 0.0001f && std::fabs(mixGoal - m) < 0.000001f) return false;
+        mixes[k] = m;
+    }
+    mix = m;
+    using namespace fastmath;
+    alignas(16) float y[2][kRun];
+    float* const io[2] = {left, right};
+    const F4 k4 = splat(c.k), bias = splat(c.bias), clipped = splat(c.clippedBias), root = splat(c.rootK);
+    const F4 k27 = splat(27.0f), k9 = splat(9.0f);
+    const auto clip = [&](F4 u) {  // softClip
+        u = clamp4(u, -4.97f, 4.97f);
+        const F4 u2 = u * u;
+        return u * (u2 + k27) / (k9 * u2 + k27);
+    };
+    const int n4 = n & ~3;
+    for (int ch = 0; ch < 2; ++ch) {
+        const float* x = io[ch];
+        int k = 0;
+        if (c.type == 0) {
+            for (; k < n4; k += 4) store4(y[ch] + k, clip(k4 * loadu4(x + k)) / root);
+            for (; k < n; ++k) y[ch][k] = softClip(c.k * x[k]) / c.rootK;
+        } else {
+            for (; k < n4; k += 4) store4(y[ch] + k, (clip(k4 * (loadu4(x + k) + bias)) - clipped) / root);
+            for (; k < n; ++k) y[ch][k] = (softClip(c.k * (x[k] + c.bias)) - c.clippedBias) / c.rootK;
+            float* dc = ch == 0 ? dcLeft : dcRight;
+            float d0 = dc[0], d1 = dc[1];
+            const float r = dc[2];
+            for (k = 0; k < n; ++k) {
+                const float v = y[ch][k];
+                const float out = v - d0 + r * d1;
+                d0 = v;
+                d1 = out;
+                y[ch][k] = out;
+            }
+            dc[0] = d0;
+            dc[1] = d1;
+        }
+    }
+    for (int ch = 0; ch < 2; ++ch) {
+        float* x = io[ch];
+        int k = 0;
+        for (; k < n4; k += 4) {
+            const F4 v = loadu4(x + k);
+            storeu4(x + k, v + (load4(y[ch] + k) - v) * loadu4(mixes + k));
+        }
+        for (; k < n; ++k) x[k] = x[k] + (y[ch][k] - x[k]) * mixes[k];
+    }
+    return true;
+}
+
 void Saturator::process(float* left, float* right, int count) noexcept {
     Curve curve = curveFor(type, drive);
+    for (int start = 0; start < count; start += kRun) {
+        const int n = count - start < kRun ? count - start : kRun;
+        if (curveRun(curve, left + start, right + start, n)) continue;
+        processSamples(curve, left + start, right + start, n);
+    }
+}
+
+void Saturator::processSamples(Curve& curve, float* left, float* right, int count) noexcept {
     for (int i = 0; i < count; ++i) {
         mix += (mixGoal - mix) * mixSmoothing;
         if (requestedType != type && std::fabs(mix) < 0.001f) {

@@ -43,6 +43,9 @@ private:
         float steps = 1.0f;
     };
     static Curve curveFor(int type, float drive) noexcept;
+    static constexpr int kRun = 32;
+    bool curveRun(const Curve& c, float* left, float* right, int n) noexcept;
+    void processSamples(Curve& curve, float* left, float* right, int count) noexcept;
     float shapeWith(const Curve& c, float x, int channel) noexcept;
     void computeCoefficients() noexcept;
 };

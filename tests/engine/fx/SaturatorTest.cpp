@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "FXRack.h"
 #include "FxTestUtil.h"
@@ -194,4 +196,42 @@ TEST(Saturator, SwitchedOffIsTransparentAfterItsFade) {
     run(rack, p, out);
     EXPECT_EQ(out.left, in.left);
     EXPECT_EQ(out.right, in.right);
+}
+
+// The stage over runs of samples (the curve a vector at a time) gives what
+// it gives one sample at a time, bit for bit: every type, runs of many
+// lengths, the fade in from silence, a type change half way, input loud
+// enough to clip, switched off at the end.
+TEST(Saturator, RunsMatchOneSampleAtATime) {
+    const int lengths[] = {32, 17, 1, 64, 5, 32, 31, 3, 96, 2};
+    for (int type = 0; type < 4; ++type) {
+        for (float drive : {0.2f, 0.9f}) {
+            tarnwick::Saturator runs, single;
+            for (tarnwick::Saturator* s : {&runs, &single}) {
+                s->prepare(96000.0);
+                s->set(type, drive, 0.8f, true);
+            }
+            Stereo a = noise(12000, 1.5f, 31u + static_cast<std::uint32_t>(type));
+            Stereo b = a;
+            std::size_t pos = 0;
+            for (int k = 0; pos < a.size(); ++k) {
+                if (pos >= 5000 && pos < 5100) {  // a change of type, then off
+                    for (tarnwick::Saturator* s : {&runs, &single}) s->set((type + 1) % 4, drive, 0.8f, true);
+                }
+                if (pos >= 9000) {
+                    for (tarnwick::Saturator* s : {&runs, &single}) s->set((type + 1) % 4, drive, 0.8f, false);
+                }
+                const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(lengths[k % 10]), a.size() - pos);
+                runs.process(&a.left[pos], &a.right[pos], static_cast<int>(n));
+                for (std::size_t i = pos; i < pos + n; ++i) single.process(&b.left[i], &b.right[i], 1);
+                pos += n;
+            }
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                ASSERT_EQ(std::memcmp(&a.left[i], &b.left[i], sizeof(float)), 0)
+                    << "type " << type << " drive " << drive << " sample " << i;
+                ASSERT_EQ(std::memcmp(&a.right[i], &b.right[i], sizeof(float)), 0)
+                    << "type " << type << " drive " << drive << " sample " << i;
+            }
+        }
+    }
 }
