@@ -299,32 +299,35 @@ int bipolar(const std::uint32_t* raw, float* white, int n) noexcept {
     return i;
 }
 
-int sources(const SourceLanes& s, int n) noexcept {
-    const __m256 ring = _mm256_set1_ps(s.ringLevel), two = _mm256_set1_ps(2.0f);
-    const __m256 size = _mm256_set1_ps(static_cast<float>(wt::kSize)), subMix = _mm256_set1_ps(s.subMix);
-    const __m256 subLevel = _mm256_set1_ps(s.subLevel);
-    const __m256 tilt = _mm256_set1_ps(0.1848f), scale = _mm256_set1_ps(0.18f), half = _mm256_set1_ps(0.5f);
-    const __m256 noiseLevel = _mm256_set1_ps(s.noiseLevel), color = _mm256_set1_ps(s.noiseColor);
+namespace {
+
+// The source mix for one combination of sources in use (their constants
+// and tests out of the loop).
+template <bool Ring, bool Sub, bool Noise>
+int sourcesWith(const SourceLanes& src, int n) noexcept {
+    const SourceLanes s = src;  // a copy: no store below can change a pointer
     const __m256 k = _mm256_set1_ps(s.routing == 2 ? 0.5f : 0.7071f);
     const float* lo = s.subLow;
     const float* hi = s.subHigh;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        __m256 mono = s.aMono != nullptr ? _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(two, _mm256_loadu_ps(s.aMono + i)),
-                                                                       _mm256_loadu_ps(s.bMono + i)),
-                                                         ring)
-                                         : _mm256_setzero_ps();
-        if (s.subPhases != nullptr) {
+        __m256 mono = _mm256_setzero_ps();
+        if constexpr (Ring)
+            mono = _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(2.0f), _mm256_loadu_ps(s.aMono + i)),
+                                               _mm256_loadu_ps(s.bMono + i)),
+                                 _mm256_set1_ps(s.ringLevel));
+        if constexpr (Sub) {
             V8::Idx j;
             F8 fr, a, a1, b, b1;
-            V8::split(F8{_mm256_mul_ps(_mm256_loadu_ps(s.subPhases + i), size)}, j, fr);
+            V8::split(F8{_mm256_mul_ps(_mm256_loadu_ps(s.subPhases + i), _mm256_set1_ps(static_cast<float>(wt::kSize)))},
+                      j, fr);
             V8::pairsAt(lo, j, a, a1);
             V8::pairsAt(hi, j, b, b1);
             const F8 s0 = a + (a1 - a) * fr;
             const F8 s1 = b + (b1 - b) * fr;
-            mono = _mm256_add_ps(mono, _mm256_mul_ps((s0 + (s1 - s0) * F8{subMix}).v, subLevel));
+            mono = _mm256_add_ps(mono, _mm256_mul_ps((s0 + (s1 - s0) * V8::splat(s.subMix)).v, _mm256_set1_ps(s.subLevel)));
         }
-        if (s.white != nullptr) {
+        if constexpr (Noise) {
             // Rows i + r and i + 4 + r as the halves of one vector, then each
             // half transposed: p0..p2 are the poles over the eight samples.
             const auto rows = [&](int r) {
@@ -339,9 +342,12 @@ int sources(const SourceLanes& s, int n) noexcept {
             const __m256 p2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
             const __m256 w = _mm256_loadu_ps(s.white + i);
             const __m256 p = _mm256_mul_ps(
-                _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(p0, p1), p2), _mm256_mul_ps(tilt, w)), scale);
-            const __m256 hw = _mm256_mul_ps(half, w);
-            mono = _mm256_add_ps(mono, _mm256_mul_ps(noiseLevel, _mm256_add_ps(hw, _mm256_mul_ps(_mm256_sub_ps(p, hw), color))));
+                _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(p0, p1), p2), _mm256_mul_ps(_mm256_set1_ps(0.1848f), w)),
+                _mm256_set1_ps(0.18f));
+            const __m256 hw = _mm256_mul_ps(_mm256_set1_ps(0.5f), w);
+            mono = _mm256_add_ps(mono, _mm256_mul_ps(_mm256_set1_ps(s.noiseLevel),
+                                                     _mm256_add_ps(hw, _mm256_mul_ps(_mm256_sub_ps(p, hw),
+                                                                                     _mm256_set1_ps(s.noiseColor)))));
         }
         const __m256 sm = _mm256_mul_ps(k, mono);
         const __m256 aL = _mm256_loadu_ps(s.aL + i), aR = _mm256_loadu_ps(s.aR + i);
@@ -363,6 +369,22 @@ int sources(const SourceLanes& s, int n) noexcept {
         }
     }
     return i;
+}
+
+} // namespace
+
+int sources(const SourceLanes& s, int n) noexcept {
+    const int which = (s.aMono != nullptr ? 4 : 0) + (s.subPhases != nullptr ? 2 : 0) + (s.white != nullptr ? 1 : 0);
+    switch (which) {
+    case 0: return sourcesWith<false, false, false>(s, n);
+    case 1: return sourcesWith<false, false, true>(s, n);
+    case 2: return sourcesWith<false, true, false>(s, n);
+    case 3: return sourcesWith<false, true, true>(s, n);
+    case 4: return sourcesWith<true, false, false>(s, n);
+    case 5: return sourcesWith<true, false, true>(s, n);
+    case 6: return sourcesWith<true, true, false>(s, n);
+    default: return sourcesWith<true, true, true>(s, n);
+    }
 }
 
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {

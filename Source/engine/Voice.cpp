@@ -371,18 +371,6 @@ void Voice::renderSources(int n) noexcept {
     // sources of a sample in the same order: ring (or zero), sub, noise,
     // then the filters' inputs; in AVX2 eight samples at a time in one pass,
     // then four lanes, then one by one, each the same operations per sample.
-    lanes::SourceLanes src;
-    src.routing = routing;
-    src.aL = aL;
-    src.aR = aR;
-    src.bL = bL;
-    src.bR = bR;
-    for (int k = 0; k < 4; ++k) src.out[k] = filterIn[k];
-    if (ring) {
-        src.aMono = aMono;
-        src.bMono = bMono;
-        src.ringLevel = ringLevel;
-    }
 
     // Sub oscillator: the phase runs on even while the sub is silent. The
     // phases are stepped one by one, then the table reads run a vector of
@@ -407,11 +395,6 @@ void Voice::renderSources(int n) noexcept {
             subPhase += subIncrement;
             if (subPhase >= 1.0f) subPhase -= 1.0f;
         }
-        src.subPhases = subPh;
-        src.subLow = subLo;
-        src.subHigh = subHi;
-        src.subMix = subMix;
-        src.subLevel = subLevel;
     } else {
         subPhase += subIncrement * static_cast<float>(n);
         subPhase -= std::floor(subPhase);
@@ -451,15 +434,39 @@ void Voice::renderSources(int n) noexcept {
         pink[0] = fastmath::lane(pk, 0);
         pink[1] = fastmath::lane(pk, 1);
         pink[2] = fastmath::lane(pk, 2);
-        src.white = white;
-        src.poles = poles;
-        src.noiseLevel = noiseLevel;
-        src.noiseColor = noiseColor;
     }
 
+    // (The oscillators alone add up as quickly four lanes at a time.)
     int done = 0;
 #if TARNWICK_AVX2
-    if (oscA.level == simd::Level::Avx2) done = lanes::avx2::sources(src, n);
+    if (oscA.level == simd::Level::Avx2 && (ring || sub || noise)) {
+        lanes::SourceLanes src;
+        src.routing = routing;
+        src.aL = aL;
+        src.aR = aR;
+        src.bL = bL;
+        src.bR = bR;
+        for (int k = 0; k < 4; ++k) src.out[k] = filterIn[k];
+        if (ring) {
+            src.aMono = aMono;
+            src.bMono = bMono;
+            src.ringLevel = ringLevel;
+        }
+        if (sub) {
+            src.subPhases = subPh;
+            src.subLow = subLo;
+            src.subHigh = subHi;
+            src.subMix = subMix;
+            src.subLevel = subLevel;
+        }
+        if (noise) {
+            src.white = white;
+            src.poles = poles;
+            src.noiseLevel = noiseLevel;
+            src.noiseColor = noiseColor;
+        }
+        done = lanes::avx2::sources(src, n);
+    }
 #endif
 
     if (ring) {
