@@ -166,7 +166,7 @@ TARNWICK_INLINE __m256 inputs(const Svf& a, const Svf& b, int j) noexcept {
 
 // Steps 0, 1, m and m + 1 of "LP 24" (SvfLanes::edge) on both filters: one
 // stage alone, or none, the other stage's lanes keeping their states.
-inline void edge8(Svf& a, Svf& b, Carry8& c, int j) noexcept {
+TARNWICK_INLINE void edge8(Svf& a, Svf& b, Carry8& c, int j) noexcept {
     const int m = a.m;
     const bool first = j < m, second = j >= 2;
     __m256 bp, lp = _mm256_setzero_ps();

@@ -469,11 +469,16 @@ void Voice::renderSources(int n) noexcept {
     }
 #endif
 
+    // Without ring, sub and noise the mono sum is silence: read as such,
+    // not written.
+    alignas(16) static const float kSilence[kMaxBlock] = {};
+    const bool silent = !ring && !sub && !noise;
+    const float* monoSum = silent ? kSilence : mono;
     if (ring) {
         const F4 two = splat(2.0f), level = splat(ringLevel);
         for (int i = done; i < n4; i += 4) store4(mono + i, two * load4(aMono + i) * load4(bMono + i) * level);
         for (int i = n4; i < n; ++i) mono[i] = 2.0f * aMono[i] * bMono[i] * ringLevel;
-    } else {
+    } else if (!silent) {
         for (int i = done; i < n4; i += 4) store4(mono + i, splat(0.0f));
         for (int i = n4; i < n; ++i) mono[i] = 0.0f;
     }
@@ -530,7 +535,7 @@ void Voice::renderSources(int n) noexcept {
         if (routing == 1) {
             const F4 k = splat(0.7071f);
             for (int i = done; i < n4; i += 4) {
-                const F4 sm = k * load4(mono + i);
+                const F4 sm = k * load4(monoSum + i);
                 const F4 l = load4(aL + i) + load4(bL + i) + sm;
                 const F4 r = load4(aR + i) + load4(bR + i) + sm;
                 store4(uL + i, l);
@@ -539,21 +544,21 @@ void Voice::renderSources(int n) noexcept {
                 store4(vR + i, r);
             }
             for (int i = n4; i < n; ++i) {
-                const float sm = 0.7071f * mono[i];
+                const float sm = 0.7071f * monoSum[i];
                 uL[i] = vL[i] = aL[i] + bL[i] + sm;
                 uR[i] = vR[i] = aR[i] + bR[i] + sm;
             }
         } else {
             const F4 k = splat(0.5f);
             for (int i = done; i < n4; i += 4) {
-                const F4 sm = k * load4(mono + i);
+                const F4 sm = k * load4(monoSum + i);
                 store4(uL + i, load4(aL + i) + sm);
                 store4(uR + i, load4(aR + i) + sm);
                 store4(vL + i, load4(bL + i) + sm);
                 store4(vR + i, load4(bR + i) + sm);
             }
             for (int i = n4; i < n; ++i) {
-                const float sm = 0.5f * mono[i];
+                const float sm = 0.5f * monoSum[i];
                 uL[i] = aL[i] + sm;
                 uR[i] = aR[i] + sm;
                 vL[i] = bL[i] + sm;
@@ -565,12 +570,12 @@ void Voice::renderSources(int n) noexcept {
         float* outR = filterIn[1];
         const F4 k = splat(0.7071f);
         for (int i = done; i < n4; i += 4) {
-            const F4 sm = k * load4(mono + i);
+            const F4 sm = k * load4(monoSum + i);
             store4(outL + i, load4(aL + i) + load4(bL + i) + sm);
             store4(outR + i, load4(aR + i) + load4(bR + i) + sm);
         }
         for (int i = n4; i < n; ++i) {
-            const float sm = 0.7071f * mono[i];
+            const float sm = 0.7071f * monoSum[i];
             outL[i] = aL[i] + bL[i] + sm;
             outR[i] = aR[i] + bR[i] + sm;
         }
