@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Lanes.h"
 #include "Rng.h"
+#include "Simd.h"
+
+#include <vector>
 
 using tarnwick::Rng;
 
@@ -58,4 +62,35 @@ TEST(Rng, UniformUsesTheTopTwentyFourBits) {
     Rng copy = r;
     const std::uint32_t x = copy.next();
     EXPECT_EQ(r.uniform(), static_cast<float>(x >> 8) / 16777216.0f);
+}
+
+// Values drawn a block at a time are next() one by one and leave the same
+// state; turned into white samples eight at a time where the processor has
+// AVX2, they are bipolar() of each value: every length up to a few vectors.
+TEST(Rng, BlockDrawsAreTheValuesOneByOne) {
+    for (int n = 0; n <= 41; ++n) {
+        Rng one, block;
+        one.seed(static_cast<unsigned>(500 + n));
+        block.seed(static_cast<unsigned>(500 + n));
+        std::vector<std::uint32_t> got(static_cast<std::size_t>(n) + 1, 0u);
+        std::vector<float> want(static_cast<std::size_t>(n));
+        block.next(got.data(), n);
+        Rng white = one;
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(got[static_cast<std::size_t>(i)], one.next()) << n << " " << i;
+            want[static_cast<std::size_t>(i)] = white.bipolar();
+        }
+        EXPECT_EQ(got[static_cast<std::size_t>(n)], 0u) << "wrote past " << n;
+        EXPECT_EQ(block.state, one.state) << n;
+#if TARNWICK_AVX2
+        if (tarnwick::simd::supported() == tarnwick::simd::Level::Avx2) {
+            std::vector<float> w(static_cast<std::size_t>(n) + 8, 7.0f);
+            const int done = tarnwick::lanes::avx2::bipolar(got.data(), w.data(), n);
+            EXPECT_EQ(done, n - n % 8);
+            for (int i = 0; i < done; ++i)
+                ASSERT_EQ(w[static_cast<std::size_t>(i)], want[static_cast<std::size_t>(i)]) << n << " " << i;
+            EXPECT_EQ(w[static_cast<std::size_t>(done)], 7.0f) << "wrote past " << done;
+        }
+#endif
+    }
 }
