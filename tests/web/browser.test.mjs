@@ -150,6 +150,7 @@ test('the sound field randomises, Undo restores, Reset returns to the home setti
   await page.click('#reset');
   assert.equal(await page.textContent('#toast'), 'Original patch restored');
   await until(async () => (await host.state()).motion === 50);
+  await settled(page);
   assert.equal(await page.textContent('#preset'), 'Burnished Skyline');
   const words = (await sent()).map((args) => args[0]);
   assert.deepEqual(words.filter((w) => ['random', 'undo', 'reset'].includes(w)), ['random', 'random', 'undo', 'undo', 'reset']);

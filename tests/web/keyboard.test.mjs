@@ -103,7 +103,8 @@ test('two fingers on one key give one on and one off', async () => {
   await touch('touchStart', [{ x, y, id: 1 }, { x: x + 4, y: y + 10, id: 2 }]);
   await sleep(50);
   await touch('touchEnd', [{ x: x + 4, y: y + 10, id: 2 }]);
-  await sleep(50);
+  await until(async () => (await sent()).length > 0);
+  await sleep(100);
   assert.deepEqual((await sent()).map((args) => args.slice(0, 2)), [['on', 60]]);
   assert.equal(await pressed(page, 60), 'true');
   await touch('touchEnd', []);
@@ -188,7 +189,7 @@ test('losing the focus for more than 150 ms releases the keys; a shorter blur do
   assert.ok(!(await sent()).some((args) => args[0] === 'release'));
 
   await blur(400);
-  await sleep(300);
+  await until(async () => (await sent()).some((args) => args[0] === 'release'));
   assert.equal(await pressed(page, 62), 'false');
   assert.deepEqual((await sent()).map((args) => args[0]), ['on', 'release']);
   await page.mouse.up();

@@ -135,7 +135,7 @@ test('loading: the list in folder order, an entry loads at once and the dialog s
   await page.waitForFunction(() => document.querySelector('.user-presets-status').textContent === 'Loaded.');
   assert.deepEqual(await entries(page), [['a b', 'false'], ['A', 'true'], ['b', 'false']]);
   assert.equal(await page.isVisible('.user-presets-modal'), true);
-  assert.equal(await page.textContent('#preset'), 'A');
+  await page.waitForFunction(() => document.getElementById('preset').textContent === 'A');
   const state = await host.state();
   assert.deepEqual([state.preset, state.userPresetName], [26, 'A']);
   assert.ok(fs.existsSync(path.join(folder, 'a b.preset')));
