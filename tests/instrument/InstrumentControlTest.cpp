@@ -197,7 +197,9 @@ TEST(InstrumentPrograms, HeldChordSoundsAgainOnTheNewSound) {
         if (!v.active) continue;
         if (v.gate) ++gated;
         if (v.sustained && !v.gate && v.note == 48) ++pedal;
-        if (v.note == 64) EXPECT_EQ(v.keyPressure, 0.6f);
+        if (v.note == 64) {
+            EXPECT_EQ(v.keyPressure, 0.6f);
+        }
     }
     EXPECT_EQ(gated, 3);
     EXPECT_EQ(pedal, 1);

@@ -95,7 +95,9 @@ TEST(InstrumentNotes, PolyNoteFromTwoSourcesEndsPerSource) {
     inst.noteOff(60, 2, true);
     EXPECT_EQ(voicesWithKeyDown(inst, 60), 1);
     for (const tarnwick::Voice& v : inst.synth.voicePool)
-        if (v.active && v.gate) EXPECT_EQ(v.channel, 1);
+        if (v.active && v.gate) {
+            EXPECT_EQ(v.channel, 1);
+        }
 }
 
 halvorin::advanced::Values arpSwitch(float on) {
@@ -145,7 +147,9 @@ TEST(InstrumentNotes, ArpeggiatorTakesAndGivesBackThreeHeldKeys) {
         EXPECT_EQ(found, 1) << keys[k];
     }
     for (const tarnwick::Voice& v : inst.synth.voicePool)
-        if (v.active && v.gate) EXPECT_NE(v.channel, 0);
+        if (v.active && v.gate) {
+            EXPECT_NE(v.channel, 0);
+        }
 }
 
 TEST(InstrumentNotes, ArpeggiatorKeyHeldFromTwoSourcesLeavesAfterBoth) {

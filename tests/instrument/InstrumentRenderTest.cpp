@@ -76,7 +76,9 @@ TEST(InstrumentChain, DecimatorTapsAreTheWindowedHalfBand) {
         double sum = 0.0;
         for (int i = 0; i < 47; ++i) {
             sum += t[i];
-            if ((i - 23) % 2 == 0 && i != 23) EXPECT_LT(std::fabs(t[i]), 1e-12f) << i;
+            if ((i - 23) % 2 == 0 && i != 23) {
+                EXPECT_LT(std::fabs(t[i]), 1e-12f) << i;
+            }
         }
         EXPECT_NEAR(sum, 1.0, 1e-6);
     }

@@ -120,7 +120,9 @@ TEST(RenderSetting, ValuesOutsideTheSchemaRangeAreRejectedWithTheIdentifierNamed
         std::string id;
         float value = 0.0f;
         EXPECT_EQ(sorvane::render::parseSetting(c.text, id, value), c.message) << c.text;
-        if (*c.message == '\0') EXPECT_EQ(value, c.value) << c.text;
+        if (*c.message == '\0') {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 

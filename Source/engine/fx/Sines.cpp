@@ -52,7 +52,7 @@ inline bool handled(float y) noexcept {
 
 // Plain double arithmetic, one lane: each product rounded, then each sum.
 // For arguments handled() only.
-float sinePlain(float y) noexcept {
+[[maybe_unused]] float sinePlain(float y) noexcept {
     const double x = y;
     const double r = x * kHalfPiInverse;
     const int n = (static_cast<std::int32_t>(r) + 0x800000) >> 24;
@@ -217,7 +217,7 @@ float librarySine(float x) noexcept {
 
 // Whether a form gives the library's float on the telling arguments and on
 // a spread of ordinary ones.
-bool agrees(float (*one)(float)) noexcept {
+[[maybe_unused]] bool agrees(float (*one)(float)) noexcept {
     for (float x : kProbe)
         if (!same(one(x), librarySine(x)) || !same(one(-x), librarySine(-x))) return false;
     for (int i = 1; i < 4096; ++i) {
