@@ -327,10 +327,15 @@ void Synth::controlUpdate(int n) noexcept {
     src[kSrcAftertouch] = globals.pressure;
     src[kSrcModWheel] = globals.modWheel;
     for (int k = 0; k < 4; ++k) src[kSrcMacro1 + k] = globals.macros[k];
+    // The matrix routes follow the settings alone: made again only when the
+    // settings differ from the last block's.
+    const bool sameSettings = generation != 0 && std::memcmp(&globals, &generationGlobals, sizeof globals) == 0;
+    if (!sameSettings) {
+        ModMatrix::routes(globals, true, globalRoutes);
+        ModMatrix::routes(globals, false, voiceRoutes);
+    }
     // The engine's LFOs; the output of one that is not mono, or that no
     // engine-wide route reads, is not computed (its state moves on the same).
-    ModRoutes globalRoutes;
-    ModMatrix::routes(globals, true, globalRoutes);
     for (int k = 0; k < 3; ++k) {
         const LfoParams& l = globals.lfo(k);
         LFO& lfo = lfos[k];
@@ -346,15 +351,12 @@ void Synth::controlUpdate(int n) noexcept {
 
     // A new generation whenever the settings or the engine-wide modulation
     // differ from the last block's.
-    if (generation == 0 || std::memcmp(globalMod, generationMod, sizeof globalMod) != 0 ||
-        std::memcmp(&globals, &generationGlobals, sizeof globals) != 0) {
+    if (!sameSettings || std::memcmp(globalMod, generationMod, sizeof globalMod) != 0) {
         std::memcpy(static_cast<void*>(&generationGlobals), &globals, sizeof globals);
         std::memcpy(generationMod, globalMod, sizeof globalMod);
         if (++generation == 0) generation = 1;
     }
 
-    ModRoutes voiceRoutes;
-    ModMatrix::routes(globals, false, voiceRoutes);
     for (Voice& v : voicePool)
         if (v.active) v.update(globals, globalMod, n, &voiceRoutes, generation);
 }

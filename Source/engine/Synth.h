@@ -62,6 +62,9 @@ private:
     Globals generationGlobals;
     float generationMod[mod::kNumDestinations] = {};
     unsigned generation = 0;
+    // The matrix routes of generationGlobals: the engine-wide and the voices'.
+    ModRoutes globalRoutes;
+    ModRoutes voiceRoutes;
 
     // The voice mode of the settings; a value outside the list acts as POLY.
     int voiceMode() const noexcept;

@@ -377,6 +377,44 @@ TEST(SynthRender, GlobalPassReadsMonoLfosAtTheirPhase) {
     EXPECT_GT(high, 0.45f);
 }
 
+// A matrix slot changed between blocks acts from the next block on, in the
+// engine-wide pass and in the voices' pass, whether it adds a route,
+// retargets one or takes it away.
+TEST(SynthRender, MatrixChangesActFromTheNextBlock) {
+    using namespace mod;
+    Globals g;
+    g.subLevel = 0.5f;
+    g.macros[0] = 0.5f;
+    auto s = synthWith(g);
+    s->noteOn(60, 1.0f, 0);
+    float l[32] = {}, r[32] = {};
+    const Voice& v = s->voicePool[0];
+    ASSERT_TRUE(v.active);
+    struct Step {
+        int src, dst;
+        float reverb, panLeft, panRight;  // expected after the block
+    };
+    const float root2 = std::sqrt(2.0f);
+    const Step steps[] = {
+        {kSrcOff, kDstOff, 0.0f, 1.0f, 1.0f},                // no route: centre
+        {kSrcGate, kDstPan, 0.0f, 0.0f, root2},              // the voices' pass: right
+        {kSrcMacro1, kDstReverbMix, 0.5f, 1.0f, 1.0f},       // retargeted: engine-wide only
+        {kSrcGate, kDstPan, 0.0f, 0.0f, root2},
+        {kSrcOff, kDstPan, 0.0f, 1.0f, 1.0f},                // taken away
+    };
+    for (const Step& st : steps) {
+        s->globals.mmSrc[3] = st.src;
+        s->globals.mmDst[3] = st.dst;
+        s->globals.mmAmt[3] = 1.0f;
+        for (int b = 0; b < 3; ++b) {
+            s->render(l, r, 32);
+            EXPECT_FLOAT_EQ(s->globalMod[kDstReverbMix], st.reverb) << st.src << " -> " << st.dst << " block " << b;
+            EXPECT_NEAR(v.panLeft, st.panLeft, 1e-6f) << st.src << " -> " << st.dst << " block " << b;
+            EXPECT_NEAR(v.panRight, st.panRight, 1e-6f) << st.src << " -> " << st.dst << " block " << b;
+        }
+    }
+}
+
 TEST(SynthRender, MonoLfoRetriggersOnEveryAcceptedNoteOn) {
     Globals g;
     g.lfo1.mono = true;
