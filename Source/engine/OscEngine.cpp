@@ -176,12 +176,12 @@ void OscEngine::wavetableFrames() noexcept {
 }
 
 void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, float levelMod,
-                       float panMod, float detuneModCents, float widthMod, float ratioMod) noexcept {
+                       float panMod, float detuneModCents, float widthMod, float ratioMod, bool repeated) noexcept {
     // A wavetable oscillator whose settings and modulation offsets repeat
     // those of the last update keeps its gains, frames and caches: only the
     // increments and table levels move, and the frames when a level does.
     alignas(16) const float mods[8] = {morphMod, levelMod, panMod, detuneModCents, widthMod, ratioMod, 0.0f, 0.0f};
-    if (steadyInputs && sameInputs(mods, p)) {
+    if (steadyInputs && (repeated || sameInputs(mods, p))) {
         int before[kLanes];
         std::memcpy(before, mipLevel, sizeof before);
         laneSteps(0, frequencyHz);

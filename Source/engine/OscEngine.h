@@ -62,9 +62,11 @@ public:
     // A note starts: fresh random phases, or phase 0 for every sub-voice
     // when retrig is set; the models are triggered at the next update.
     void noteOn(bool retrig) noexcept;
-    // Control rate, before each block of at most 32 samples.
+    // Control rate, before each block of at most 32 samples. repeated: the
+    // caller vouches that every input but the frequency is bit for bit that
+    // of the last update (it then goes uncompared).
     void update(const OscParams& p, float frequencyHz, float morphMod, float levelMod,
-                float panMod, float detuneModCents, float widthMod, float ratioMod) noexcept;
+                float panMod, float detuneModCents, float widthMod, float ratioMod, bool repeated = false) noexcept;
     // One sample: adds the stereo output to left and right and returns the
     // mono sum of the sub-voices.
     TARNWICK_INLINE float render(float& left, float& right) noexcept;

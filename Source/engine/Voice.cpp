@@ -276,10 +276,12 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
     approx::exp2Each(ex, g.filt2.on ? 5 : 4);
 #endif
 
+    // Kept settings and modulation give the oscillators the inputs of their
+    // last update.
     oscA.update(g.oscA, static_cast<float>(440.0 * ex[0]), m[kDstMorphA], m[kDstLevelA], 0.0f, m[kDstUniDetune],
-                m[kDstWidthA], m[kDstRatioA]);
+                m[kDstWidthA], m[kDstRatioA], kept);
     oscB.update(g.oscB, static_cast<float>(440.0 * ex[1]), m[kDstMorphB], m[kDstLevelB], 0.0f, m[kDstUniDetune],
-                m[kDstWidthB], m[kDstRatioB]);
+                m[kDstWidthB], m[kDstRatioB], kept);
 
     // Sub oscillator follows the base pitch.
     const float subHz = static_cast<float>(440.0 * ex[2]) * (g.subOct == 2 ? 0.25f : 0.5f);
