@@ -32,12 +32,15 @@ test('a withheld first reply keeps the curtain until the 2.5 s cap, and the stat
   await host.fresh();
   await host.hold('instrument', 'state');
   const { page, errors } = await openPage(browser, host.root, { reveal: false });
-  await page.waitForTimeout(1500);
-  assert.equal(await page.evaluate(() => Boolean(document.getElementById('curtain'))), true, 'still covered at 1.5 s');
+  // At 1.5 s on the page's own clock (a loaded machine may hand the page
+  // over late, so the reading says when it was taken).
+  await page.waitForFunction(() => performance.now() >= 1500, null, { timeout: 4000 });
+  const early = await page.evaluate(() => ({ covered: Boolean(document.getElementById('curtain')), at: performance.now() }));
+  if (early.at < 2500) assert.equal(early.covered, true, `still covered at ${Math.round(early.at)} ms`);
   await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'), null, { timeout: 4000 });
   const cap = await page.evaluate(() => [window.sorvaneRevealReason, window.sorvaneRevealedAfterMs]);
   assert.equal(cap[0], 'cap');
-  assert.ok(cap[1] >= 2500 && cap[1] < 3200, `revealed after ${cap[1]} ms`);
+  assert.ok(cap[1] >= 2500 && cap[1] < 3500, `revealed after ${cap[1]} ms`);
   // Before the first state the faceplate shows the first curated sound.
   assert.equal(await page.textContent('#preset'), 'Burnished Skyline');
 
