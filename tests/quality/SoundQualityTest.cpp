@@ -81,8 +81,9 @@ const std::set<int> kLoudnessStillToVoice = {837};
 
 // Sounds whose phrase loudness is more than 6 dB from the bank's median and
 // whose every value is written down: "Weather Balloon" (825), a row of round
-// five given in full, whose loudness row stops where its chord reaches the
-// ceiling.
+// five given in full, tiny plucked impulses (oscillators at .3 and .12,
+// amplitude decay .35 s to no sustain, master gain -5 dB) whose loudness row
+// stops where their chord reaches the ceiling.
 const std::set<int> kBankLoudnessHeldByFixedValue = {825};
 // Sounds more than 6 dB from the bank's median still to be re-voiced: struck
 // and plucked sounds whose chord reaches the ceiling long before their
