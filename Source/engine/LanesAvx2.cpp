@@ -20,6 +20,18 @@ namespace lanes {
 namespace avx2 {
 namespace {
 
+// Each 128-bit half of four rows transposed as a 4 x 4 block: lane j of
+// column c holds lane c of row j, half by half.
+struct Columns {
+    __m256 c0, c1, c2, c3;
+};
+TARNWICK_INLINE Columns transposeHalves(__m256 r0, __m256 r1, __m256 r2, __m256 r3) noexcept {
+    const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpacklo_ps(r2, r3);
+    const __m256 t2 = _mm256_unpackhi_ps(r0, r1), t3 = _mm256_unpackhi_ps(r2, r3);
+    return {_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2)),
+            _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0)), _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2))};
+}
+
 struct F8 {
     __m256 v;
 };
@@ -92,14 +104,8 @@ struct V8 {
             const __m256 q = _mm256_mul_ps(g.v, _mm256_load_ps(y[s + 4]));
             return _mm256_add_ps(_mm256_permute2f128_ps(p, q, 0x20), _mm256_permute2f128_ps(p, q, 0x31));
         };
-        const __m256 f0 = halves(0), f1 = halves(1), f2 = halves(2), f3 = halves(3);
-        const __m256 t0 = _mm256_unpacklo_ps(f0, f1), t1 = _mm256_unpacklo_ps(f2, f3);
-        const __m256 t2 = _mm256_unpackhi_ps(f0, f1), t3 = _mm256_unpackhi_ps(f2, f3);
-        const __m256 a0 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
-        const __m256 a1 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
-        const __m256 a2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
-        const __m256 a3 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2));
-        _mm256_storeu_ps(out, _mm256_add_ps(_mm256_add_ps(a0, a2), _mm256_add_ps(a1, a3)));
+        const Columns a = transposeHalves(halves(0), halves(1), halves(2), halves(3));
+        _mm256_storeu_ps(out, _mm256_add_ps(_mm256_add_ps(a.c0, a.c2), _mm256_add_ps(a.c1, a.c3)));
     }
     static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept {
         return {_mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1))};
@@ -334,12 +340,8 @@ int sourcesWith(const SourceLanes& src, int n) noexcept {
                 return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_load_ps(s.poles[i + r])),
                                             _mm_load_ps(s.poles[i + 4 + r]), 1);
             };
-            const __m256 r0 = rows(0), r1 = rows(1), r2 = rows(2), r3 = rows(3);
-            const __m256 t0 = _mm256_unpacklo_ps(r0, r1), t1 = _mm256_unpacklo_ps(r2, r3);
-            const __m256 t2 = _mm256_unpackhi_ps(r0, r1), t3 = _mm256_unpackhi_ps(r2, r3);
-            const __m256 p0 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0));
-            const __m256 p1 = _mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2));
-            const __m256 p2 = _mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0));
+            const Columns pole = transposeHalves(rows(0), rows(1), rows(2), rows(3));
+            const __m256 p0 = pole.c0, p1 = pole.c1, p2 = pole.c2;
             const __m256 w = _mm256_loadu_ps(s.white + i);
             const __m256 p = _mm256_mul_ps(
                 _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(p0, p1), p2), _mm256_mul_ps(_mm256_set1_ps(0.1848f), w)),
