@@ -476,8 +476,10 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
         for (std::size_t i = 0; i < sounds.size(); ++i) {
             const auto r = rows.find(static_cast<int>(i));
             const double l = sounds[i].loudnessAt(r == rows.end() ? 0 : r->second.value);
-            const double bound = (sounds[i].offered ? kOfferedBound : kBankBound) - kBoundMargin;
-            n += std::fabs(l - (sounds[i].offered ? offered : bank)) > bound ? 1 : 0;
+            // Every sound, offered or not, is held to the bank's bound too.
+            const bool out = std::fabs(l - bank) > kBankBound - kBoundMargin ||
+                             (sounds[i].offered && std::fabs(l - offered) > kOfferedBound - kBoundMargin);
+            n += out ? 1 : 0;
         }
         return n;
     };
@@ -562,12 +564,15 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
         const Sound& s = sounds[static_cast<std::size_t>(i)];
         const auto a = applied.find(i);
         const double l = s.loudnessAt(a == applied.end() ? 0 : a->second.value);
-        const double off = l - (s.offered ? offeredMedian : bankMedian);
-        const double bound = s.offered ? kOfferedBound : kBankBound;
-        if (std::fabs(off) > bound - kBoundMargin)
-            std::printf("%s %4d %-26s %+.2f dB from the %s median%s\n", std::fabs(off) > bound ? "outside:" : "near:   ", i,
-                        raw[static_cast<std::size_t>(i)].name.c_str(), off,
-                        s.offered ? "offered" : "bank", a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
+        for (const bool offered : {true, false}) {
+            if (offered && !s.offered) continue;
+            const double off = l - (offered ? offeredMedian : bankMedian);
+            const double bound = offered ? kOfferedBound : kBankBound;
+            if (std::fabs(off) > bound - kBoundMargin)
+                std::printf("%s %4d %-26s %+.2f dB from the %s median%s\n", std::fabs(off) > bound ? "outside:" : "near:   ", i,
+                            raw[static_cast<std::size_t>(i)].name.c_str(), off, offered ? "offered" : "bank",
+                            a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
+        }
     }
 
     const std::vector<std::string> faults = check(rows);
