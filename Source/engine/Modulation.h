@@ -40,26 +40,23 @@ inline double sinTurns(double t) noexcept {
 // cos(2 pi t).
 inline double cosTurns(double t) noexcept { return sinTurns(t + 0.25); }
 
+// Taylor series of e^y to y^12, highest power first (1/12! .. 1/0!), taken
+// in Horner's order by every width of exp2: relative error below 1e-12 on
+// [0, ln 2).
+inline constexpr double kExpSeries[13] = {1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0,
+                                          1.0 / 40320.0,     1.0 / 5040.0,     1.0 / 720.0,     1.0 / 120.0,
+                                          1.0 / 24.0,        1.0 / 6.0,        0.5,             1.0,
+                                          1.0};
+
 // 2^x; arguments are limited to -1000..1000 (NaN counts as -1000).
 inline double exp2(double x) noexcept {
     if (!(x > -1000.0)) x = -1000.0;
     if (x > 1000.0) x = 1000.0;
     const double fl = static_cast<double>(static_cast<std::int64_t>(x + 1024.0)) - 1024.0;  // floor
     const double y = (x - fl) * 0.6931471805599453;  // [0, ln 2)
-    // Taylor series of e^y to y^12: relative error below 1e-12 on [0, ln 2).
-    double p = 1.0 / 479001600.0;
-    p = p * y + 1.0 / 39916800.0;
-    p = p * y + 1.0 / 3628800.0;
-    p = p * y + 1.0 / 362880.0;
-    p = p * y + 1.0 / 40320.0;
-    p = p * y + 1.0 / 5040.0;
-    p = p * y + 1.0 / 720.0;
-    p = p * y + 1.0 / 120.0;
-    p = p * y + 1.0 / 24.0;
-    p = p * y + 1.0 / 6.0;
-    p = p * y + 0.5;
-    p = p * y + 1.0;
-    p = p * y + 1.0;
+    double p = kExpSeries[0];
+#pragma GCC unroll 13
+    for (int k = 1; k < 13; ++k) p = p * y + kExpSeries[k];
     // Scale by 2^fl through the exponent bits (fl in -1000..1000).
     const std::int64_t e = static_cast<std::int64_t>(fl) + 1023;
     double scale;
@@ -87,19 +84,9 @@ inline __m128d exp2Lanes(__m128d x) noexcept {
     const __m128d fl = _mm_sub_pd(_mm_cvtepi32_pd(t), _mm_set1_pd(1024.0));
     const __m128d y = _mm_mul_pd(_mm_sub_pd(x, fl), _mm_set1_pd(0.6931471805599453));
     const auto step = [y](__m128d p, double c) { return _mm_add_pd(_mm_mul_pd(p, y), _mm_set1_pd(c)); };
-    __m128d p = _mm_set1_pd(1.0 / 479001600.0);
-    p = step(p, 1.0 / 39916800.0);
-    p = step(p, 1.0 / 3628800.0);
-    p = step(p, 1.0 / 362880.0);
-    p = step(p, 1.0 / 40320.0);
-    p = step(p, 1.0 / 5040.0);
-    p = step(p, 1.0 / 720.0);
-    p = step(p, 1.0 / 120.0);
-    p = step(p, 1.0 / 24.0);
-    p = step(p, 1.0 / 6.0);
-    p = step(p, 0.5);
-    p = step(p, 1.0);
-    p = step(p, 1.0);
+    __m128d p = _mm_set1_pd(kExpSeries[0]);
+#pragma GCC unroll 13
+    for (int k = 1; k < 13; ++k) p = step(p, kExpSeries[k]);
     // fl + 1023 is at least 23 here: always the normal range.
     const __m128i e = _mm_sub_epi32(t, _mm_set1_epi32(1));
     const __m128i bits = _mm_slli_epi64(_mm_unpacklo_epi32(e, _mm_setzero_si128()), 52);

@@ -1,6 +1,7 @@
 // The AVX2 forms of VoiceLanes.h. Every header is included before the
 // target switch, so that only the functions below are compiled for AVX2;
 // they run only where simd::active() says so.
+#include "Modulation.h"
 #include "VoiceLanes.h"
 
 #if TARNWICK_AVX2
@@ -25,19 +26,9 @@ void exp2Four(double* p) noexcept {
     const __m256d fl = _mm256_sub_pd(_mm256_cvtepi32_pd(t), _mm256_set1_pd(1024.0));
     const __m256d y = _mm256_mul_pd(_mm256_sub_pd(x, fl), _mm256_set1_pd(0.6931471805599453));
     const auto step = [y](__m256d q, double c) { return _mm256_add_pd(_mm256_mul_pd(q, y), _mm256_set1_pd(c)); };
-    __m256d q = _mm256_set1_pd(1.0 / 479001600.0);
-    q = step(q, 1.0 / 39916800.0);
-    q = step(q, 1.0 / 3628800.0);
-    q = step(q, 1.0 / 362880.0);
-    q = step(q, 1.0 / 40320.0);
-    q = step(q, 1.0 / 5040.0);
-    q = step(q, 1.0 / 720.0);
-    q = step(q, 1.0 / 120.0);
-    q = step(q, 1.0 / 24.0);
-    q = step(q, 1.0 / 6.0);
-    q = step(q, 0.5);
-    q = step(q, 1.0);
-    q = step(q, 1.0);
+    __m256d q = _mm256_set1_pd(approx::kExpSeries[0]);
+#pragma GCC unroll 13
+    for (int k = 1; k < 13; ++k) q = step(q, approx::kExpSeries[k]);
     // fl + 1023 = t - 1 is at least 23: always the normal range.
     const __m128i e = _mm_sub_epi32(t, _mm_set1_epi32(1));
     const __m256i bits = _mm256_slli_epi64(_mm256_cvtepi32_epi64(e), 52);
