@@ -1620,7 +1620,8 @@ const NamedSetting kNamedSettings[] = {
     {656, "a_level", 0}, {656, "b_level", kAbsent}, {656, "noise_level", 0.9f}, {655, "master_gain", 1.5f},
     {655, "env1_s", kAbsent}, {652, "f1_key", kAbsent}, {652, "f2_key", kAbsent}, {650, "lfo1_sync", 5}, {652, "lfo1_sync", 7},
     {663, "lfo1_sync", 10}, {663, "lfo2_sync", 7}, {663, "lfo1_rate", kAbsent}, {661, "a_detune", kAbsent},
-    {657, "master_gain", -19}, {658, "master_gain", -1}, {658, "a_level", 0}, {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f},
+    {657, "master_gain", -19}, {658, "master_gain", -1}, {660, "master_gain", -6.5f}, {663, "master_gain", -6.5f},
+    {658, "a_level", 0}, {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f},
     {659, "f1_type", kAbsent}, {659, "f1_drive", 0.2f}, {662, "fx_rev_shimmer", 0.4f},
 };
 
@@ -2068,6 +2069,86 @@ TEST(RoundFourFamilies, WriteCountsPerFamily) {
         for (int n = c.first; n <= c.last; ++n)
             count += static_cast<int>(asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).count(c.key));
         EXPECT_EQ(count, c.count) << c.key << " in " << c.first << ".." << c.last;
+    }
+}
+
+struct ValueCount {
+    float value;
+    int count;
+    bool atLeast;  // a typical value: shared by at least this many
+};
+
+struct FamilyGain {
+    int first;
+    int last;
+    const char* sound;  // only the recipes of this sound; nullptr: the whole range
+    int setBy;          // recipes that write master_gain
+    float lowest;
+    float highest;
+    float median;       // of the written values; NAN where the family states none
+    std::vector<ValueCount> values;
+    int othersBelow;    // every value not named above is written by fewer recipes; 0: not stated
+    int aboveZero;      // recipes written above 0 dB; -1: not stated
+};
+
+// The output level of each family as its description gives it: how many
+// recipes write master_gain, its range, median and the values it names.
+const FamilyGain kFamilyGains[] = {
+    {415, 454, nullptr, 37, -19.5f, -5.5f, NAN, {{-11.0f, 7, false}, {-10.0f, 7, false}}, 7, 0},
+    {455, 484, nullptr, 29, -24.0f, -4.0f, NAN, {{-13.5f, 3, true}}, 0, 0},
+    {455, 484, "WIND", 5, -13.5f, -4.0f, NAN, {}, 0, 0},
+    {485, 516, "KEYS", 26, -14.5f, -1.5f, -7.0f, {{-8.0f, 5, false}}, 0, 0},
+    {485, 516, "ORGAN", 6, -16.5f, -11.0f, -13.5f, {}, 0, 0},
+    {517, 546, nullptr, 27, -13.0f, 4.5f, -6.0f, {{-5.0f, 6, false}, {4.5f, 1, false}, {2.5f, 1, false}}, 0, 2},
+    {547, 568, nullptr, 20, -17.0f, 2.0f, -7.5f, {{-7.0f, 4, false}, {2.0f, 1, false}}, 0, 1},
+    {569, 584, nullptr, 13, -14.5f, -3.0f, -8.0f, {}, 0, 0},
+    {585, 600, nullptr, 15, -14.0f, -6.0f, -11.0f, {}, 0, 0},
+    {601, 624, nullptr, 23, -20.0f, -5.0f, -12.0f, {}, 0, 0},
+    {625, 638, nullptr, 14, -12.5f, -2.0f, NAN, {}, 0, -1},
+    {639, 648, nullptr, 9, -20.0f, -10.5f, NAN, {}, 0, 0},
+    {649, 656, nullptr, 8, -12.0f, 1.5f, NAN, {{1.5f, 1, false}}, 0, 1},
+    {657, 664, nullptr, 8, -19.0f, -1.0f, NAN, {{-6.5f, 2, false}}, 0, 0},
+};
+
+TEST(RoundFourFamilies, OutputLevelsPerFamily) {
+    for (const auto& f : kFamilyGains) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + (f.sound ? std::string(" ") + f.sound : ""));
+        std::vector<float> written;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
+            const auto m = asMap(allLists()[index]);
+            if (m.count("master_gain")) written.push_back(m.at("master_gain"));
+        }
+        ASSERT_EQ(static_cast<int>(written.size()), f.setBy);
+        std::sort(written.begin(), written.end());
+        EXPECT_EQ(written.front(), f.lowest);
+        EXPECT_EQ(written.back(), f.highest);
+        if (!std::isnan(f.median)) {
+            const std::size_t mid = written.size() / 2;
+            const float median = written.size() % 2 ? written[mid] : (written[mid - 1] + written[mid]) / 2.0f;
+            EXPECT_EQ(median, f.median);
+        }
+        std::map<float, int> tally;
+        for (float v : written) ++tally[v];
+        for (const auto& v : f.values) {
+            if (v.atLeast) {
+                EXPECT_GE(tally[v.value], v.count) << v.value;
+            } else {
+                EXPECT_EQ(tally[v.value], v.count) << v.value;
+            }
+        }
+        if (f.othersBelow > 0) {
+            for (const auto& [value, count] : tally) {
+                const bool named = std::any_of(f.values.begin(), f.values.end(), [&](const ValueCount& v) { return v.value == value; });
+                if (!named) {
+                    EXPECT_LT(count, f.othersBelow) << value;
+                }
+            }
+        }
+        if (f.aboveZero >= 0) {
+            EXPECT_EQ(std::count_if(written.begin(), written.end(), [](float v) { return v > 0.0f; }), f.aboveZero);
+        }
     }
 }
 
