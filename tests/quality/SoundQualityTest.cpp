@@ -64,7 +64,7 @@ const std::set<int> kDcHeldByFixedValue = {
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    165, 182, 191, 256, 275, 548, 553, 558, 560, 623, 634, 646, 675, 688, 690, 701, 704, 708, 710,
+    191, 256, 275, 548, 553, 558, 560, 634, 646, 675, 688, 690, 701, 704, 708, 710,
     745, 831, 845, 914, 946, 965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
