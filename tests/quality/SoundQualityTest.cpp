@@ -55,16 +55,20 @@ using sorvane::quality::Measurement;
 // "Particle Cloud" (748); round five's gated and driven rows 763, 765, 767,
 // 773, 775, 781, 786, 789, 803, 816 and 817; "Phase Clav Wire" (836), a
 // struck string, and "Scream Sheet" (912), a feedback operator through tube
-// saturation.
+// saturation. "Skank Organ" (704): its family gives its gate in full (levels
+// 0.35 and 0.25 taken to 0 by routes of -0.35 and -0.25 from one square
+// LFO at a quarter note, retriggered, on two HARMONIX layers), so every note
+// is silent for its first eighth and then switched on at once mid-cycle of
+// an organ wave whose fundamental leads every frame.
 const std::set<int> kDcHeldByFixedValue = {
     22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 615, 640, 686, 687, 691,
-    699, 736, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779, 781, 782, 786,
-    789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881, 897, 912, 919,
+    699, 704, 736, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779, 781, 782,
+    786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881, 897, 912, 919,
     968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    191, 256, 275, 548, 553, 558, 560, 634, 646, 675, 688, 690, 701, 704, 708, 710,
+    191, 256, 275, 548, 553, 558, 560, 634, 646, 675, 688, 690, 701, 708,
     745, 831, 845, 914, 946, 965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
