@@ -26,6 +26,16 @@ void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, 
     if (osc.voices > 4) wavetableLanesKernel<V4, 2>(osc, left, right, mono, n);
     else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
 }
+
+void wavetableLanesPairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {
+    if (a.voices > 4) {
+        if (b.voices > 4) wavetableLanesPairKernel<V4, 2, V4, 2>(a, b, outA, outB, n);
+        else wavetableLanesPairKernel<V4, 2, V4, 1>(a, b, outA, outB, n);
+    } else {
+        if (b.voices > 4) wavetableLanesPairKernel<V4, 1, V4, 2>(a, b, outA, outB, n);
+        else wavetableLanesPairKernel<V4, 1, V4, 1>(a, b, outA, outB, n);
+    }
+}
 } // namespace lanes
 
 } // namespace tarnwick

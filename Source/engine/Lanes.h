@@ -22,7 +22,10 @@
 //   four samples at a time after a transpose, lane k with lane k + 4 first.
 //   In AVX2 (five to seven sub-voices in one vector of eight) the sums run
 //   eight samples at a time, samples s and s + 4 as the halves of one
-//   vector.
+//   vector. A block's table indices and fractions are worked out first,
+//   sample by sample, and kept in memory; the reads follow. Where both of a
+//   voice's oscillators are of this kind, their positions are stepped side
+//   by side before either one's reads.
 // - FM and FEEDBACK: sub-voices across four-lane groups (OscEngine.cpp).
 // - Voice sources after the oscillators (ring, sub, noise, the filters'
 //   inputs): samples across the lanes, all sources of a sample in one pass;
@@ -132,12 +135,17 @@ void wavetableLanesBase(OscEngine& osc, float* left, float* right, float* mono, 
 // sub-voices (OscEngine::renderBlock of each, with the same samples): out
 // holds left, right and mono (mono may be null).
 void wavetablePairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
+// Both oscillators of a voice, each on a wavetable with three to seven
+// sub-voices (OscEngine::renderBlock of each, with the same samples); out as
+// above.
+void wavetableLanesPairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 #if TARNWICK_AVX2
 namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
+void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 // The voice filter's drive (Filter::driveShape, with the four-lane clamp) on
 // both channels, eight samples at a time; returns how many were done.

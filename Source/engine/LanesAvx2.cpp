@@ -394,6 +394,16 @@ void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int 
     else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
 }
 
+void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {
+    if (a.voices > 4) {
+        if (b.voices > 4) wavetableLanesPairKernel<V8, 1, V8, 1>(a, b, outA, outB, n);
+        else wavetableLanesPairKernel<V8, 1, V4, 1>(a, b, outA, outB, n);
+    } else {
+        if (b.voices > 4) wavetableLanesPairKernel<V4, 1, V8, 1>(a, b, outA, outB, n);
+        else wavetableLanesPairKernel<V4, 1, V4, 1>(a, b, outA, outB, n);
+    }
+}
+
 } // namespace avx2
 } // namespace lanes
 } // namespace tarnwick

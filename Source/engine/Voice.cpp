@@ -362,6 +362,17 @@ void Voice::renderSources(int n) noexcept {
 #else
         lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
 #endif
+    } else if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices > 2 && oscB.voices > 2 &&
+               oscA.level == oscB.level) {
+        // Both with three to seven sub-voices: their phase chains overlap.
+        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
+        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
+#if TARNWICK_AVX2
+        if (oscA.level == simd::Level::Avx2) lanes::avx2::wavetableLanesPair(oscA, oscB, outA, outB, n);
+        else lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
+#else
+        lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
+#endif
     } else {
         oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
         oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);

@@ -574,7 +574,10 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
             p.ratio = 1.7f;
             int block = 0;
             for (int n : lengths) {
-                const float hz = 110.0f * static_cast<float>(1 + block++ % 5);
+                // 667 Hz lies just under a table level's edge: the detuned
+                // sub-voices read from two levels.
+                const float pitches[] = {110.0f, 220.0f, 330.0f, 440.0f, 550.0f, 667.0f};
+                const float hz = pitches[block++ % 6];
                 a.update(p, hz, 0.01f * block, 0, 0, 0, 0, 0);
                 b.update(p, hz, 0.01f * block, 0, 0, 0, 0, 0);
                 std::vector<float> l(static_cast<size_t>(n)), r(l), m(l);
@@ -704,19 +707,21 @@ TEST(OscEngine, NoteUpdateAndRenderDoNotAllocate) {
 
 namespace {
 
-// Both oscillators of a voice rendered together (their phases as lanes of
-// one vector) give each oscillator's own renderBlock samples and phases bit
-// for bit: every pairing of one and two sub-voices, with and without the
-// mono sum, blocks of odd lengths, high pitches that wrap often.
-TEST(OscEngineBlock, WavetablePairMatchesEachOscillatorAlone) {
-    struct Row { int engineA, unisonA, engineB, unisonB; float hzA, hzB; bool mono; };
-    const Row rows[] = {
-        {0, 1, 1, 1, 220.0f, 331.0f, true},   {0, 2, 1, 2, 110.0f, 9000.0f, false},
-        {3, 1, 5, 2, 17000.0f, 55.0f, true}, {14, 2, 0, 1, 440.0f, 440.0f, false},
-    };
-    const int lengths[] = {32, 17, 5, 1, 32, 31, 32, 8, 32, 3};
+struct PairRow {
+    int engineA, unisonA, engineB, unisonB;
+    float hzA, hzB;
+    bool mono;
+};
+
+// Both oscillators of a voice rendered together by kernel against each
+// one's own renderBlock: samples and phases bit for bit over rounds of the
+// given block lengths, at every kernel width.
+using PairKernel = void (*)(OscEngine&, OscEngine&, float* const*, float* const*, int);
+void expectPairMatchesEachAlone(const PairRow* rows, int rowCount, const int* lengths, int lengthCount,
+                                PairKernel base, PairKernel wide) {
     for (tarnwick::simd::Level level : sorvane::test::simdLevels())
-    for (const Row& row : rows) {
+    for (int k = 0; k < rowCount; ++k) {
+        const PairRow& row = rows[k];
         sorvane::test::SimdCap cap(level);
         OscEngine a, b, refA, refB;
         a.prepare(kRate, 11);
@@ -726,32 +731,62 @@ TEST(OscEngineBlock, WavetablePairMatchesEachOscillatorAlone) {
         OscParams pa = params(row.engineA, row.unisonA, 0.4f), pb = params(row.engineB, row.unisonB, 0.85f);
         pa.detune = pb.detune = 15.0f;
         pa.width = pb.width = 0.6f;
-        for (int round = 0; round < 30; ++round) {
-            const int n = lengths[round % 10];
+        for (int round = 0; round < 3 * lengthCount; ++round) {
+            const int n = lengths[round % lengthCount];
             const float bend = 1.0f + 0.01f * static_cast<float>(round % 7);
-            for (OscEngine* o : {&a, &refA}) o->update(pa, row.hzA * bend, 0, 0, 0, 0, 0, 0);
+            for (OscEngine* o : {&a, &refA}) o->update(pa, row.hzA * bend, 0.03f * static_cast<float>(round % 5), 0, 0, 0, 0, 0);
             for (OscEngine* o : {&b, &refB}) o->update(pb, row.hzB / bend, 0, 0, 0, 0, 0, 0);
-            alignas(32) float out[6][32] = {}, ref[6][32] = {};
+            alignas(32) float out[6][80] = {}, ref[6][80] = {};
             float* const outA[3] = {out[0], out[1], row.mono ? out[2] : nullptr};
             float* const outB[3] = {out[3], out[4], row.mono ? out[5] : nullptr};
-#if TARNWICK_AVX2
-            if (level == tarnwick::simd::Level::Avx2) tarnwick::lanes::avx2::wavetablePair(a, b, outA, outB, n);
-            else tarnwick::lanes::wavetablePairBase(a, b, outA, outB, n);
-#else
-            tarnwick::lanes::wavetablePairBase(a, b, outA, outB, n);
-#endif
+            (level == tarnwick::simd::Level::Avx2 ? wide : base)(a, b, outA, outB, n);
             refA.renderBlock(ref[0], ref[1], row.mono ? ref[2] : nullptr, n);
             refB.renderBlock(ref[3], ref[4], row.mono ? ref[5] : nullptr, n);
             for (int c = 0; c < 6; ++c)
                 for (int i = 0; i < n; ++i)
-                    ASSERT_EQ(out[c][i], ref[c][i]) << "output " << c << " sample " << i << " round " << round << " at "
-                                                    << tarnwick::simd::name(level);
-            for (int k = 0; k < 2; ++k) {
-                ASSERT_EQ(a.phase[k], refA.phase[k]) << k;
-                ASSERT_EQ(b.phase[k], refB.phase[k]) << k;
+                    ASSERT_EQ(out[c][i], ref[c][i]) << "row " << k << " output " << c << " sample " << i << " round "
+                                                    << round << " at " << tarnwick::simd::name(level);
+            for (int v = 0; v < OscEngine::kLanes; ++v) {
+                ASSERT_EQ(a.phase[v], refA.phase[v]) << "row " << k << " lane " << v;
+                ASSERT_EQ(b.phase[v], refB.phase[v]) << "row " << k << " lane " << v;
             }
         }
     }
+}
+
+#if TARNWICK_AVX2
+constexpr PairKernel kWavetablePairWide = tarnwick::lanes::avx2::wavetablePair;
+constexpr PairKernel kWavetableLanesPairWide = tarnwick::lanes::avx2::wavetableLanesPair;
+#else
+constexpr PairKernel kWavetablePairWide = tarnwick::lanes::wavetablePairBase;
+constexpr PairKernel kWavetableLanesPairWide = tarnwick::lanes::wavetableLanesPairBase;
+#endif
+
+// Both oscillators with one or two sub-voices (their phases as lanes of one
+// vector): every pairing of one and two sub-voices, with and without the
+// mono sum, blocks of odd lengths, high pitches that wrap often.
+TEST(OscEngineBlock, WavetablePairMatchesEachOscillatorAlone) {
+    const PairRow rows[] = {
+        {0, 1, 1, 1, 220.0f, 331.0f, true},   {0, 2, 1, 2, 110.0f, 9000.0f, false},
+        {3, 1, 5, 2, 17000.0f, 55.0f, true}, {14, 2, 0, 1, 440.0f, 440.0f, false},
+    };
+    const int lengths[] = {32, 17, 5, 1, 32, 31, 32, 8, 32, 3};
+    expectPairMatchesEachAlone(rows, 4, lengths, 10, tarnwick::lanes::wavetablePairBase, kWavetablePairWide);
+}
+
+// Both oscillators with three to seven sub-voices (their positions stepped
+// side by side): pairings of one and two lane groups at every width, with
+// and without the mono sum, blocks longer than one stretch, high pitches
+// that wrap often, a moving frame mix and sub-voices on two table levels.
+TEST(OscEngineBlock, WavetableLanesPairMatchesEachOscillatorAlone) {
+    const PairRow rows[] = {
+        {2, 7, 3, 7, 65.0f, 98.0f, true},     {0, 3, 1, 7, 12000.0f, 220.0f, false},
+        {5, 5, 14, 4, 440.0f, 15000.0f, true}, {3, 4, 2, 3, 55.0f, 3000.0f, false},
+        {15, 6, 0, 5, 880.0f, 880.0f, true},  {1, 7, 2, 6, 667.0f, 1334.0f, false},
+    };
+    const int lengths[] = {32, 17, 5, 1, 70, 31, 64, 8, 32, 3};
+    expectPairMatchesEachAlone(rows, 6, lengths, 10, tarnwick::lanes::wavetableLanesPairBase,
+                               kWavetableLanesPairWide);
 }
 
 } // namespace
