@@ -78,9 +78,6 @@ const std::set<int> kPeakHeldByFixedValue = {942};
 // round four (586, 612, 638), round five (787, 810) and "Phase Clav Wire"
 // (836).
 const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
-// Offered sounds outside that bound still to be re-voiced. The list may only
-// shrink.
-const std::set<int> kLoudnessStillToVoice = {837};
 
 // Sounds whose phrase loudness is more than 6 dB from the bank's median and
 // whose every value is written down: "Weather Balloon" (825), a row of round
@@ -88,11 +85,6 @@ const std::set<int> kLoudnessStillToVoice = {837};
 // amplitude decay .35 s to no sustain, master gain -5 dB) whose loudness row
 // stops where their chord reaches the ceiling.
 const std::set<int> kBankLoudnessHeldByFixedValue = {825};
-// Sounds more than 6 dB from the bank's median still to be re-voiced: struck
-// and plucked sounds whose chord reaches the ceiling long before their
-// phrase is loud enough (a held chord of a pizzicato falls 20 to 30 dB within
-// half a second). The list may only shrink.
-const std::set<int> kBankLoudnessStillToVoice = {328, 437, 446, 450, 575, 604, 621, 639, 728, 837, 916};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
@@ -155,9 +147,7 @@ TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
         loudness.push_back(sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch).loudness);
     const double median = sorvane::quality::median(loudness);
     for (std::size_t k = 0; k < loudness.size(); ++k) {
-        if (kLoudnessHeldByFixedValue.count(halvorin::litePrograms[k]) ||
-            kLoudnessStillToVoice.count(halvorin::litePrograms[k]))
-            continue;
+        if (kLoudnessHeldByFixedValue.count(halvorin::litePrograms[k])) continue;
         EXPECT_NEAR(loudness[k], median, 3.0) << halvorin::litePrograms[k];
     }
 }
@@ -179,7 +169,7 @@ TEST(AuthoredSounds, PhraseLoudnessWithinSixDbOfTheBankMedian) {
     for (std::thread& t : pool) t.join();
     const double median = sorvane::quality::median(loudness);
     for (int p = 0; p < halvorin::kBankSize; ++p) {
-        if (kBankLoudnessHeldByFixedValue.count(p) || kBankLoudnessStillToVoice.count(p)) continue;
+        if (kBankLoudnessHeldByFixedValue.count(p)) continue;
         EXPECT_NEAR(loudness[static_cast<std::size_t>(p)], median, 6.0) << p;
     }
 }
