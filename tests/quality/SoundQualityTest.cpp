@@ -59,16 +59,23 @@ using sorvane::quality::Measurement;
 // 0.35 and 0.25 taken to 0 by routes of -0.35 and -0.25 from one square
 // LFO at a quarter note, retriggered, on two HARMONIX layers), so every note
 // is silent for its first eighth and then switched on at once mid-cycle of
-// an organ wave whose fundamental leads every frame.
+// an organ wave whose fundamental leads every frame. "Far Whistler" (548):
+// its family gives its breath noise at level 0.3 and colour 0.4 to 0.6 beside
+// a sine at the family's top level 0.72 with B silent; at colour 0.4, with
+// saturation and effects off, the breath's sub-audio band still reads -36 dB.
+// "Tidal Engine Room" (745): its family gives its noise (level 0.12, colour
+// 1) and its filter (the default LP 24 at 500 Hz with drive 0.2); the pink
+// band below a few hertz passes the low-pass and reads -30 dB even with both
+// oscillators at the family's highest levels.
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 563, 571, 573, 595, 600, 615, 640, 686, 687, 691,
-    699, 704, 736, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779, 781, 782,
-    786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881, 897, 912, 919,
-    968};
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 548, 563, 571, 573, 595, 600, 615, 640, 686, 687,
+    691, 699, 704, 736, 745, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779,
+    781, 782, 786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881,
+    897, 912, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    191, 275, 548, 553, 558, 560, 675, 690, 701, 708, 745, 831, 845, 914, 946, 965};
+    191, 275, 553, 558, 560, 675, 690, 701, 708, 831, 845, 914, 946, 965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
