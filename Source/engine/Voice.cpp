@@ -400,14 +400,6 @@ void Voice::renderSources(int n) noexcept {
         subMix = pos - static_cast<float>(f0);
         subLo = wt::level(subTable, 0, f0, subMip);
         subHi = wt::level(subTable, 0, f1, subMip);
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC unroll 4
-#endif
-        for (int i = 0; i < n; ++i) {
-            subPh[i] = subPhase;
-            subPhase += subIncrement;
-            if (subPhase >= 1.0f) subPhase -= 1.0f;
-        }
     } else {
         subPhase += subIncrement * static_cast<float>(n);
         subPhase -= std::floor(subPhase);
@@ -434,19 +426,49 @@ void Voice::renderSources(int n) noexcept {
         }
 #endif
         for (; w < n; ++w) white[w] = 2.0f * (static_cast<float>(raw[w] >> 8) * (1.0f / 16777216.0f)) - 1.0f;
+    }
+    // The sub's phases and the pink poles, each a chain of dependent steps:
+    // in one loop when both run, so that the two chains overlap.
+    {
         const F4 keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
         const F4 feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
         F4 pk = fastmath::make4(pink[0], pink[1], pink[2], 0.0f);
+        float ph = subPhase;
+        const float inc = subIncrement;
+        const auto subStep = [&](int i) {
+            subPh[i] = ph;
+            ph += inc;
+            if (ph >= 1.0f) ph -= 1.0f;
+        };
+        const auto pinkStep = [&](int i) {
+            pk = keep * pk + feed * splat(white[i]);
+            store4(poles[i], pk);
+        };
+        if (sub && noise) {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC unroll 4
 #endif
-        for (int i = 0; i < n; ++i) {
-            pk = keep * pk + feed * splat(white[i]);
-            store4(poles[i], pk);
+            for (int i = 0; i < n; ++i) {
+                subStep(i);
+                pinkStep(i);
+            }
+        } else if (sub) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
+            for (int i = 0; i < n; ++i) subStep(i);
+        } else if (noise) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC unroll 4
+#endif
+            for (int i = 0; i < n; ++i) pinkStep(i);
         }
-        pink[0] = fastmath::lane(pk, 0);
-        pink[1] = fastmath::lane(pk, 1);
-        pink[2] = fastmath::lane(pk, 2);
+        if (sub) subPhase = ph;
+        if (noise) {
+            pink[0] = fastmath::lane(pk, 0);
+            pink[1] = fastmath::lane(pk, 1);
+            pink[2] = fastmath::lane(pk, 2);
+        }
     }
 
     // (The oscillators alone add up as quickly four lanes at a time.)

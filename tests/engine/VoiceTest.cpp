@@ -284,6 +284,52 @@ TEST(VoiceSources, EveryKernelWidthMixesTheSourcesAlike) {
     }
 }
 
+// With the oscillators silent and the filters off, a voice playing the sub
+// and the pink-tinted noise together gives the sum of the same voice playing
+// each alone (the sub's phases and the noise's poles are stepped in one loop
+// when both play, in their own loops otherwise), over block lengths that
+// leave partial vectors, at every kernel width.
+TEST(VoiceSources, SubAndNoiseTogetherAreTheSumOfEachAlone) {
+    struct Row { float sub, noise, colour; int subWave, key; };
+    const Row rows[] = {{0.5f, 0.3f, 0.9f, 2, 57}, {0.4f, 0.6f, 0.5f, 0, 81}, {0.7f, 0.2f, 1.0f, 1, 33}};
+    const int lengths[] = {32, 7, 1, 24, 13, 32, 5, 31};
+    for (simd::Level level : sorvane::test::simdLevels())
+    for (const Row& row : rows) {
+        sorvane::test::SimdCap cap(level);
+        const auto render = [&](float sub, float noise) {
+            Globals g = quiet();
+            g.filterRouting = 0;
+            g.subLevel = sub;
+            g.subWave = row.subWave;
+            g.noiseLevel = noise;
+            g.noiseColor = row.colour;
+            auto s = synthWith(g);
+            s->noteOn(row.key, 0.9f, 0);
+            std::vector<float> out(2 * 2400, 0.0f);
+            int pos = 0;
+            for (int k = 0; pos < 2400; ++k) {
+                const int m = std::min(lengths[k % 8], 2400 - pos);
+                s->render(out.data() + pos, out.data() + 2400 + pos, m);
+                pos += m;
+            }
+            return out;
+        };
+        const std::vector<float> both = render(row.sub, row.noise);
+        const std::vector<float> sub = render(row.sub, 0.0f);
+        const std::vector<float> noise = render(0.0f, row.noise);
+        double peakSub = 0.0, peakNoise = 0.0;
+        for (std::size_t i = 0; i < both.size(); ++i) {
+            peakSub = std::max(peakSub, static_cast<double>(std::fabs(sub[i])));
+            peakNoise = std::max(peakNoise, static_cast<double>(std::fabs(noise[i])));
+            ASSERT_NEAR(both[i], sub[i] + noise[i], 1e-5f)
+                << "sample " << i << " sub wave " << row.subWave << " at " << simd::name(level);
+        }
+        // Both parts are really there.
+        EXPECT_GT(peakSub, 0.05);
+        EXPECT_GT(peakNoise, 0.01);
+    }
+}
+
 TEST(VoiceRouting, GainOfEachRoutingWithFiltersOff) {
     struct Row { int routing; float mix; double ratio; };
     const Row rows[] = {
