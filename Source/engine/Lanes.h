@@ -47,7 +47,10 @@
 //   pitches, the sub's and filter 1's cutoff) as one AVX2 vector of doubles,
 //   two SSE2 vectors otherwise; the gain and pan of the finished block eight
 //   samples per AVX2 vector (VoiceAvx2.cpp). An oscillator's sub-voices are
-//   stepped four lanes at a time (OscEngine::laneSteps).
+//   stepped four lanes at a time (OscEngine::laneSteps). The engine runs the
+//   control pass in steps, each over all its voices (Voice::beginUpdate,
+//   exponentials, finishUpdate), so that one voice's long chains of dependent
+//   operations overlap the next voice's.
 #include "FastMath.h"
 #include "Filter.h"
 

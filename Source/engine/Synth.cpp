@@ -357,8 +357,15 @@ void Synth::controlUpdate(int n) noexcept {
         if (++generation == 0) generation = 1;
     }
 
+    // The voices' control passes step by step, all voices at each step:
+    // one voice's chains of dependent operations overlap the next one's.
+    Voice* active[kVoices];
+    int count = 0;
     for (Voice& v : voicePool)
-        if (v.active) v.update(globals, globalMod, n, &voiceRoutes, generation);
+        if (v.active) active[count++] = &v;
+    for (int k = 0; k < count; ++k) active[k]->beginUpdate(globals, globalMod, n, voiceRoutes, generation);
+    for (int k = 0; k < count; ++k) active[k]->exponentials(globals);
+    for (int k = 0; k < count; ++k) active[k]->finishUpdate(globals);
 }
 
 // Voice::renderAdd of every active voice, with the filters of the voices

@@ -187,6 +187,15 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         update(g, globalMod, n, &own, 0);
         return;
     }
+    beginUpdate(g, globalMod, n, *routes, generation);
+    exponentials(g);
+    finishUpdate(g);
+}
+
+void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const ModRoutes& routeList,
+                        unsigned generation) noexcept {
+    using namespace mod;
+    const ModRoutes* const routes = &routeList;
     const unsigned sourcesRead = routes->sourcesRead;
 
     // What follows from the settings, the engine-wide modulation and the
@@ -253,7 +262,12 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
     // hertz (keyToHz) and the filters' cutoffs.
     const float keyOffset = static_cast<float>(note - 60) / 12.0f;
     const int cutoffIndex[2] = {kDstCutoff1, kDstCutoff2};
-    alignas(16) double ex[5] = {(pitchA - 69.0) / 12.0, (pitchB - 69.0) / 12.0, (base - 69.0) / 12.0, 0.0, 0.0};
+    double* const ex = blockExp;
+    ex[0] = (pitchA - 69.0) / 12.0;
+    ex[1] = (pitchB - 69.0) / 12.0;
+    ex[2] = (base - 69.0) / 12.0;
+    ex[3] = 0.0;
+    ex[4] = 0.0;
     for (int k = 0; k < 2; ++k) {
         const FilterParams& f = g.filter(k);
         if (!f.on) continue;
@@ -265,6 +279,12 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
         ex[3 + k] = clampf(c, -4.5f, 5.5f);
     }
+    blockKept = kept;
+    blockGeneration = generation;
+}
+
+void Voice::exponentials(const Globals& g) noexcept {
+    double* const ex = blockExp;
 #if TARNWICK_AVX2
     if (level == simd::Level::Avx2) {
         voicelanes::avx2::exp2Four(ex);
@@ -275,6 +295,13 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
 #else
     approx::exp2Each(ex, g.filt2.on ? 5 : 4);
 #endif
+}
+
+void Voice::finishUpdate(const Globals& g) noexcept {
+    using namespace mod;
+    const double* const ex = blockExp;
+    const bool kept = blockKept;
+    const float* const m = modValues;
 
     // Kept settings and modulation give the oscillators the inputs of their
     // last update.
@@ -320,7 +347,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         panLeft = static_cast<float>(kRoot2 * approx::cosTurns(turns));
         panRight = static_cast<float>(kRoot2 * approx::sinTurns(turns));
     }
-    keptGeneration = generation;
+    keptGeneration = blockGeneration;
     keptVelocity = velocity;
 }
 

@@ -180,6 +180,55 @@ TEST(SynthRender, SettingsKeptBetweenBlocksRenderLikeSettingsRemadeEveryBlock) {
     }
 }
 
+// The engine takes its voices' control passes step by step, all voices at
+// each step; every voice ends each block as its own update() would leave it.
+// Copies of the voices taken before each control block are updated one by
+// one with the same settings and engine-wide modulation, and both render the
+// block alone: the same samples bit for bit, for held, new and released
+// notes, with both filters, drift, unison and per-voice matrix routes (a
+// sine curve among them) in play.
+TEST(SynthRender, VoicesUpdatedStepByStepRenderLikeEachVoiceUpdatedAlone) {
+    Globals g = busy();
+    g.voices = 6;
+    g.mmSrc[4] = mod::kSrcEnv2;
+    g.mmDst[4] = mod::kDstPan;
+    g.mmAmt[4] = -0.6f;
+    g.mmCurve[4] = 3;
+    g.mmSrc[5] = mod::kSrcLfo1;
+    g.mmDst[5] = mod::kDstCutoff2;
+    g.mmAmt[5] = 0.3f;
+    g.mmCurve[5] = 2;
+    auto s = synthWith(g);
+    std::vector<Voice> copies(Synth::kVoices);
+    int compared = 0;
+    for (int b = 0; b < 90; ++b) {
+        if (b % 15 == 0) s->noteOn(40 + 7 * (b / 15), 0.3f + 0.1f * static_cast<float>(b / 15), 0);
+        if (b % 15 == 11) s->noteOff(40 + 7 * (b / 15), 0, false);
+        if (b == 40) s->globals.pitchBend = 1.5f;
+        const int n = b % 5 == 2 ? 19 : 32;
+        std::copy(std::begin(s->voicePool), std::end(s->voicePool), copies.begin());
+        s->controlUpdate(n);
+        for (int k = 0; k < Synth::kVoices; ++k) {
+            Voice& v = s->voicePool[k];
+            Voice& alone = copies[static_cast<size_t>(k)];
+            ASSERT_EQ(v.active, alone.active);
+            if (!v.active) continue;
+            alone.update(s->globals, s->globalMod, n);
+            std::vector<float> l1(32, 0.0f), r1(32, 0.0f), l2(32, 0.0f), r2(32, 0.0f);
+            v.renderAdd(l1.data(), r1.data(), n);
+            alone.renderAdd(l2.data(), r2.data(), n);
+            for (int i = 0; i < n; ++i) {
+                ASSERT_EQ(l1[static_cast<size_t>(i)], l2[static_cast<size_t>(i)])
+                    << "block " << b << " voice " << k << " sample " << i;
+                ASSERT_EQ(r1[static_cast<size_t>(i)], r2[static_cast<size_t>(i)])
+                    << "block " << b << " voice " << k << " sample " << i;
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 200);  // several voices sound in most blocks
+}
+
 TEST(SynthRender, NoHeapAllocationOnTheAudioThreadAfterPrepare) {
     auto s = synthWith(busy());
     std::vector<float> l(64, 0.0f), r(64, 0.0f);
