@@ -107,8 +107,7 @@ void Filter::processPair(Filter& a, float* aLeft, float* aRight, Filter& b, floa
             const bool bOn = b.beginChunk(bL, bR, m, pb);
             if (aOn && bOn && a.type == b.type && a.type <= kNotch) {
                 SvfLanes sa, sb;
-                sa.begin(a, aL, aR, m, pa);
-                sb.begin(b, bL, bR, m, pb);
+                SvfLanes::beginTwo(sa, a, aL, aR, pa, sb, b, bL, bR, pb, m);
                 if (lanes::avx2::svfPair(sa, sb)) continue;
             }
             if (aOn) a.restChunk(aL, aR, m, pa);

@@ -40,24 +40,56 @@ struct Filter::SvfLanes {
     };
 
     inline void begin(Filter& filter, float* left, float* right, int n, const float* pbuf) noexcept {
-        using namespace fastmath;
+        setUp(filter, left, right, n);
+        const float k = filter.damping, ps = filter.pitchScale;
+        float* const coefs[4] = {cp[0], cp[1], cp[2], cp[3]};
+#if TARNWICK_AVX2
+        const int i = filter.level == simd::Level::Avx2 ? lanes::avx2::svfCoefs(pbuf, m, k, ps, coefs)
+                                                        : lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
+#else
+        const int i = lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
+#endif
+        coefsFrom(i, pbuf);
+        loadInput();
+    }
+#if TARNWICK_AVX2
+    // begin() of two filters' chunks of the same length, both on AVX2
+    // kernels: their coefficients side by side (lanes::avx2::svfCoefsTwo).
+    static inline void beginTwo(SvfLanes& a, Filter& fa, float* aLeft, float* aRight, const float* pa, SvfLanes& b,
+                                Filter& fb, float* bLeft, float* bRight, const float* pb, int n) noexcept {
+        a.setUp(fa, aLeft, aRight, n);
+        b.setUp(fb, bLeft, bRight, n);
+        const float* const pitches[2] = {pa, pb};
+        const float damping[2] = {fa.damping, fb.damping};
+        const float scale[2] = {fa.pitchScale, fb.pitchScale};
+        float* const ca[4] = {a.cp[0], a.cp[1], a.cp[2], a.cp[3]};
+        float* const cb[4] = {b.cp[0], b.cp[1], b.cp[2], b.cp[3]};
+        float* const* const coefs[2] = {ca, cb};
+        const int i = lanes::avx2::svfCoefsTwo(pitches, n, damping, scale, coefs);
+        a.coefsFrom(i, pa);
+        b.coefsFrom(i, pb);
+        a.loadInput();
+        b.loadInput();
+    }
+#endif
+    inline void setUp(Filter& filter, float* left, float* right, int n) noexcept {
         f = &filter;
         L = left;
         R = right;
         m = n;
-        const float k = filter.damping, ps = filter.pitchScale;
-        float* const coefs[4] = {cp[0], cp[1], cp[2], cp[3]};
-#if TARNWICK_AVX2
-        int i = filter.level == simd::Level::Avx2 ? lanes::avx2::svfCoefs(pbuf, m, k, ps, coefs)
-                                                  : lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
-#else
-        int i = lanes::svfCoefsBase(pbuf, m, k, ps, coefs);
-#endif
+    }
+    // The coefficients of samples i .. m - 1 one by one.
+    inline void coefsFrom(int i, const float* pbuf) noexcept {
+        const float k = f->damping, ps = f->pitchScale;
         for (; i < m; ++i) {
             const Stage st = stageCoefs(warp(fastmath::exp2(pbuf[i]) * ps), k);
             const float c[4] = {st.q, st.r, st.a1, st.a2};
             for (int n4 = 0; n4 < 4; ++n4) cp[n4][2 * i] = cp[n4][2 * i + 1] = c[n4];
         }
+    }
+    // The input pairs, the states and the damping.
+    inline void loadInput() noexcept {
+        using namespace fastmath;
         int j = 0;
 #if TARNWICK_SSE2
         for (; j + 4 <= m; j += 4) {
@@ -70,9 +102,9 @@ struct Filter::SvfLanes {
             xin[2 * j] = L[j];
             xin[2 * j + 1] = R[j];
         }
-        const auto& st = filter.svfState;
+        const auto& st = f->svfState;
         deinterleave(loadu4(st[0]), loadu4(st[2]), start1, start2);  // (s1, s2) pairs to s1 and s2 lanes
-        kv = splat(k);
+        kv = splat(f->damping);
     }
     Carry carry() const noexcept { return {start1, start2, fastmath::splat(0.0f), fastmath::splat(0.0f)}; }
 

@@ -15,7 +15,7 @@ void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n
 }
 
 int svfCoefsBase(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
-    return svfCoefsKernel<V4>(pitches, n, damping, pitchScale, coefs);
+    return svfCoefsKernel<V4, 1>(&pitches, n, &damping, &pitchScale, &coefs);
 }
 
 void wavetablePairBase(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {

@@ -33,7 +33,8 @@
 //   sample) are stepped one sample at a time beforehand (Voice.cpp).
 // - Voice filter, state-variable types: lanes 0-1 are stage 1 left and
 //   right on sample j, lanes 2-3 stage 2 ("LP 24") on sample j - 2; the
-//   coefficients are computed a vector of samples at a time beforehand. In
+//   coefficients are computed a vector of samples at a time beforehand (for
+//   the two filters of a pair side by side, svfCoefsTwo). In
 //   AVX2 the engine runs two voices' filters as one vector: lanes 0-3 the
 //   first voice, lanes 4-7 the second (Synth::renderVoices pairs them); two
 //   one-stage filters (no stage 2) share four lanes: first voice left and
@@ -150,6 +151,10 @@ void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int 
 void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
+// svfCoefs of two filters' chunks of the same length at once (entries 0 and
+// 1 of each array): the same values.
+int svfCoefsTwo(const float* const* pitches, int n, const float* damping, const float* pitchScale,
+                float* const* const* coefs) noexcept;
 // The voice filter's drive (Filter::driveShape, with the four-lane clamp) on
 // both channels, eight samples at a time; returns how many were done.
 int drive(float* left, float* right, int n, float gain, float comp) noexcept;

@@ -273,7 +273,12 @@ void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const*
 }
 
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept {
-    return svfCoefsKernel<V8>(pitches, n, damping, pitchScale, coefs);
+    return svfCoefsKernel<V8, 1>(&pitches, n, &damping, &pitchScale, &coefs);
+}
+
+int svfCoefsTwo(const float* const* pitches, int n, const float* damping, const float* pitchScale,
+                float* const* const* coefs) noexcept {
+    return svfCoefsKernel<V8, 2>(pitches, n, damping, pitchScale, coefs);
 }
 
 int drive(float* left, float* right, int n, float gain, float comp) noexcept {

@@ -114,18 +114,26 @@ unsigned ModMatrix::sourcesRead(const Globals& g, bool global) noexcept {
 
 void ModMatrix::routes(const Globals& g, bool global, ModRoutes& out) noexcept {
     int count = 0;
+    int targets = 0;
     unsigned used = 0;
+    unsigned long long led = 0;
     for (int k = 0; k < 16; ++k) {
         if (!slotActive(g, k, global)) continue;
+        const int d = g.mmDst[k];
         out.src[count] = g.mmSrc[k];
-        out.dst[count] = g.mmDst[k];
+        out.dst[count] = d;
         out.curve[count] = g.mmCurve[k];
         out.amount[count] = g.mmAmt[k];
         used |= 1u << g.mmSrc[k];
         ++count;
+        if ((led >> d & 1u) == 0) {
+            led |= 1ull << d;
+            out.targets[targets++] = d;
+        }
     }
     out.count = count;
     out.sourcesRead = used;
+    out.targetCount = targets;
 }
 
 void ModMatrix::accumulate(const Globals& g, const float* sources, float* out, bool global) noexcept {

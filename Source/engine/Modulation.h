@@ -195,6 +195,20 @@ struct ModRoutes {
     int dst[16];
     int curve[16];
     float amount[16];
+    // The destinations the routes lead to, each once, in the order of
+    // their first route.
+    int targetCount = 0;
+    int targets[16];
+};
+
+// The curved values of a pass's routes that cost more than the curve's
+// input (square root and sine), each with the source value and the curve it
+// was made from: a route whose source repeats bit for bit reuses its value.
+// Kept by whoever runs the pass block after block (a voice).
+struct ShapeMemo {
+    std::uint32_t input[16] = {};
+    int curve[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    float value[16] = {};
 };
 
 // The sixteen-slot modulation matrix; stateless.
@@ -227,6 +241,31 @@ public:
         for (int k = 0; k < r.count; ++k) {
             const int d = r.dst[k];
             const float x = shape(r.curve[k], sources[r.src[k]]);
+            out[d] += x * r.amount[k] * kScale[d];
+        }
+    }
+    // The same sums, with the curved values of memo where a route's source
+    // and curve repeat those it holds (memo is then brought up to date).
+    static void accumulate(const ModRoutes& r, const float* sources, float* out, ShapeMemo& memo) noexcept {
+        for (int k = 0; k < r.count; ++k) {
+            const int d = r.dst[k];
+            const int c = r.curve[k];
+            const float in = sources[r.src[k]];
+            float x;
+            if (c == 2 || c == 3) {
+                std::uint32_t bits;
+                std::memcpy(&bits, &in, sizeof bits);
+                if (memo.curve[k] == c && memo.input[k] == bits) {
+                    x = memo.value[k];
+                } else {
+                    x = shape(c, in);
+                    memo.curve[k] = c;
+                    memo.input[k] = bits;
+                    memo.value[k] = x;
+                }
+            } else {
+                x = shape(c, in);
+            }
             out[d] += x * r.amount[k] * kScale[d];
         }
     }

@@ -245,10 +245,19 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
         src[kSrcRandom] = randomValue;
         src[kSrcGate] = gate ? 1.0f : 0.0f;
 
-        for (int i = 0; i < 32; i += 4) store4(m + i, splat(0.0f));
-        ModMatrix::accumulate(*routes, src, m);
-        for (int i = 0; i < 28; i += 4) store4(m + i, load4(m + i) + loadu4(globalMod + i));
-        for (int i = 28; i < kNumDestinations; ++i) m[i] += globalMod[i];
+        // The routes' sums, then the engine-wide modulation added to them:
+        // 0 + globalMod where no route leads, a vector at a time, then the
+        // sums of the destinations routes lead to (read one by one, as the
+        // routes stored them).
+        alignas(16) float sums[32];
+        for (int i = 0; i < 32; i += 4) store4(sums + i, splat(0.0f));
+        ModMatrix::accumulate(*routes, src, sums, shapeMemo);
+        for (int i = 0; i < 28; i += 4) store4(m + i, splat(0.0f) + loadu4(globalMod + i));
+        for (int i = 28; i < kNumDestinations; ++i) m[i] = 0.0f + globalMod[i];
+        for (int t = 0; t < routes->targetCount; ++t) {
+            const int d = routes->targets[t];
+            m[d] = sums[d] + globalMod[d];
+        }
     }
 
     drift.update(n, g.analog);

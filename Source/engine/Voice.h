@@ -137,6 +137,7 @@ private:
     // generation of the settings and engine-wide modulation, and the
     // velocity (0: nothing kept).
     alignas(16) float modValues[32] = {};
+    ShapeMemo shapeMemo;
     unsigned keptGeneration = 0;
     float keptVelocity = 0.0f;
     // Envelope step factors 1 - (1 - coef)^j, j = 1..4, for the coefficient
