@@ -1,6 +1,7 @@
 // LFO shapes, wrap and fade; matrix curves, scales and skipping; analog drift.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -244,6 +245,56 @@ TEST(ModMatrixAccumulate, RoutesSumLikeTheSlots) {
         for (int d = 0; d < kNumDestinations; ++d)
             EXPECT_EQ(std::memcmp(&slots[d], &routed[d], sizeof(float)), 0) << d << " global " << global;
         EXPECT_EQ(r.sourcesRead, ModMatrix::sourcesRead(g, global)) << global;
+    }
+}
+
+// A pass that keeps its curved values between blocks sums like one that
+// curves every value afresh, bit for bit: over blocks whose sources repeat,
+// change or repeat a value another source had, while routes change their
+// curve (square root to sine on the same input), their source or their
+// destination; the destinations list each routed destination once.
+TEST(ModMatrixAccumulate, KeptCurvedValuesSumLikeValuesCurvedEveryBlock) {
+    using namespace mod;
+    struct Block {
+        int curveOf3;      // slot 3's curve
+        int sourceOf5;     // slot 5's source
+        float env2, lfo1;  // the sources that move
+    };
+    const Block blocks[] = {{3, kSrcLfo1, 0.25f, -0.5f}, {3, kSrcLfo1, 0.25f, -0.5f}, {2, kSrcLfo1, 0.25f, -0.5f},
+                            {2, kSrcLfo1, 0.3f, -0.5f},  {3, kSrcEnv2, 0.3f, 0.3f},   {3, kSrcEnv2, -0.0f, 0.0f},
+                            {2, kSrcEnv2, 0.0f, -0.0f},  {3, kSrcLfo1, 0.7f, 0.7f},   {3, kSrcLfo1, 0.7f, 0.7f}};
+    Globals g;
+    const int slots[6][3] = {{kSrcEnv2, kDstCutoff1, 2}, {kSrcLfo1, kDstPan, 3},       {kSrcVelocity, kDstCutoff1, 3},
+                             {kSrcEnv2, kDstMorphA, 3},  {kSrcRandom, kDstPitch, 1},   {kSrcLfo1, kDstPan, 2}};
+    for (int k = 0; k < 6; ++k) {
+        g.mmSrc[k] = slots[k][0];
+        g.mmDst[k] = slots[k][1];
+        g.mmCurve[k] = slots[k][2];
+        g.mmAmt[k] = 0.8f - 0.3f * static_cast<float>(k);
+    }
+    ShapeMemo memo;
+    int b = 0;
+    for (const Block& block : blocks) {
+        g.mmCurve[3] = block.curveOf3;
+        g.mmSrc[5] = block.sourceOf5;
+        g.mmDst[4] = b == 6 ? kDstMorphA : kDstPitch;
+        float src[kNumSources] = {};
+        src[kSrcEnv2] = block.env2;
+        src[kSrcLfo1] = block.lfo1;
+        src[kSrcVelocity] = 0.6f;
+        src[kSrcRandom] = -0.4f;
+        ModRoutes r;
+        ModMatrix::routes(g, false, r);
+        float fresh[kNumDestinations] = {}, kept[kNumDestinations] = {};
+        ModMatrix::accumulate(r, src, fresh);
+        ModMatrix::accumulate(r, src, kept, memo);
+        for (int d = 0; d < kNumDestinations; ++d)
+            EXPECT_EQ(std::memcmp(&fresh[d], &kept[d], sizeof(float)), 0) << "block " << b << " destination " << d;
+        std::vector<int> want;
+        for (int k = 0; k < r.count; ++k)
+            if (std::find(want.begin(), want.end(), r.dst[k]) == want.end()) want.push_back(r.dst[k]);
+        EXPECT_EQ(std::vector<int>(r.targets, r.targets + r.targetCount), want) << "block " << b;
+        ++b;
     }
 }
 
