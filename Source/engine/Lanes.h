@@ -50,8 +50,8 @@
 //   samples per AVX2 vector (VoiceAvx2.cpp). An oscillator's sub-voices are
 //   stepped four lanes at a time (OscEngine::laneSteps). The engine runs the
 //   control pass in steps, each over all its voices (Voice::beginUpdate,
-//   exponentials, finishUpdate), so that one voice's long chains of dependent
-//   operations overlap the next voice's.
+//   modulate, exponentials, finishUpdate), so that one voice's long chains
+//   of dependent operations overlap the next voice's.
 #include "FastMath.h"
 #include "Filter.h"
 

@@ -188,6 +188,7 @@ void Voice::update(const Globals& g, const float* globalMod, int n, const ModRou
         return;
     }
     beginUpdate(g, globalMod, n, *routes, generation);
+    modulate(g, globalMod, *routes);
     exponentials(g);
     finishUpdate(g);
 }
@@ -213,7 +214,8 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
 
     // Per-voice LFOs; only the engine-wide pass reaches their rate. An
     // output no matrix slot reads is not computed.
-    float lfoOut[3] = {0.0f, 0.0f, 0.0f};
+    float* const lfoOut = blockLfo;
+    lfoOut[0] = lfoOut[1] = lfoOut[2] = 0.0f;
     for (int k = 0; k < 3; ++k) {
         const LfoParams& l = g.lfo(k);
         LFO& lfo = lfos[k];
@@ -226,6 +228,16 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
         if (!l.mono) lfoOut[k] = lfo.tick(n, (sourcesRead >> (kSrcLfo1 + k) & 1u) != 0);
     }
 
+    drift.update(n, g.analog);
+    blockKept = kept;
+    blockGeneration = generation;
+}
+
+void Voice::modulate(const Globals& g, const float* globalMod, const ModRoutes& routeList) noexcept {
+    using namespace mod;
+    const ModRoutes* const routes = &routeList;
+    const bool kept = blockKept;
+    const float* const lfoOut = blockLfo;
     const float env2 = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
     float* const m = modValues;
     static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
@@ -260,8 +272,6 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
         }
     }
 
-    drift.update(n, g.analog);
-
     const double base = static_cast<double>(glidePosition()) + g.pitchBend + m[kDstPitch] +
                         0.01 * static_cast<double>(drift.pitchCents);
     const double pitchA = base + 12.0 * g.oscA.octave + g.oscA.coarse + 0.01 * g.oscA.fine + m[kDstPitchA];
@@ -288,8 +298,6 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
         c += 5.0f * f.env * env2 + keyOffset * f.key + m[cutoffIndex[k]] + drift.cutoffOctaves;
         ex[3 + k] = clampf(c, -4.5f, 5.5f);
     }
-    blockKept = kept;
-    blockGeneration = generation;
 }
 
 void Voice::exponentials(const Globals& g) noexcept {

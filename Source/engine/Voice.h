@@ -32,13 +32,15 @@ public:
     // Values that follow from them alone are then kept from the last update.
     void update(const Globals& g, const float* globalMod, int n, const ModRoutes* routes = nullptr,
                 unsigned generation = 0) noexcept;
-    // update() in three steps, so that the engine can take the control
+    // update() in four steps, so that the engine can take the control
     // passes of all its voices step by step and their long chains of
-    // dependent operations overlap: beginUpdate (routes not null) up to the
-    // block's exponentials, exponentials, then finishUpdate. Each voice's
-    // results are those of its own update().
+    // dependent operations overlap: beginUpdate (envelope settings, glide,
+    // LFOs and drift), modulate (the matrix, up to the block's exponents),
+    // exponentials, then finishUpdate. Each voice's results are those of its
+    // own update().
     void beginUpdate(const Globals& g, const float* globalMod, int n, const ModRoutes& routes,
                      unsigned generation) noexcept;
+    void modulate(const Globals& g, const float* globalMod, const ModRoutes& routes) noexcept;
     void exponentials(const Globals& g) noexcept;
     void finishUpdate(const Globals& g) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
@@ -144,9 +146,10 @@ private:
     // each was made for (renderFinish).
     alignas(16) float aheadSteps[3][4] = {};
     float aheadCoef[3] = {-1.0f, -1.0f, -1.0f};
-    // What passes from beginUpdate to exponentials and finishUpdate: the
+    // What passes from step to step of the update: the LFOs' outputs, the
     // block's exponents (then exponentials), whether the last update's
     // values are kept, and the generation to keep them under.
+    float blockLfo[3] = {};
     alignas(32) double blockExp[5] = {};
     bool blockKept = false;
     unsigned blockGeneration = 0;
