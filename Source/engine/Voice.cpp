@@ -242,9 +242,16 @@ void Voice::modulate(const Globals& g, const float* globalMod, const ModRoutes& 
     float* const m = modValues;
     static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
     if (!kept) {
+        // Zeros stored a vector at a time, written out: as a loop the
+        // compiler may turn them into a string store, slow to start.
+        const F4 zero = splat(0.0f);
         alignas(16) float src[20];
         static_assert(kNumSources <= 20, "the sources fit the vector stores");
-        for (int i = 0; i < 20; i += 4) store4(src + i, splat(0.0f));
+        store4(src, zero);
+        store4(src + 4, zero);
+        store4(src + 8, zero);
+        store4(src + 12, zero);
+        store4(src + 16, zero);
         src[kSrcEnv1] = envs[0].level;
         src[kSrcEnv2] = env2;
         src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
@@ -262,7 +269,14 @@ void Voice::modulate(const Globals& g, const float* globalMod, const ModRoutes& 
         // sums of the destinations routes lead to (read one by one, as the
         // routes stored them).
         alignas(16) float sums[32];
-        for (int i = 0; i < 32; i += 4) store4(sums + i, splat(0.0f));
+        store4(sums, zero);
+        store4(sums + 4, zero);
+        store4(sums + 8, zero);
+        store4(sums + 12, zero);
+        store4(sums + 16, zero);
+        store4(sums + 20, zero);
+        store4(sums + 24, zero);
+        store4(sums + 28, zero);
         ModMatrix::accumulate(*routes, src, sums, shapeMemo);
         for (int i = 0; i < 28; i += 4) store4(m + i, splat(0.0f) + loadu4(globalMod + i));
         for (int i = 28; i < kNumDestinations; ++i) m[i] = 0.0f + globalMod[i];
