@@ -134,8 +134,12 @@ inline bool OscEngine::sameInputs(const float* mods, const OscParams& p) const n
     const auto at = [](const void* q, int k) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(static_cast<const char*>(q) + 16 * k));
     };
-    const __m128i m = _mm_and_si128(_mm_cmpeq_epi32(at(mods, 0), at(lastMods, 0)),
-                                    _mm_cmpeq_epi32(at(mods, 1), at(lastMods, 1)));
+    // The offsets were just stored one by one: gathered into vectors in
+    // registers rather than loaded back as vectors, which would wait for the
+    // stores to complete.
+    const __m128i m0 = _mm_castps_si128(_mm_setr_ps(mods[0], mods[1], mods[2], mods[3]));
+    const __m128i m1 = _mm_castps_si128(_mm_setr_ps(mods[4], mods[5], mods[6], mods[7]));
+    const __m128i m = _mm_and_si128(_mm_cmpeq_epi32(m0, at(lastMods, 0)), _mm_cmpeq_epi32(m1, at(lastMods, 1)));
     const __m128i s = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(at(&p, 0), at(lastSettings, 0)),
                                                   _mm_cmpeq_epi32(at(&p, 1), at(lastSettings, 1))),
                                     _mm_cmpeq_epi32(at(&p, 2), at(lastSettings, 2)));
@@ -342,7 +346,7 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     }
 
     noteOnPending = false;
-    std::memcpy(lastMods, mods, sizeof mods);
+    for (int k = 0; k < 8; ++k) lastMods[k] = mods[k];
     std::memcpy(lastSettings, &p, sizeof lastSettings);
     steadyInputs = path == Path::Wavetable;
 }
