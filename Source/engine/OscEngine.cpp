@@ -149,6 +149,20 @@ inline bool OscEngine::sameInputs(const float* mods, const OscParams& p) const n
 #endif
 }
 
+inline bool OscEngine::sameLevels() const noexcept {
+#if TARNWICK_SSE2
+    // Read a vector at a time, as laneSteps stored them (a read across two
+    // recent stores would wait for both to complete).
+    const auto at = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(at(mipLevel), at(framesLevel)))) |
+                      _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(at(mipLevel + 4), at(framesLevel + 4)))) << 4;
+    const int want = (1 << voices) - 1;
+    return (equal & want) == want;
+#else
+    return std::memcmp(framesLevel, mipLevel, sizeof(int) * static_cast<std::size_t>(voices)) == 0;
+#endif
+}
+
 void OscEngine::wavetableFrames() noexcept {
     const float* set = wt::tables();
     const float m = morph * 7.0f;
@@ -157,9 +171,7 @@ void OscEngine::wavetableFrames() noexcept {
     frameMix = m - static_cast<float>(f0);
     // The pointers follow the table, the frame pair and the lanes' levels
     // alone: kept while they repeat.
-    if (framesVoices == voices && framesTable == table && framesFirst == f0 &&
-        std::memcmp(framesLevel, mipLevel, sizeof(int) * static_cast<std::size_t>(voices)) == 0)
-        return;
+    if (framesVoices == voices && framesTable == table && framesFirst == f0 && sameLevels()) return;
     framesVoices = voices;
     framesTable = table;
     framesFirst = f0;
@@ -230,7 +242,8 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         cacheSpreadVoices = voices;
         cacheDetune = detune;
     }
-    if (voices != cachePanVoices || !(pan == cachePan) || !(width == cacheWidth)) {
+    const bool panMoved = voices != cachePanVoices || !(pan == cachePan) || !(width == cacheWidth);
+    if (panMoved) {
         for (int i = 0; i < voices; ++i) {
             const float s = clampf(pan + offsets[i] * width, -1.0f, 1.0f);
             const float theta = (s + 1.0f) * static_cast<float>(kPi / 4.0);
@@ -263,8 +276,15 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
             laneSteps(base, frequencyHz);
             const __m128 a = base == 0 ? _mm_move_ss(shared, _mm_set1_ps(level)) : shared;
             const __m128 root2 = _mm_set1_ps(1.41421f);
-            const __m128 gl = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheCos + base), a), root2));
-            const __m128 gr = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(_mm_load_ps(cacheSin + base), a), root2));
+            // Angles just made were stored one by one: gathered lane by lane
+            // (a vector read across their stores would wait for them).
+            const auto angles = [panMoved](const float* c) {
+                if (!panMoved) return _mm_load_ps(c);
+                return _mm_unpacklo_ps(_mm_unpacklo_ps(_mm_load_ss(c), _mm_load_ss(c + 2)),
+                                       _mm_unpacklo_ps(_mm_load_ss(c + 1), _mm_load_ss(c + 3)));
+            };
+            const __m128 gl = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(angles(cacheCos + base), a), root2));
+            const __m128 gr = _mm_and_ps(on, _mm_mul_ps(_mm_mul_ps(angles(cacheSin + base), a), root2));
             _mm_store_ps(gainLeft + base, gl);
             _mm_store_ps(gainRight + base, gr);
             _mm_store_ps(gainMono + base, _mm_mul_ps(_mm_add_ps(gl, gr), _mm_set1_ps(0.5f)));

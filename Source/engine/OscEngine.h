@@ -153,6 +153,9 @@ private:
     // frequency (lanes at or above `voices` get no lane increment).
     TARNWICK_INLINE void laneSteps(int base, float frequencyHz) noexcept;
     inline bool sameInputs(const float* mods, const OscParams& p) const noexcept;
+    // Whether the table levels of lanes 0 .. voices - 1 are those the frame
+    // pointers were made for.
+    inline bool sameLevels() const noexcept;
     // Frame pointers of the sounding sub-voices for morph, table and
     // mipLevel, and frameMix.
     void wavetableFrames() noexcept;
