@@ -51,7 +51,8 @@
 //   stepped four lanes at a time (OscEngine::laneSteps). The engine runs the
 //   control pass in steps, each over all its voices (Voice::beginUpdate,
 //   modulate, exponentials, finishUpdate), so that one voice's long chains
-//   of dependent operations overlap the next voice's.
+//   of dependent operations overlap the next voice's; the matrix runs route
+//   by route across four voices (Voice::modulateAll).
 #include "FastMath.h"
 #include "Filter.h"
 

@@ -249,25 +249,22 @@ public:
     static void accumulate(const ModRoutes& r, const float* sources, float* out, ShapeMemo& memo) noexcept {
         for (int k = 0; k < r.count; ++k) {
             const int d = r.dst[k];
-            const int c = r.curve[k];
-            const float in = sources[r.src[k]];
-            float x;
-            if (c == 2 || c == 3) {
-                std::uint32_t bits;
-                std::memcpy(&bits, &in, sizeof bits);
-                if (memo.curve[k] == c && memo.input[k] == bits) {
-                    x = memo.value[k];
-                } else {
-                    x = shape(c, in);
-                    memo.curve[k] = c;
-                    memo.input[k] = bits;
-                    memo.value[k] = x;
-                }
-            } else {
-                x = shape(c, in);
-            }
-            out[d] += x * r.amount[k] * kScale[d];
+            out[d] += curved(r, k, sources[r.src[k]], memo) * r.amount[k] * kScale[d];
         }
+    }
+    // Route k's curve of its source value in, from memo where the value and
+    // curve repeat (memo is then brought up to date).
+    static float curved(const ModRoutes& r, int k, float in, ShapeMemo& memo) noexcept {
+        const int c = r.curve[k];
+        if (c != 2 && c != 3) return shape(c, in);
+        std::uint32_t bits;
+        std::memcpy(&bits, &in, sizeof bits);
+        if (memo.curve[k] == c && memo.input[k] == bits) return memo.value[k];
+        const float x = shape(c, in);
+        memo.curve[k] = c;
+        memo.input[k] = bits;
+        memo.value[k] = x;
+        return x;
     }
 };
 

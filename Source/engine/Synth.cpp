@@ -364,7 +364,7 @@ void Synth::controlUpdate(int n) noexcept {
     for (Voice& v : voicePool)
         if (v.active) active[count++] = &v;
     for (int k = 0; k < count; ++k) active[k]->beginUpdate(globals, globalMod, n, voiceRoutes, generation);
-    for (int k = 0; k < count; ++k) active[k]->modulate(globals, globalMod, voiceRoutes);
+    Voice::modulateAll(active, count, globals, globalMod, voiceRoutes);
     for (int k = 0; k < count; ++k) active[k]->exponentials(globals);
     for (int k = 0; k < count; ++k) active[k]->finishUpdate(globals);
 }

@@ -233,59 +233,109 @@ void Voice::beginUpdate(const Globals& g, const float* globalMod, int n, const M
     blockGeneration = generation;
 }
 
-void Voice::modulate(const Globals& g, const float* globalMod, const ModRoutes& routeList) noexcept {
+namespace {
+// Zeros stored a vector at a time, written out: as a loop the compiler may
+// turn them into a string store, slow to start.
+inline void zero20(float* p) noexcept {
+    const F4 zero = splat(0.0f);
+    store4(p, zero);
+    store4(p + 4, zero);
+    store4(p + 8, zero);
+    store4(p + 12, zero);
+    store4(p + 16, zero);
+}
+inline void zero32(float* p) noexcept {
+    zero20(p);
+    const F4 zero = splat(0.0f);
+    store4(p + 20, zero);
+    store4(p + 24, zero);
+    store4(p + 28, zero);
+}
+} // namespace
+
+void Voice::matrixSources(const Globals& g, float* src) const noexcept {
     using namespace mod;
-    const ModRoutes* const routes = &routeList;
-    const bool kept = blockKept;
-    const float* const lfoOut = blockLfo;
-    const float env2 = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
-    float* const m = modValues;
+    static_assert(kNumSources <= 20, "the sources fit the vector stores");
+    zero20(src);
+    src[kSrcEnv1] = envs[0].level;
+    src[kSrcEnv2] = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
+    src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
+    src[kSrcLfo1] = blockLfo[0];
+    src[kSrcLfo2] = blockLfo[1];
+    src[kSrcLfo3] = blockLfo[2];
+    src[kSrcVelocity] = velocity;
+    src[kSrcAftertouch] = keyPressure;
+    src[kSrcKeytrack] = clampf(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
+    src[kSrcRandom] = randomValue;
+    src[kSrcGate] = gate ? 1.0f : 0.0f;
+}
+
+// The routes' sums, then the engine-wide modulation added to them: 0 +
+// globalMod where no route leads, a vector at a time, then the sums of the
+// destinations routes lead to (read one by one, as the routes stored them).
+void Voice::foldModulation(const float* sums, const float* globalMod, const ModRoutes& routes) noexcept {
+    using namespace mod;
     static_assert(kNumDestinations <= 32, "the destinations fit the vector stores");
-    if (!kept) {
-        // Zeros stored a vector at a time, written out: as a loop the
-        // compiler may turn them into a string store, slow to start.
-        const F4 zero = splat(0.0f);
-        alignas(16) float src[20];
-        static_assert(kNumSources <= 20, "the sources fit the vector stores");
-        store4(src, zero);
-        store4(src + 4, zero);
-        store4(src + 8, zero);
-        store4(src + 12, zero);
-        store4(src + 16, zero);
-        src[kSrcEnv1] = envs[0].level;
-        src[kSrcEnv2] = env2;
-        src[kSrcEnv3] = envs[2].level * (1.0f - g.env3.vel + g.env3.vel * velocity);
-        src[kSrcLfo1] = lfoOut[0];
-        src[kSrcLfo2] = lfoOut[1];
-        src[kSrcLfo3] = lfoOut[2];
-        src[kSrcVelocity] = velocity;
-        src[kSrcAftertouch] = keyPressure;
-        src[kSrcKeytrack] = clampf(static_cast<float>(note - 60) / 24.0f, -1.5f, 1.5f);
-        src[kSrcRandom] = randomValue;
-        src[kSrcGate] = gate ? 1.0f : 0.0f;
-
-        // The routes' sums, then the engine-wide modulation added to them:
-        // 0 + globalMod where no route leads, a vector at a time, then the
-        // sums of the destinations routes lead to (read one by one, as the
-        // routes stored them).
-        alignas(16) float sums[32];
-        store4(sums, zero);
-        store4(sums + 4, zero);
-        store4(sums + 8, zero);
-        store4(sums + 12, zero);
-        store4(sums + 16, zero);
-        store4(sums + 20, zero);
-        store4(sums + 24, zero);
-        store4(sums + 28, zero);
-        ModMatrix::accumulate(*routes, src, sums, shapeMemo);
-        for (int i = 0; i < 28; i += 4) store4(m + i, splat(0.0f) + loadu4(globalMod + i));
-        for (int i = 28; i < kNumDestinations; ++i) m[i] = 0.0f + globalMod[i];
-        for (int t = 0; t < routes->targetCount; ++t) {
-            const int d = routes->targets[t];
-            m[d] = sums[d] + globalMod[d];
-        }
+    float* const m = modValues;
+    for (int i = 0; i < 28; i += 4) store4(m + i, splat(0.0f) + loadu4(globalMod + i));
+    for (int i = 28; i < kNumDestinations; ++i) m[i] = 0.0f + globalMod[i];
+    for (int t = 0; t < routes.targetCount; ++t) {
+        const int d = routes.targets[t];
+        m[d] = sums[d] + globalMod[d];
     }
+}
 
+void Voice::modulate(const Globals& g, const float* globalMod, const ModRoutes& routes) noexcept {
+    if (!blockKept) {
+        alignas(16) float src[20];
+        alignas(16) float sums[32];
+        matrixSources(g, src);
+        zero32(sums);
+        ModMatrix::accumulate(routes, src, sums, shapeMemo);
+        foldModulation(sums, globalMod, routes);
+    }
+    exponents(g);
+}
+
+void Voice::modulateAll(Voice* const* voices, int count, const Globals& g, const float* globalMod,
+                        const ModRoutes& routes) noexcept {
+    // The matrix of up to four voices at once, route by route across the
+    // voices: each voice's sums take the same values in the same order as
+    // in its own pass, and the voices' chains (a sine curve, say) overlap.
+    constexpr int kGroup = 4;
+    alignas(16) float src[kGroup][20];
+    alignas(16) float sums[kGroup][32];
+    Voice* group[kGroup];
+    int n = 0;
+    const auto run = [&]() {
+        for (int j = 0; j < n; ++j) {
+            group[j]->matrixSources(g, src[j]);
+            zero32(sums[j]);
+        }
+        for (int k = 0; k < routes.count; ++k) {
+            const int d = routes.dst[k];
+            const int s = routes.src[k];
+            const float amount = routes.amount[k];
+            const float scale = ModMatrix::kScale[d];
+            for (int j = 0; j < n; ++j)
+                sums[j][d] += ModMatrix::curved(routes, k, src[j][s], group[j]->shapeMemo) * amount * scale;
+        }
+        for (int j = 0; j < n; ++j) group[j]->foldModulation(sums[j], globalMod, routes);
+        n = 0;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (voices[i]->blockKept) continue;
+        group[n++] = voices[i];
+        if (n == kGroup) run();
+    }
+    if (n > 0) run();
+    for (int i = 0; i < count; ++i) voices[i]->exponents(g);
+}
+
+void Voice::exponents(const Globals& g) noexcept {
+    using namespace mod;
+    const float* const m = modValues;
+    const float env2 = envs[1].level * (1.0f - g.env2.vel + g.env2.vel * velocity);
     const double base = static_cast<double>(glidePosition()) + g.pitchBend + m[kDstPitch] +
                         0.01 * static_cast<double>(drift.pitchCents);
     const double pitchA = base + 12.0 * g.oscA.octave + g.oscA.coarse + 0.01 * g.oscA.fine + m[kDstPitchA];

@@ -41,6 +41,10 @@ public:
     void beginUpdate(const Globals& g, const float* globalMod, int n, const ModRoutes& routes,
                      unsigned generation) noexcept;
     void modulate(const Globals& g, const float* globalMod, const ModRoutes& routes) noexcept;
+    // modulate() of count voices (each past beginUpdate), the matrix of
+    // several voices at once.
+    static void modulateAll(Voice* const* voices, int count, const Globals& g, const float* globalMod,
+                            const ModRoutes& routes) noexcept;
     void exponentials(const Globals& g) noexcept;
     void finishUpdate(const Globals& g) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
@@ -155,6 +159,12 @@ private:
     unsigned blockGeneration = 0;
 
     void renderBlock(float* left, float* right, int n) noexcept;
+    // Parts of modulate(): the matrix's sources (20 floats), the matrix sums
+    // with the engine-wide modulation into modValues, and the block's
+    // exponents from them.
+    void matrixSources(const Globals& g, float* src) const noexcept;
+    void foldModulation(const float* sums, const float* globalMod, const ModRoutes& routes) noexcept;
+    void exponents(const Globals& g) noexcept;
 };
 
 } // namespace tarnwick

@@ -181,7 +181,8 @@ TEST(SynthRender, SettingsKeptBetweenBlocksRenderLikeSettingsRemadeEveryBlock) {
 }
 
 // The engine takes its voices' control passes step by step, all voices at
-// each step; every voice ends each block as its own update() would leave it.
+// each step, and their matrices several voices at once, route by route; every
+// voice ends each block as its own update() would leave it.
 // Copies of the voices taken before each control block are updated one by
 // one with the same settings and engine-wide modulation, and both render the
 // block alone: the same samples bit for bit, for held, new and released
