@@ -25,7 +25,8 @@
 //   vector. A block's table indices and fractions are worked out first,
 //   sample by sample, and kept in memory; the reads follow. Where both of a
 //   voice's oscillators are of this kind, their positions are stepped side
-//   by side before either one's reads.
+//   by side before either one's reads; in AVX2 the voice's sub phases, noise
+//   generator and pink poles (SideChains) are stepped in the same loop.
 // - FM and FEEDBACK: sub-voices across four-lane groups (OscEngine.cpp).
 // - Voice sources after the oscillators (ring, sub, noise, the filters'
 //   inputs): samples across the lanes, all sources of a sample in one pass;
@@ -55,6 +56,7 @@
 //   by route across four voices (Voice::modulateAll).
 #include "FastMath.h"
 #include "Filter.h"
+#include "Rng.h"
 
 #include <cstdint>
 
@@ -132,6 +134,21 @@ struct SourceLanes {
     float noiseColor = 0.0f;
 };
 
+// A voice's sample-by-sample chains that may be stepped beside its
+// oscillators' phases (Voice.cpp): the sub's phases (when subPhases is
+// set) and the noise generator's white samples with the three pink poles
+// (when noise is set), each with the operations the voice gives them on its
+// own. subPhase and pink carry the states in and out.
+struct SideChains {
+    float* subPhases = nullptr;
+    float subPhase = 0.0f;
+    float subIncrement = 0.0f;
+    Rng* noise = nullptr;
+    float* white = nullptr;
+    float (*poles)[4] = nullptr;
+    float pink[3] = {};
+};
+
 // Kernel entry points of the baseline (in the engine's own sources) and of
 // the AVX2 unit.
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
@@ -150,7 +167,9 @@ namespace avx2 {
 void wavetable(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept;
 void wavetablePair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
-void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept;
+// The sub and noise chains of side, if given, stepped with the phases.
+void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n,
+                        SideChains* side = nullptr) noexcept;
 int svfCoefs(const float* pitches, int n, float damping, float pitchScale, float* const* coefs) noexcept;
 // svfCoefs of two filters' chunks of the same length at once (entries 0 and
 // 1 of each array): the same values.

@@ -5,6 +5,7 @@
 #include "FilterLanes.h"
 #include "Lanes.h"
 #include "OscEngine.h"
+#include "Rng.h"
 #include "Wavetables.h"
 
 #include <cstdint>
@@ -399,13 +400,98 @@ void wavetableLanes(OscEngine& osc, float* left, float* right, float* mono, int 
     else wavetableLanesKernel<V4, 1>(osc, left, right, mono, n);
 }
 
-void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) noexcept {
+namespace {
+
+// The voice's sub phases and noise (Voice::renderSources) one sample at a
+// time, with the same operations: the sub's phase stored then stepped and
+// wrapped; the generator's next value, its white sample (Rng::bipolar) and
+// the pink poles' step.
+template <bool Sub, bool Noise>
+struct SideSteps {
+    SideChains* c;
+    float* subPh;
+    float ph, inc;
+    std::uint32_t x;
+    float* white;
+    float (*poles)[4];
+    fastmath::F4 pk, keep, feed;
+
+    explicit SideSteps(SideChains* chains) noexcept : c(chains) {
+        subPh = c->subPhases;
+        ph = c->subPhase;
+        inc = c->subIncrement;
+        x = Noise ? c->noise->state : 0u;
+        white = c->white;
+        poles = c->poles;
+        pk = fastmath::make4(c->pink[0], c->pink[1], c->pink[2], 0.0f);
+        keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
+        feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
+    }
+    TARNWICK_INLINE void operator()(int s) noexcept {
+        if constexpr (Sub) {
+            subPh[s] = ph;
+            ph += inc;
+            if (ph >= 1.0f) ph -= 1.0f;
+        }
+        if constexpr (Noise) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            const float w = 2.0f * (static_cast<float>(x >> 8) * (1.0f / 16777216.0f)) - 1.0f;
+            white[s] = w;
+            pk = keep * pk + feed * fastmath::splat(w);
+            fastmath::store4(poles[s], pk);
+        }
+    }
+    void finish() noexcept {
+        if constexpr (Sub) c->subPhase = ph;
+        if constexpr (Noise) {
+            c->noise->state = x;
+            c->pink[0] = fastmath::lane(pk, 0);
+            c->pink[1] = fastmath::lane(pk, 1);
+            c->pink[2] = fastmath::lane(pk, 2);
+        }
+    }
+};
+
+template <class Side>
+void lanesPairWith(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n, Side& side) noexcept {
+    // The chains' state lives in the functor, which the kernel takes by value:
+    // a reference wrapper keeps it here.
+    struct Ref {
+        Side* s;
+        TARNWICK_INLINE void operator()(int i) const noexcept { (*s)(i); }
+    };
+    const Ref ref{&side};
     if (a.voices > 4) {
-        if (b.voices > 4) wavetableLanesPairKernel<V8, 1, V8, 1>(a, b, outA, outB, n);
-        else wavetableLanesPairKernel<V8, 1, V4, 1>(a, b, outA, outB, n);
+        if (b.voices > 4) wavetableLanesPairKernel<V8, 1, V8, 1>(a, b, outA, outB, n, ref);
+        else wavetableLanesPairKernel<V8, 1, V4, 1>(a, b, outA, outB, n, ref);
     } else {
-        if (b.voices > 4) wavetableLanesPairKernel<V4, 1, V8, 1>(a, b, outA, outB, n);
-        else wavetableLanesPairKernel<V4, 1, V4, 1>(a, b, outA, outB, n);
+        if (b.voices > 4) wavetableLanesPairKernel<V4, 1, V8, 1>(a, b, outA, outB, n, ref);
+        else wavetableLanesPairKernel<V4, 1, V4, 1>(a, b, outA, outB, n, ref);
+    }
+}
+
+template <bool Sub, bool Noise>
+void lanesPairSide(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n,
+                   SideChains* chains) noexcept {
+    SideSteps<Sub, Noise> side(chains);
+    lanesPairWith(a, b, outA, outB, n, side);
+    side.finish();
+}
+
+} // namespace
+
+void wavetableLanesPair(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n,
+                        SideChains* side) noexcept {
+    const bool sub = side != nullptr && side->subPhases != nullptr;
+    const bool noise = side != nullptr && side->noise != nullptr;
+    if (sub && noise) lanesPairSide<true, true>(a, b, outA, outB, n, side);
+    else if (sub) lanesPairSide<true, false>(a, b, outA, outB, n, side);
+    else if (noise) lanesPairSide<false, true>(a, b, outA, outB, n, side);
+    else {
+        NoSide none;
+        lanesPairWith(a, b, outA, outB, n, none);
     }
 }
 

@@ -454,37 +454,6 @@ void Voice::renderSources(int n) noexcept {
     alignas(32) float aL[kMaxBlock], aR[kMaxBlock], bL[kMaxBlock], bR[kMaxBlock];
     alignas(32) float aMono[kMaxBlock], bMono[kMaxBlock], mono[kMaxBlock];
 
-    // Block forms of the oscillators and filters: the same samples as one
-    // call per sample.
-    // The mono sums feed the ring modulator alone.
-    const bool ring = ringLevel != 0.0f;
-    using Path = OscEngine::Path;
-    if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices <= 2 && oscB.voices <= 2 &&
-        oscA.level == oscB.level) {
-        // Both at once: their phases share one vector.
-        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
-        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
-#if TARNWICK_AVX2
-        if (oscA.level == simd::Level::Avx2) lanes::avx2::wavetablePair(oscA, oscB, outA, outB, n);
-        else lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
-#else
-        lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
-#endif
-    } else if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices > 2 && oscB.voices > 2 &&
-               oscA.level == oscB.level) {
-        // Both with three to seven sub-voices: their phase chains overlap.
-        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
-        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
-#if TARNWICK_AVX2
-        if (oscA.level == simd::Level::Avx2) lanes::avx2::wavetableLanesPair(oscA, oscB, outA, outB, n);
-        else lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
-#else
-        lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
-#endif
-    } else {
-        oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
-        oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
-    }
     const int n4 = n & ~3;  // four lanes at a time, then the rest one by one
 
     // What runs sample by sample comes first: the sub's phases and the
@@ -519,7 +488,63 @@ void Voice::renderSources(int n) noexcept {
     const bool noise = noiseLevel >= 0.00001f;
     alignas(32) float white[kMaxBlock];
     alignas(32) float poles[kMaxBlock][4];
-    if (noise) {
+    // Whether the sub's phases and the noise were stepped with the
+    // oscillators.
+    bool chained = false;
+
+    // Block forms of the oscillators and filters: the same samples as one
+    // call per sample.
+    // The mono sums feed the ring modulator alone.
+    const bool ring = ringLevel != 0.0f;
+    using Path = OscEngine::Path;
+    if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices <= 2 && oscB.voices <= 2 &&
+        oscA.level == oscB.level) {
+        // Both at once: their phases share one vector.
+        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
+        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
+#if TARNWICK_AVX2
+        if (oscA.level == simd::Level::Avx2) lanes::avx2::wavetablePair(oscA, oscB, outA, outB, n);
+        else lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
+#else
+        lanes::wavetablePairBase(oscA, oscB, outA, outB, n);
+#endif
+    } else if (oscA.path == Path::Wavetable && oscB.path == Path::Wavetable && oscA.voices > 2 && oscB.voices > 2 &&
+               oscA.level == oscB.level) {
+        // Both with three to seven sub-voices: their phase chains overlap,
+        // in AVX2 with the sub's phases, the noise generator and the pink
+        // poles stepped beside them.
+        float* const outA[3] = {aL, aR, ring ? aMono : nullptr};
+        float* const outB[3] = {bL, bR, ring ? bMono : nullptr};
+#if TARNWICK_AVX2
+        if (oscA.level == simd::Level::Avx2) {
+            lanes::SideChains side;
+            if (sub) {
+                side.subPhases = subPh;
+                side.subPhase = subPhase;
+                side.subIncrement = subIncrement;
+            }
+            if (noise) {
+                side.noise = &noiseRng;
+                side.white = white;
+                side.poles = poles;
+                for (int k = 0; k < 3; ++k) side.pink[k] = pink[k];
+            }
+            lanes::avx2::wavetableLanesPair(oscA, oscB, outA, outB, n, &side);
+            if (sub) subPhase = side.subPhase;
+            if (noise)
+                for (int k = 0; k < 3; ++k) pink[k] = side.pink[k];
+            chained = true;
+        } else {
+            lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
+        }
+#else
+        lanes::wavetableLanesPairBase(oscA, oscB, outA, outB, n);
+#endif
+    } else {
+        oscA.renderBlock(aL, aR, ring ? aMono : nullptr, n);
+        oscB.renderBlock(bL, bR, ring ? bMono : nullptr, n);
+    }
+    if (noise && !chained) {
         alignas(32) std::uint32_t raw[kMaxBlock];
         noiseRng.next(raw, n);
         int w = 0;
@@ -537,7 +562,7 @@ void Voice::renderSources(int n) noexcept {
     }
     // The sub's phases and the pink poles, each a chain of dependent steps:
     // in one loop when both run, so that the two chains overlap.
-    {
+    if (!chained) {
         const F4 keep = fastmath::make4(0.99765f, 0.963f, 0.57f, 0.0f);
         const F4 feed = fastmath::make4(0.099046f, 0.2965164f, 1.0526913f, 0.0f);
         F4 pk = fastmath::make4(pink[0], pink[1], pink[2], 0.0f);

@@ -756,7 +756,10 @@ void expectPairMatchesEachAlone(const PairRow* rows, int rowCount, const int* le
 
 #if TARNWICK_AVX2
 constexpr PairKernel kWavetablePairWide = tarnwick::lanes::avx2::wavetablePair;
-constexpr PairKernel kWavetableLanesPairWide = tarnwick::lanes::avx2::wavetableLanesPair;
+void lanesPairWide(OscEngine& a, OscEngine& b, float* const* outA, float* const* outB, int n) {
+    tarnwick::lanes::avx2::wavetableLanesPair(a, b, outA, outB, n);
+}
+constexpr PairKernel kWavetableLanesPairWide = lanesPairWide;
 #else
 constexpr PairKernel kWavetablePairWide = tarnwick::lanes::wavetablePairBase;
 constexpr PairKernel kWavetableLanesPairWide = tarnwick::lanes::wavetableLanesPairBase;

@@ -245,14 +245,18 @@ TEST(VoiceNoise, WhiteAtColourZeroHasHalfAmplitude) {
 // filters' inputs of every routing come out bit for bit alike at every
 // kernel width, over blocks of lengths around the vector widths.
 TEST(VoiceSources, EveryKernelWidthMixesTheSourcesAlike) {
-    struct Row { int routing; float ring, sub, noise, colour; int unisonA; };
-    const Row rows[] = {{0, 0.3f, 0.4f, 0.3f, 0.6f, 2}, {1, 0.0f, 0.4f, 0.2f, 0.9f, 1},
-                        {2, 0.5f, 0.0f, 0.3f, 0.4f, 5}, {9, 0.2f, 0.5f, 0.0f, 0.0f, 2}};
+    struct Row { int routing; float ring, sub, noise, colour; int unisonA, unisonB; };
+    // The last four have both oscillators on three to seven sub-voices:
+    // there the sub and noise are stepped with the oscillators in AVX2.
+    const Row rows[] = {{0, 0.3f, 0.4f, 0.3f, 0.6f, 2, 2}, {1, 0.0f, 0.4f, 0.2f, 0.9f, 1, 2},
+                        {2, 0.5f, 0.0f, 0.3f, 0.4f, 5, 2}, {9, 0.2f, 0.5f, 0.0f, 0.0f, 2, 2},
+                        {0, 0.3f, 0.4f, 0.3f, 0.6f, 7, 7}, {1, 0.0f, 0.4f, 0.0f, 0.0f, 3, 6},
+                        {2, 0.5f, 0.0f, 0.3f, 0.8f, 5, 4}, {1, 0.2f, 0.5f, 0.2f, 1.0f, 6, 3}};
     const int lengths[] = {32, 8, 7, 24, 13, 1, 32, 16, 31, 32, 5, 32};
     for (const Row& row : rows) {
         Globals g = quiet();
         g.oscA = OscParams{0, 0.3f, 0.7f, 0, 0.0f, 0.0f, 0.7f, 0.0f, row.unisonA, 12.0f, 0.7f, 0.8f, false};
-        g.oscB = OscParams{3, 0.6f, 0.6f, 0, 7.0f, 0.0f, 0.5f, 0.0f, 2, 9.0f, 0.6f, 0.8f, false};
+        g.oscB = OscParams{3, 0.6f, 0.6f, 0, 7.0f, 0.0f, 0.5f, 0.0f, row.unisonB, 9.0f, 0.6f, 0.8f, false};
         g.filterRouting = row.routing;
         g.filterMix = 0.3f;
         g.ringLevel = row.ring;
@@ -287,17 +291,24 @@ TEST(VoiceSources, EveryKernelWidthMixesTheSourcesAlike) {
 // With the oscillators silent and the filters off, a voice playing the sub
 // and the pink-tinted noise together gives the sum of the same voice playing
 // each alone (the sub's phases and the noise's poles are stepped in one loop
-// when both play, in their own loops otherwise), over block lengths that
-// leave partial vectors, at every kernel width.
+// when both play, in their own loops otherwise, or beside the oscillators'
+// phases), over block lengths that leave partial vectors, at every kernel
+// width.
 TEST(VoiceSources, SubAndNoiseTogetherAreTheSumOfEachAlone) {
-    struct Row { float sub, noise, colour; int subWave, key; };
-    const Row rows[] = {{0.5f, 0.3f, 0.9f, 2, 57}, {0.4f, 0.6f, 0.5f, 0, 81}, {0.7f, 0.2f, 1.0f, 1, 33}};
+    struct Row { float sub, noise, colour; int subWave, key, unisonA, unisonB; };
+    // Oscillators of one or two sub-voices, then of three to seven (where
+    // the sub and noise are stepped with the oscillators in AVX2).
+    const Row rows[] = {{0.5f, 0.3f, 0.9f, 2, 57, 1, 1}, {0.4f, 0.6f, 0.5f, 0, 81, 2, 1},
+                        {0.7f, 0.2f, 1.0f, 1, 33, 1, 2}, {0.5f, 0.3f, 0.9f, 2, 57, 7, 7},
+                        {0.4f, 0.6f, 0.5f, 0, 81, 3, 5}};
     const int lengths[] = {32, 7, 1, 24, 13, 32, 5, 31};
     for (simd::Level level : sorvane::test::simdLevels())
     for (const Row& row : rows) {
         sorvane::test::SimdCap cap(level);
         const auto render = [&](float sub, float noise) {
             Globals g = quiet();
+            g.oscA.unison = row.unisonA;
+            g.oscB.unison = row.unisonB;
             g.filterRouting = 0;
             g.subLevel = sub;
             g.subWave = row.subWave;
