@@ -3,6 +3,7 @@
 #include "Lanes.h"
 
 #include "OscEngine.h"
+#include "Wavetables.h"
 
 namespace tarnwick {
 namespace lanes {

@@ -560,7 +560,10 @@ TEST(OscEngine, ExtremeSettingsStayFiniteAndBoundedForEveryEngine) {
 TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
     const int lengths[] = {32, 1, 3, 4, 7, 31, 64, 70};
     for (tarnwick::simd::Level level : sorvane::test::simdLevels())
-    for (int engine : {0, 5, 8, 12, 16, 17, 18, 19, 25, -2}) {
+    for (int engine : {0, 5, 8, 12, 16, 17, 18, 19, 25, -2})
+    // A morph between frames, and one on the last frame (whose upper frame
+    // is itself).
+    for (float morph : {0.45f, 1.0f}) {
         for (int unison : {1, 2, 3, 4, 5, 6, 7}) {
             sorvane::test::SimdCap cap(level);
             OscEngine a, b;
@@ -568,7 +571,7 @@ TEST(OscEngine, BlockRenderingMatchesSampleBySampleAtEveryKernelWidth) {
             b.prepare(kRate, 42);
             a.noteOn(false);
             b.noteOn(false);
-            OscParams p = params(engine, unison, 0.45f);
+            OscParams p = params(engine, unison, morph);
             p.detune = 35.0f;
             p.width = 0.8f;
             p.ratio = 1.7f;
