@@ -197,7 +197,9 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
     // A wavetable oscillator whose settings and modulation offsets repeat
     // those of the last update keeps its gains, frames and caches: only the
     // increments and table levels move, and the frames when a level does.
-    alignas(16) const float mods[8] = {morphMod, levelMod, panMod, detuneModCents, widthMod, ratioMod, 0.0f, 0.0f};
+    // The ratio offset is left out: only the wavetable path takes the steady
+    // update, and it never reads the ratio.
+    alignas(16) const float mods[8] = {morphMod, levelMod, panMod, detuneModCents, widthMod, 0.0f, 0.0f, 0.0f};
     if (steadyInputs && (repeated || sameInputs(mods, p))) {
         int before[kLanes];
         std::memcpy(before, mipLevel, sizeof before);

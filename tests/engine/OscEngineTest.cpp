@@ -644,14 +644,17 @@ TEST(OscEngine, RepeatedSettingsUpdateLikeAWholeUpdate) {
             if (block == 90) p.unison = unison > 3 ? 2 : 7;
             if (block == 92) p.morph = 0.95f;
             if (block == 95) p.unison = unison;
+            // A ratio offset that moves from block 20 on: it changes the FM
+            // engine, while a wavetable engine keeps its steady update.
+            const float ratioMod = block < 20 ? 0.0f : 0.01f * static_cast<float>(block % 9);
             // A glide over four octaves and back, crossing table levels,
             // then a held pitch.
             const float hz = 60.0f * std::exp2(4.0f * std::sin(0.05f * static_cast<float>(std::min(block, 80))));
             whole.steadyInputs = false;
             whole.framesVoices = 0;
             whole.framesTable = whole.framesFirst = -1;
-            steady.update(p, hz, morphMod, 0, 0, 0, 0, 0);
-            whole.update(p, hz, morphMod, 0, 0, 0, 0, 0);
+            steady.update(p, hz, morphMod, 0, 0, 0, 0, ratioMod);
+            whole.update(p, hz, morphMod, 0, 0, 0, 0, ratioMod);
             const auto same = [&](const float* a, const float* b, const char* what) {
                 for (int i = 0; i < OscEngine::kLanes; ++i)
                     ASSERT_EQ(a[i], b[i]) << what << " lane " << i << " engine " << engine << " unison " << unison
