@@ -57,7 +57,8 @@
 //   control pass in steps, each over all its voices (Voice::beginUpdate,
 //   modulate, exponentials, finishUpdate), so that one voice's long chains
 //   of dependent operations overlap the next voice's; the matrix runs route
-//   by route across four voices (Voice::modulateAll).
+//   by route across four voices (Voice::modulateAll), and filter 2's
+//   exponentials of four voices share one vector (Voice::exponentialsAll).
 #include "FastMath.h"
 #include "Filter.h"
 #include "Rng.h"

@@ -365,7 +365,7 @@ void Synth::controlUpdate(int n) noexcept {
         if (v.active) active[count++] = &v;
     for (int k = 0; k < count; ++k) active[k]->beginUpdate(globals, globalMod, n, voiceRoutes, generation);
     Voice::modulateAll(active, count, globals, globalMod, voiceRoutes);
-    for (int k = 0; k < count; ++k) active[k]->exponentials(globals);
+    Voice::exponentialsAll(active, count, globals);
     for (int k = 0; k < count; ++k) active[k]->finishUpdate(globals);
 }
 

@@ -364,6 +364,27 @@ void Voice::exponents(const Globals& g) noexcept {
     }
 }
 
+void Voice::exponentialsAll(Voice* const* voices, int count, const Globals& g) noexcept {
+    int i = 0;
+#if TARNWICK_AVX2
+    // Where four voices in a row are on AVX2 steps: each one's first four
+    // exponentials as a vector, then filter 2's of the four as one more.
+    for (; i + 4 <= count; i += 4) {
+        Voice* const* four = voices + i;
+        bool wide = true;
+        for (int j = 0; j < 4; ++j) wide = wide && four[j]->level == simd::Level::Avx2;
+        if (!wide) break;
+        for (int j = 0; j < 4; ++j) voicelanes::avx2::exp2Four(four[j]->blockExp);
+        if (!g.filt2.on) continue;
+        alignas(32) double second[4];
+        for (int j = 0; j < 4; ++j) second[j] = four[j]->blockExp[4];
+        voicelanes::avx2::exp2Four(second);
+        for (int j = 0; j < 4; ++j) four[j]->blockExp[4] = second[j];
+    }
+#endif
+    for (; i < count; ++i) voices[i]->exponentials(g);
+}
+
 void Voice::exponentials(const Globals& g) noexcept {
     double* const ex = blockExp;
 #if TARNWICK_AVX2

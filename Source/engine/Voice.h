@@ -46,6 +46,8 @@ public:
     static void modulateAll(Voice* const* voices, int count, const Globals& g, const float* globalMod,
                             const ModRoutes& routes) noexcept;
     void exponentials(const Globals& g) noexcept;
+    // exponentials() of count voices, several at a time.
+    static void exponentialsAll(Voice* const* voices, int count, const Globals& g) noexcept;
     void finishUpdate(const Globals& g) noexcept;
     void renderAdd(float* left, float* right, int n) noexcept;
 
