@@ -377,8 +377,8 @@ void Voice::exponentialsAll(Voice* const* voices, int count, const Globals& g) n
         for (int j = 0; j < 4; ++j) voicelanes::avx2::exp2Four(four[j]->blockExp);
         if (!g.filt2.on) continue;
         alignas(32) double second[4];
-        for (int j = 0; j < 4; ++j) second[j] = four[j]->blockExp[4];
-        voicelanes::avx2::exp2Four(second);
+        voicelanes::avx2::exp2FourOf(four[0]->blockExp[4], four[1]->blockExp[4], four[2]->blockExp[4],
+                                     four[3]->blockExp[4], second);
         for (int j = 0; j < 4; ++j) four[j]->blockExp[4] = second[j];
     }
 #endif

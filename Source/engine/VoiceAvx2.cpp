@@ -15,8 +15,8 @@ namespace voicelanes {
 namespace avx2 {
 
 // approx::exp2Lanes on four lanes.
-void exp2Four(double* p) noexcept {
-    __m256d x = _mm256_loadu_pd(p);
+namespace {
+inline __m256d exp2Lanes(__m256d x) noexcept {
     const __m256d lo = _mm256_set1_pd(-1000.0), hi = _mm256_set1_pd(1000.0);
     const __m256d above = _mm256_cmp_pd(x, lo, _CMP_GT_OQ);  // false for NaN
     x = _mm256_or_pd(_mm256_and_pd(above, x), _mm256_andnot_pd(above, lo));
@@ -32,7 +32,14 @@ void exp2Four(double* p) noexcept {
     // fl + 1023 = t - 1 is at least 23: always the normal range.
     const __m128i e = _mm_sub_epi32(t, _mm_set1_epi32(1));
     const __m256i bits = _mm256_slli_epi64(_mm256_cvtepi32_epi64(e), 52);
-    _mm256_storeu_pd(p, _mm256_mul_pd(q, _mm256_castsi256_pd(bits)));
+    return _mm256_mul_pd(q, _mm256_castsi256_pd(bits));
+}
+} // namespace
+
+void exp2Four(double* p) noexcept { _mm256_storeu_pd(p, exp2Lanes(_mm256_loadu_pd(p))); }
+
+void exp2FourOf(double a, double b, double c, double d, double* out) noexcept {
+    _mm256_storeu_pd(out, exp2Lanes(_mm256_setr_pd(a, b, c, d)));
 }
 
 int addGained(const float* gain, const float* outL, const float* outR, float* left, float* right, int n, float amp,

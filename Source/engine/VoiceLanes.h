@@ -11,6 +11,9 @@ namespace voicelanes {
 namespace avx2 {
 // x[k] = approx::exp2(x[k]) for k = 0..3.
 void exp2Four(double* x) noexcept;
+// out[k] = approx::exp2 of a, b, c and d: values just computed, taken in
+// registers rather than read back as a vector across their stores.
+void exp2FourOf(double a, double b, double c, double d, double* out) noexcept;
 // left[i] += outL[i] * (gain[i] * amp * fade) * panLeft * 0.5 and the same
 // for the right, eight samples at a time; returns how many samples it did
 // (a multiple of eight). gain, outL and outR are 32-byte aligned.
