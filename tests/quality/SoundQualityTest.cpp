@@ -86,12 +86,17 @@ const std::set<int> kPeakHeldByFixedValue = {942};
 // (836).
 const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
 
-// Sounds whose phrase loudness is more than 6 dB from the bank's median and
-// whose every value is written down: "Weather Balloon" (825), a row of round
-// five given in full, tiny plucked impulses (oscillators at .3 and .12,
-// amplitude decay .35 s to no sustain, master gain -5 dB) whose loudness row
-// stops where their chord reaches the ceiling.
-const std::set<int> kBankLoudnessHeldByFixedValue = {825};
+// Sounds whose phrase loudness is more than 6 dB from the bank's median, or
+// within a hundredth of a dB of that bound, and whose every value is written
+// down: "Weather Balloon" (825), a row of round five given in full, tiny
+// plucked impulses (oscillators at .3 and .12, amplitude decay .35 s to no
+// sustain, master gain -5 dB) whose loudness row stops where their chord
+// reaches the ceiling; "Rehearsal Stalls" (810), the offered strings row of
+// round five whose 77 overrides are all written down and whose trim is 0 dB,
+// about 6 dB under the bank's median because its loudness row stops where
+// its chord reaches the ceiling (its offered bound is held above for the
+// same reason).
+const std::set<int> kBankLoudnessHeldByFixedValue = {810, 825};
 
 class EverySound : public ::testing::TestWithParam<int> {
 protected:
