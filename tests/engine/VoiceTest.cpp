@@ -29,6 +29,20 @@ std::unique_ptr<Synth> synthWith(const Globals& g) {
     return s;
 }
 
+// Renders n samples of each channel (left, then right, in one vector) in
+// blocks whose lengths cycle through the given list.
+template <std::size_t N>
+std::vector<float> renderInBlocks(Synth& s, int n, const int (&lengths)[N]) {
+    std::vector<float> out(2 * static_cast<std::size_t>(n), 0.0f);
+    int pos = 0;
+    for (std::size_t k = 0; pos < n; ++k) {
+        const int m = std::min(lengths[k % N], n - pos);
+        s.render(out.data() + pos, out.data() + n + pos, m);
+        pos += m;
+    }
+    return out;
+}
+
 // Plain sound: both oscillators silent, no drift.
 Globals quiet() {
     Globals g;
@@ -269,13 +283,7 @@ TEST(VoiceSources, EveryKernelWidthMixesTheSourcesAlike) {
             sorvane::test::SimdCap cap(level);
             auto s = synthWith(g);
             s->noteOn(57, 0.9f, 0);
-            std::vector<float> out(2 * 3000, 0.0f);
-            int pos = 0;
-            for (int k = 0; pos < 3000; ++k) {
-                const int m = std::min(lengths[k % 12], 3000 - pos);
-                s->render(out.data() + pos, out.data() + 3000 + pos, m);
-                pos += m;
-            }
+            const std::vector<float> out = renderInBlocks(*s, 3000, lengths);
             if (first.empty()) {
                 first = out;
                 continue;
@@ -316,14 +324,7 @@ TEST(VoiceSources, SubAndNoiseTogetherAreTheSumOfEachAlone) {
             g.noiseColor = row.colour;
             auto s = synthWith(g);
             s->noteOn(row.key, 0.9f, 0);
-            std::vector<float> out(2 * 2400, 0.0f);
-            int pos = 0;
-            for (int k = 0; pos < 2400; ++k) {
-                const int m = std::min(lengths[k % 8], 2400 - pos);
-                s->render(out.data() + pos, out.data() + 2400 + pos, m);
-                pos += m;
-            }
-            return out;
+            return renderInBlocks(*s, 2400, lengths);
         };
         const std::vector<float> both = render(row.sub, row.noise);
         const std::vector<float> sub = render(row.sub, 0.0f);
