@@ -67,15 +67,21 @@ using sorvane::quality::Measurement;
 // 1) and its filter (the default LP 24 at 500 Hz with drive 0.2); the pink
 // band below a few hertz passes the low-pass and reads -30 dB even with both
 // oscillators at the family's highest levels.
+// "Clangor" (558): its description rings a saw against a sine an octave up,
+// and its family has LFO 1 move the ring level; the saw's second harmonic
+// times that sine is a DC term as large as the sidebands, and with the ring
+// level and the LFO route at the round's lowest values (0.05 and 0.18) and
+// no filter drive its notes still read -32 dB (the worst of 8 start
+// phases) to -25 dB (the worst of 32).
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 548, 563, 571, 573, 595, 600, 615, 640, 686, 687,
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 548, 558, 563, 571, 573, 595, 600, 615, 640, 686, 687,
     691, 699, 704, 736, 745, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779,
     781, 782, 786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881,
     897, 912, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    191, 275, 558, 560, 675, 845, 965};
+    191, 275, 675, 845, 965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};

@@ -1592,7 +1592,7 @@ const NamedSetting kNamedSettings[] = {
     {467, "b_ratio", 2}, {479, "a_octave", 1}, {479, "a_level", 0}, {479, "b_level", kAbsent},
     {458, "b_fine", 6}, {483, "b_fine", 7}, {484, "f1_on", 0}, {484, "f1_cutoff", kAbsent},
     {462, "b_level", kAbsent}, {473, "b_level", kAbsent}, {457, "fx_dly_sync", kAbsent}, {462, "fx_dly_sync", kAbsent},
-    {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
+    {472, "b_morph", 0}, {472, "b_octave", 1}, {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
     {486, "f1_cutoff", kAbsent}, {488, "a_level", kAbsent}, {492, "a_octave", 1}, {495, "f1_on", 0},
     {495, "f2_cutoff", 90}, {498, "a_level", 0}, {498, "b_level", kAbsent}, {508, "fx_rev_shimmer", 0.25f},
     {511, "a_pan", -0.5f}, {511, "b_pan", 0.5f}, {513, "env1_d", kAbsent}, {515, "a_fine", -8},
@@ -1638,6 +1638,19 @@ TEST(RoundFourFamilies, NamedSettingsHold) {
             EXPECT_FLOAT_EQ(m.at(s.key), s.value);
         }
     }
+}
+
+// The leads name the recipes that write a CLASSIC saw frame, the schema's
+// default, all the same: A in 461, 472, 474 and 477, B in 455, 465 and 481.
+TEST(RoundFourFamilies, LeadsWriteTheDefaultSawFrameWhereTheyNameIt) {
+    std::set<int> sawA, sawB;
+    for (int n = 455; n <= 484; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        if (m.at("a_morph") == 0.2857143f) sawA.insert(n);
+        if (m.at("b_morph") == 0.2857143f) sawB.insert(n);
+    }
+    EXPECT_EQ(sawA, (std::set<int>{461, 472, 474, 477}));
+    EXPECT_EQ(sawB, (std::set<int>{455, 465, 481}));
 }
 
 struct FamilySpan {
