@@ -49,6 +49,11 @@ using sorvane::quality::Measurement;
 // (615): its family prints its filter drive (0.2), which clips its plucked
 // string off-centre. "Brass Machine" (686): its family names its saturation
 // TAPE, which bends its synthetic brass a little off-centre on middle C.
+// "Bone Yard" (675): its family drives filter 1 in five of its sixteen brass
+// rows; four of them band-pass or high-pass the clipped reed afterwards, and
+// the fifth clips a reed layer off-centre into a low-pass whichever row takes
+// it: each of the eleven undriven rows reads -14 to -35 dB with the lowest
+// drive, 0.15, which this one now keeps (-25 dB).
 // Rows given in full whose notes pass on some start phases and not on
 // others: the offered rhythmic rows "Gate Cathedral" (687) and "Pulse
 // Train" (691), whose square gates cut their saw stacks mid-cycle, and
@@ -74,14 +79,14 @@ using sorvane::quality::Measurement;
 // no filter drive its notes still read -32 dB (the worst of 8 start
 // phases) to -25 dB (the worst of 32).
 const std::set<int> kDcHeldByFixedValue = {
-    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 548, 558, 563, 571, 573, 595, 600, 615, 640, 686, 687,
-    691, 699, 704, 736, 745, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777, 779,
-    781, 782, 786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843, 881,
-    897, 912, 919, 968};
+    22, 23, 107, 222, 251, 307, 328, 336, 375, 497, 498, 507, 517, 548, 558, 563, 571, 573, 595, 600, 615, 640, 675, 686,
+    687, 691, 699, 704, 736, 745, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777,
+    779, 781, 782, 786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843,
+    881, 897, 912, 919, 968};
 // Sounds whose note DC (saturation and filter drive on asymmetric shapes)
 // has not been brought under -40 dB yet. The list may only shrink.
 const std::set<int> kDcStillToVoice = {
-    191, 675, 845, 965};
+    191, 845, 965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
