@@ -1592,7 +1592,7 @@ const NamedSetting kNamedSettings[] = {
     {467, "b_ratio", 2}, {479, "a_octave", 1}, {479, "a_level", 0}, {479, "b_level", kAbsent},
     {458, "b_fine", 6}, {483, "b_fine", 7}, {484, "f1_on", 0}, {484, "f1_cutoff", kAbsent},
     {462, "b_level", kAbsent}, {473, "b_level", kAbsent}, {457, "fx_dly_sync", kAbsent}, {462, "fx_dly_sync", kAbsent},
-    {472, "b_morph", 0}, {472, "b_octave", 1}, {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
+    {472, "b_morph", 0}, {472, "b_octave", 1}, {559, "b_morph", 0}, {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
     {486, "f1_cutoff", kAbsent}, {488, "a_level", kAbsent}, {492, "a_octave", 1}, {495, "f1_on", 0},
     {495, "f2_cutoff", 90}, {498, "a_level", 0}, {498, "b_level", kAbsent}, {508, "fx_rev_shimmer", 0.25f},
     {511, "a_pan", -0.5f}, {511, "b_pan", 0.5f}, {513, "env1_d", kAbsent}, {515, "a_fine", -8},
@@ -1640,17 +1640,71 @@ TEST(RoundFourFamilies, NamedSettingsHold) {
     }
 }
 
-// The leads name the recipes that write a CLASSIC saw frame, the schema's
-// default, all the same: A in 461, 472, 474 and 477, B in 455, 465 and 481.
-TEST(RoundFourFamilies, LeadsWriteTheDefaultSawFrameWhereTheyNameIt) {
-    std::set<int> sawA, sawB;
-    for (int n = 455; n <= 484; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
-        if (m.at("a_morph") == 0.2857143f) sawA.insert(n);
-        if (m.at("b_morph") == 0.2857143f) sawB.insert(n);
+// What each family says of the recipes that write the CLASSIC saw frame,
+// the schema's default, all the same: by name where it names them, else how
+// many write it on A, on B, or on either.
+struct SawFrames {
+    int first;
+    int last;
+    std::set<int> onA;  // named recipes (empty: not named)
+    std::set<int> onB;
+    int countA;  // -1: not stated
+    int countB;
+    int either;
+};
+
+const SawFrames kSawFrames[] = {
+    {415, 454, {}, {}, 6, 4, 10},
+    {455, 484, {461, 472, 474, 477}, {455, 465, 481}, 4, 3, 7},
+    {485, 516, {}, {}, 0, 0, 0},
+    {517, 546, {}, {}, -1, -1, 4},
+    {547, 568, {}, {}, -1, -1, 11},
+    {569, 584, {}, {}, -1, -1, 7},
+    {585, 600, {}, {586, 594, 598}, -1, 3, -1},
+    {601, 624, {}, {}, 6, 3, -1},
+    {625, 638, {}, {}, 0, 0, 0},
+    {639, 648, {640}, {640}, 1, 1, 1},
+    {649, 656, {}, {650, 652}, 0, 2, 2},
+};
+
+TEST(RoundFourFamilies, SawFramesWrittenWhereEachFamilySays) {
+    for (const auto& f : kSawFrames) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last));
+        std::set<int> onA, onB, either;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            if (m.at("a_morph") == 0.2857143f) onA.insert(n);
+            if (m.at("b_morph") == 0.2857143f) onB.insert(n);
+        }
+        either.insert(onA.begin(), onA.end());
+        either.insert(onB.begin(), onB.end());
+        if (!f.onA.empty()) EXPECT_EQ(onA, f.onA);
+        if (!f.onB.empty()) EXPECT_EQ(onB, f.onB);
+        if (f.countA >= 0) EXPECT_EQ(static_cast<int>(onA.size()), f.countA);
+        if (f.countB >= 0) EXPECT_EQ(static_cast<int>(onB.size()), f.countB);
+        if (f.either >= 0) EXPECT_EQ(static_cast<int>(either.size()), f.either);
     }
-    EXPECT_EQ(sawA, (std::set<int>{461, 472, 474, 477}));
-    EXPECT_EQ(sawB, (std::set<int>{455, 465, 481}));
+    // The plucks name theirs: 525, 535, 539 and 541, on either oscillator.
+    std::set<int> plucks;
+    for (int n = 517; n <= 546; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        if (m.at("a_morph") == 0.2857143f || m.at("b_morph") == 0.2857143f) plucks.insert(n);
+    }
+    EXPECT_EQ(plucks, (std::set<int>{525, 535, 539, 541}));
+}
+
+// Descriptions that name a CLASSIC oscillator's wave: "Equinox Drive" (569)
+// is narrow pulses and no saws, "Brass Machine" (600) a resonant table and a
+// pulse, "Clangor" (472) a saw against a sine an octave up.
+TEST(RoundFourFamilies, ClassicWavesAsTheDescriptionsName) {
+    const float pulses[] = {0.5714286f, 0.71428573f};
+    auto frame = [](int n, const char* key) {
+        return asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).at(key);
+    };
+    EXPECT_NE(std::find(std::begin(pulses), std::end(pulses), frame(569, "a_morph")), std::end(pulses));
+    EXPECT_NE(std::find(std::begin(pulses), std::end(pulses), frame(600, "b_morph")), std::end(pulses));
+    EXPECT_EQ(frame(472, "a_morph"), 0.2857143f);
+    EXPECT_EQ(frame(472, "b_morph"), 0.0f);
 }
 
 struct FamilySpan {
