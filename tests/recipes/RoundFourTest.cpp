@@ -1623,6 +1623,13 @@ const NamedSetting kNamedSettings[] = {
     {657, "master_gain", -19}, {658, "master_gain", -1}, {660, "master_gain", -6.5f}, {663, "master_gain", -6.5f},
     {658, "a_level", 0}, {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f},
     {659, "f1_type", kAbsent}, {659, "f1_drive", 0.2f}, {662, "fx_rev_shimmer", 0.4f},
+    // Rhythmic sounds.
+    {601, "a_unison", 5}, {610, "a_unison", 4}, {601, "b_detune", 8}, {610, "b_detune", 7}, {612, "b_octave", 1},
+    {622, "b_octave", 1}, {606, "env1_s", 0.7f}, {606, "env1_d", 1.5f}, {607, "env1_s", 0.25f}, {607, "env1_d", 2.4f},
+    {607, "f1_env", 0.12f}, {602, "f2_type", 0}, {602, "f2_cutoff", 5000}, {602, "filter_routing", 2},
+    {617, "f2_type", 3}, {617, "f2_cutoff", 180}, {619, "f2_type", 3}, {619, "f2_cutoff", 100}, {620, "f2_type", 3},
+    {620, "f2_cutoff", 7000}, {620, "filter_routing", 1}, {620, "filter_mix", 0.22f}, {607, "fx_eq_low", -1},
+    {607, "fx_eq_high", 1}, {612, "b_level", kAbsent},
 };
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
@@ -2235,6 +2242,444 @@ TEST(RoundFourFamilies, RoutesPerFamily) {
         }
         EXPECT_EQ(count, c.count) << c.source << " -> " << c.destination << " in " << c.first << ".." << c.last;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Figures that the family descriptions give for the values a family writes:
+// how many recipes write a key, the range of the written values, their
+// median, how many write a value or a value within a band, and the value
+// written most often. Recipes in `except` are named with their own values
+// elsewhere and stay out of the range and the median.
+
+struct Band {
+    float low;
+    float high;
+    int count;
+    bool atLeast = false;  // a typical value: shared by at least `count`
+};
+
+struct FamilyFigure {
+    int first;
+    int last;
+    const char* key;
+    int setBy;  // -1: not stated
+    float lowest;
+    float highest;
+    float median;  // NAN: not stated
+    std::vector<Band> bands;
+    float mostOften = NAN;
+    std::set<int> except = {};
+};
+
+const FamilyFigure kFamilyFigures[] = {
+    // Rhythmic sounds.
+    {601, 624, "a_level", 24, 0.3f, 0.62f, NAN, {}},
+    {601, 624, "a_unison", 20, 2, 5, NAN, {{2, 2, 9}, {3, 3, 9}, {4, 4, 1}, {5, 5, 1}}},
+    {601, 624, "a_detune", 24, 0, 17, NAN, {}, 10},
+    {601, 624, "a_width", 20, 0.4f, 1, NAN, {{1, 1, 13}}},
+    {601, 624, "b_level", 23, 0.2f, 0.4f, NAN, {}},
+    {601, 624, "b_octave", 20, -1, 1, NAN, {{-1, -1, 18}, {1, 1, 2}}},
+    {601, 624, "b_detune", 24, 0, 8, NAN, {{0, 0, 22}}},
+    {601, 624, "analog", 24, 0.15f, 0.35f, NAN, {{0.25f, 0.25f, 9}}},
+    {601, 624, "env1_a", 18, 0.002f, 0.25f, NAN, {{0.004f, 0.004f, 8}}},
+    {601, 624, "env1_d", 16, 0.1f, 2.4f, NAN, {}},
+    {601, 624, "env1_s", 24, 0, 1, NAN, {{1, 1, 12}, {0.9f, 0.95f, 9}, {0, 0.89f, 3}}},
+    {601, 624, "env1_r", 21, 0.06f, 0.7f, NAN, {}},
+    {601, 624, "env1_vel", 24, 0.35f, 0.55f, NAN, {{0.45f, 0.45f, 9}}},
+    {601, 624, "env2_a", 3, 0.002f, 0.002f, NAN, {}},
+    {601, 624, "env2_d", 3, 0.25f, 0.7f, NAN, {}},
+    {601, 624, "env2_s", 3, 0, 0, NAN, {}},
+    {601, 624, "env2_r", 3, 0.2f, 0.3f, NAN, {}},
+    {601, 624, "env2_vel", 3, 0.8f, 0.9f, NAN, {}},
+    {601, 624, "f1_cutoff", 23, 380, 5000, 2600, {}},
+    {601, 624, "f1_type", 13, 0, 0, NAN, {}},
+    {601, 624, "f1_res", 22, 0.05f, 0.3f, NAN, {}},
+    {601, 624, "f1_key", 23, 0.3f, 0.5f, NAN, {{0.4f, 0.4f, 12}}},
+    {601, 624, "f1_drive", 6, 0.15f, 0.2f, NAN, {}},
+    {601, 624, "lfo1_retrig", 9, 0, 0, NAN, {}},
+    {601, 624, "lfo2_retrig", 6, 0, 0, NAN, {}},
+    {601, 624, "fx_rev_size", 21, 0.5f, 0.8f, NAN, {}},
+    {601, 624, "fx_rev_mix", 17, 0.1f, 0.26f, NAN, {}},
+    {601, 624, "fx_rev_damp", 22, 0.35f, 0.55f, NAN, {}},
+    {601, 624, "fx_rev_pre", 13, 5, 25, NAN, {}},
+    {601, 624, "fx_dly_mix", -1, 0.12f, 0.4f, NAN, {}},
+    {601, 624, "fx_dly_fb", 11, 0.3f, 0.58f, NAN, {}},
+    {601, 624, "fx_dly_hp", 10, 200, 400, NAN, {}},
+    {601, 624, "fx_dly_lp", -1, 2500, 5000, NAN, {}},
+    {601, 624, "fx_sat_mix", -1, 0.5f, 0.6f, NAN, {}},
+    {601, 624, "fx_sat_drive", 7, 0.25f, 0.4f, NAN, {}},
+    {601, 624, "fx_mod_rate", -1, 0.1f, 0.3f, NAN, {}},
+    {601, 624, "fx_mod_depth", -1, 0.3f, 0.45f, NAN, {}},
+    {601, 624, "fx_mod_mix", -1, 0.18f, 0.4f, NAN, {}},
+    {601, 624, "fx_comp_amt", 5, 0.35f, 0.4f, NAN, {}},
+    {601, 624, "fx_comp_mix", -1, 0.6f, 0.7f, NAN, {}},
+};
+
+TEST(RoundFourFamilies, ValueFiguresPerFamily) {
+    for (const auto& f : kFamilyFigures) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.key);
+        std::vector<float> written, ranged;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            if (!m.count(f.key)) continue;
+            written.push_back(m.at(f.key));
+            if (!f.except.count(n)) ranged.push_back(m.at(f.key));
+        }
+        if (f.setBy >= 0) {
+            EXPECT_EQ(static_cast<int>(written.size()), f.setBy);
+        }
+        ASSERT_FALSE(ranged.empty());
+        std::sort(ranged.begin(), ranged.end());
+        if (!std::isnan(f.lowest)) {
+            EXPECT_FLOAT_EQ(ranged.front(), f.lowest);
+        }
+        if (!std::isnan(f.highest)) {
+            EXPECT_FLOAT_EQ(ranged.back(), f.highest);
+        }
+        if (!std::isnan(f.median)) {
+            const std::size_t mid = ranged.size() / 2;
+            const float median = ranged.size() % 2 ? ranged[mid] : (ranged[mid - 1] + ranged[mid]) / 2.0f;
+            EXPECT_FLOAT_EQ(median, f.median);
+        }
+        for (const auto& b : f.bands) {
+            const auto count = std::count_if(written.begin(), written.end(), [&b](float v) {
+                return v >= b.low - 1e-6f && v <= b.high + 1e-6f;
+            });
+            if (b.atLeast) {
+                EXPECT_GE(count, b.count) << b.low << " to " << b.high;
+            } else {
+                EXPECT_EQ(count, b.count) << b.low << " to " << b.high;
+            }
+        }
+        if (!std::isnan(f.mostOften)) {
+            std::map<float, int> tally;
+            for (float v : written) ++tally[v];
+            const int top = tally[f.mostOften];
+            for (const auto& [value, count] : tally) {
+                if (value != f.mostOften) {
+                    EXPECT_LT(count, top) << value;
+                }
+            }
+        }
+    }
+}
+
+// Routes of a family from a source ("LFO": any of the three) to a
+// destination, as the family descriptions give them: the recipes that have
+// one (by number where named), how many routes, and the range of their
+// amounts; routes of the recipes in `except` are named in rows of their own.
+struct RouteFigure {
+    int first;
+    int last;
+    const char* source;
+    const char* destination;
+    int recipes;  // -1: not stated
+    int routes;   // -1: not stated
+    float lowest;
+    float highest;
+    std::set<int> named = {};  // the recipes that have one, where the description names them
+    std::set<int> except = {};
+};
+
+const RouteFigure kRouteFigures[] = {
+    // Rhythmic sounds: the LFOs by destination, then expression.
+    {601, 624, "LFO", "LEVEL A", 16, -1, 0.12f, 0.38f, {}, {618}},
+    {618, 618, "LFO", "LEVEL A", 1, 1, -0.35f, -0.35f},
+    {601, 624, "LFO", "CUTOFF 1", 16, -1, 0.08f, 0.42f},
+    {601, 624, "LFO", "LEVEL B", 13, -1, 0.12f, 0.4f, {}, {618}},
+    {618, 618, "LFO", "LEVEL B", 1, 1, -0.25f, -0.25f},
+    {601, 624, "LFO", "MORPH A", 9, -1, 0.1f, 0.5f},
+    {601, 624, "LFO", "PAN", 6, -1, 0.2f, 0.85f},
+    {601, 624, "LFO", "MORPH B", 4, -1, 0.05f, 0.3f},
+    {601, 624, "LFO", "RES 1", 1, 1, 0.12f, 0.12f},
+    {601, 624, "LFO", "MODFX RATE", 1, 1, 0.2f, 0.2f},
+    {601, 624, "LFO", "NOISE LEVEL", 1, 2, 0.08f, 0.22f, {620}},
+    {601, 624, "LFO", "DELAY MIX", 1, 1, 0.12f, 0.12f},
+    {601, 624, "ENV 2", "MORPH A", -1, -1, 0.25f, 0.3f},
+    {601, 624, "ENV 2", "MORPH B", -1, -1, 0.25f, 0.3f},
+    {601, 624, "MOD WHEEL", "CUTOFF 1", 14, 14, 0.3f, 0.3f},
+    {601, 624, "VELOCITY", "CUTOFF 1", 14, 14, 0.1f, 0.18f},
+    {601, 624, "AFTERTOUCH", "RES 1", 8, 8, 0.2f, 0.25f},
+    {601, 624, "AFTERTOUCH", "MORPH A", 6, 6, 0.08f, 0.2f},
+    {601, 624, "VELOCITY", "MORPH A", 4, 4, 0.04f, 0.1f},
+    {601, 624, "AFTERTOUCH", "CUTOFF 1", 3, 3, 0.2f, 0.25f},
+    {601, 624, "MOD WHEEL", "LFO 1 RATE", 3, 3, 0.333f, 0.4f, {604, 611, 612}},
+    {601, 624, "AFTERTOUCH", "UNI DETUNE", 2, 2, 0.1f, 0.1f, {601, 610}},
+    {601, 624, "MOD WHEEL", "MODFX RATE", 2, 2, 0.5f, 0.5f, {618, 623}},
+    {601, 624, "AFTERTOUCH", "DRIVE", 2, 2, 0.3f, 0.3f, {618, 623}},
+    {601, 624, "RANDOM", "PAN", 2, 2, NAN, NAN, {607, 624}},
+    {601, 624, "MOD WHEEL", "MORPH A", 1, 1, NAN, NAN},
+    {601, 624, "MOD WHEEL", "NOISE LEVEL", 1, 1, NAN, NAN},
+    {601, 624, "AFTERTOUCH", "REVERB MIX", 1, 1, NAN, NAN},
+    // The rhythmic list also names wheel routes to RATIO A, DELAY MIX and
+    // PITCH and a pressure route to PITCH once each; the family has no spare
+    // wheel or pressure route for them (its 21 wheel and 22 pressure routes
+    // are the ones above), and the round's source totals keep it so.
+};
+
+TEST(RoundFourFamilies, RouteFiguresPerFamily) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    for (const auto& f : kRouteFigures) {
+        SCOPED_TRACE(std::string(f.source) + " -> " + f.destination + " in " + std::to_string(f.first) + ".." +
+                     std::to_string(f.last));
+        std::set<int> recipes;
+        int routes = 0;
+        std::vector<float> amounts;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            for (int s = 1; s <= routeCount(m); ++s) {
+                const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
+                const bool fromSource = std::string(f.source) == "LFO" ? src.rfind("LFO ", 0) == 0 : src == f.source;
+                if (!fromSource || dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) != f.destination) {
+                    continue;
+                }
+                recipes.insert(n);
+                ++routes;
+                if (!f.except.count(n)) amounts.push_back(m.at(slotKey(s, "amt")));
+            }
+        }
+        if (f.recipes >= 0) {
+            EXPECT_EQ(static_cast<int>(recipes.size()), f.recipes);
+        }
+        if (f.routes >= 0) {
+            EXPECT_EQ(routes, f.routes);
+        }
+        if (!f.named.empty()) {
+            EXPECT_EQ(recipes, f.named);
+        }
+        if (amounts.empty()) continue;
+        std::sort(amounts.begin(), amounts.end());
+        if (!std::isnan(f.lowest)) {
+            EXPECT_FLOAT_EQ(amounts.front(), f.lowest);
+        }
+        if (!std::isnan(f.highest)) {
+            EXPECT_FLOAT_EQ(amounts.back(), f.highest);
+        }
+    }
+}
+
+// How often a family holds each label of a choice key, counted in the maps
+// (a key left at its default counts as its default label), over the whole
+// family or over the recipes that write `among` (that use an LFO, switch an
+// effect on).
+struct LabelFigure {
+    int first;
+    int last;
+    const char* key;
+    std::vector<std::pair<const char*, int>> labels;  // every label the family holds
+    const char* among = nullptr;
+};
+
+const LabelFigure kLabelFigures[] = {
+    {601, 624, "a_engine", {{"CLASSIC", 10}, {"SPECTRA", 2}, {"EVOLVE", 2}, {"HARMONIX", 2}, {"TINE", 1}, {"PLUCK", 1},
+                            {"GRIT", 1}, {"FM 2-OP", 1}, {"SYNC", 1}, {"VOX", 1}, {"RESO", 1}, {"BELLS", 1}}},
+    {601, 624, "b_engine", {{"CLASSIC", 13}, {"TINE", 3}, {"HARMONIX", 3}, {"BELLS", 2}, {"PLUCK", 1}, {"FM 2-OP", 1},
+                            {"FORMANT", 1}}},
+    {601, 624, "lfo1_sync", {{"1/16", 10}, {"1/8", 6}, {"1/8T", 2}, {"1/4", 2}, {"1/32", 1}, {"1/2", 1}, {"1 BAR", 1},
+                             {"2 BAR", 1}}},
+    {601, 624, "lfo2_sync", {{"1/8", 7}, {"1/16", 5}, {"1/8T", 1}, {"1/16T", 1}, {"1/4", 1}, {"2 BAR", 1}, {"4 BAR", 1}},
+     "lfo2_sync"},
+    {601, 624, "lfo1_shape", {{"S&H", 7}, {"SQUARE", 6}, {"SAW DN", 4}, {"SAW UP", 3}, {"SINE", 2}, {"TRI", 1},
+                              {"DRIFT", 1}}},
+    {601, 624, "lfo2_shape", {{"SAW DN", 6}, {"S&H", 5}, {"SQUARE", 4}, {"SINE", 2}}, "lfo2_sync"},
+    {601, 624, "fx_rev_type", {{"ROOM", 11}, {"PLATE", 10}, {"HALL", 3}}},
+    {601, 624, "fx_dly_sync", {{"1/8D", 10}, {"1/4D", 3}, {"1/16", 2}, {"1/8T", 2}}, "fx_dly_on"},
+    {601, 624, "fx_sat_type", {{"TAPE", 6}, {"TUBE", 7}}, "fx_sat_on"},
+    {601, 624, "fx_mod_type", {{"CHORUS", 6}, {"ENSEMBLE", 3}, {"FLANGER", 1}}, "fx_mod_on"},
+    {601, 624, "f1_type", {{"LP 12", 13}, {"LP 24", 11}}},
+};
+
+TEST(RoundFourFamilies, LabelFiguresPerFamily) {
+    for (const auto& f : kLabelFigures) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.key);
+        const auto words = schema::choiceWords(schema::find(f.key)->choices);
+        std::map<std::string, int> tally;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (f.among != nullptr && !asMap(allLists()[index]).count(f.among)) continue;
+            ++tally[words.at(static_cast<std::size_t>(roundFourRecipes()[index].params.at(f.key)))];
+        }
+        std::map<std::string, int> expected;
+        for (const auto& [word, count] : f.labels)
+            expected[word] = count;
+        EXPECT_EQ(tally, expected);
+    }
+}
+
+// Which recipes of a family write a key, where the description names them.
+struct NamedWriters {
+    int first;
+    int last;
+    const char* key;
+    std::set<int> writers;
+};
+
+const NamedWriters kNamedWriters[] = {
+    {601, 624, "b_unison", {601, 610}},
+    {601, 624, "env2_a", {606, 607, 624}},
+    {601, 624, "env2_d", {606, 607, 624}},
+    {601, 624, "env2_s", {606, 607, 624}},
+    {601, 624, "env2_r", {606, 607, 624}},
+    {601, 624, "env2_vel", {606, 607, 624}},
+    {601, 624, "f1_env", {607}},
+    {601, 624, "f1_on", {619}},
+    {601, 624, "f2_on", {602, 617, 619, 620}},
+    {601, 624, "filter_routing", {602, 620}},
+    {601, 624, "filter_mix", {620}},
+    {601, 624, "lfo3_shape", {601, 620}},
+    {601, 624, "lfo3_sync", {601}},
+    {601, 624, "lfo3_rate", {620}},
+    {601, 624, "fx_eq_on", {607}},
+    {601, 624, "fx_eq_low", {607}},
+    {601, 624, "fx_eq_high", {607}},
+};
+
+TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
+    for (const auto& w : kNamedWriters) {
+        std::set<int> writers;
+        for (int n = w.first; n <= w.last; ++n)
+            if (asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).count(w.key)) writers.insert(n);
+        EXPECT_EQ(writers, w.writers) << w.key << " in " << w.first << ".." << w.last;
+    }
+}
+
+// The rhythm sources of every rhythmic recipe: each LFO's shape, division,
+// whether one LFO moves the whole chord, retrigger, and the destinations of
+// its routes in slot order.
+struct RhythmSource {
+    int number;
+    int lfo;
+    const char* shape;
+    const char* division;
+    bool mono;
+    bool retrig;
+    std::vector<const char*> destinations;
+};
+
+const RhythmSource kRhythmSources[] = {
+    {601, 1, "SQUARE", "1/16", true, true, {"LEVEL A", "LEVEL B"}},
+    {601, 2, "SQUARE", "1/8", true, true, {"LEVEL A", "LEVEL B"}},
+    {601, 3, "TRI", "2 BAR", true, false, {"CUTOFF 1"}},
+    {602, 1, "S&H", "1/16", true, true, {"CUTOFF 1"}},
+    {602, 2, "SAW DN", "1/8T", true, true, {"LEVEL B", "MORPH B"}},
+    {603, 1, "S&H", "1/8", true, true, {"MORPH A"}},
+    {603, 2, "SAW DN", "1/8", true, true, {"CUTOFF 1", "LEVEL A"}},
+    {604, 1, "SAW DN", "1/16", false, true, {"CUTOFF 1", "LEVEL A", "LEVEL B"}},
+    {605, 1, "SAW DN", "1/8", true, true, {"CUTOFF 1"}},
+    {605, 2, "SINE", "4 BAR", true, false, {"CUTOFF 1"}},
+    {606, 1, "SAW DN", "1/8T", true, true, {"LEVEL A", "MORPH A"}},
+    {606, 2, "SQUARE", "1/4", true, true, {"PAN"}},
+    {607, 1, "SINE", "1/8", true, false, {"LEVEL A", "LEVEL B"}},
+    {608, 1, "SQUARE", "1/8", true, true, {"PAN"}},
+    {608, 2, "S&H", "1/16", true, true, {"CUTOFF 1", "RES 1"}},
+    {609, 1, "TRI", "1/32", true, false, {"LEVEL A", "LEVEL B"}},
+    {609, 2, "SINE", "2 BAR", true, false, {"CUTOFF 1", "MODFX RATE"}},
+    {610, 1, "SAW UP", "1/2", true, true, {"LEVEL A", "LEVEL B", "CUTOFF 1", "MORPH A"}},
+    {611, 1, "S&H", "1/16", false, false, {"LEVEL A", "CUTOFF 1"}},
+    {611, 2, "S&H", "1/8", false, false, {"LEVEL B", "PAN"}},
+    {612, 1, "S&H", "1/8", false, false, {"LEVEL B", "MORPH B"}},
+    {612, 2, "S&H", "1/8", false, false, {"PAN"}},
+    {613, 1, "S&H", "1/16", true, true, {"MORPH A", "MORPH B"}},
+    {613, 2, "SAW DN", "1/16", true, true, {"LEVEL A"}},
+    {614, 1, "S&H", "1/16", true, true, {"MORPH A"}},
+    {614, 2, "SAW DN", "1/8", true, true, {"CUTOFF 1"}},
+    {615, 1, "SQUARE", "1/8", true, true, {"LEVEL A", "LEVEL B", "CUTOFF 1"}},
+    {616, 1, "SINE", "1 BAR", true, false, {"CUTOFF 1", "MORPH A"}},
+    {616, 2, "S&H", "1/16", true, false, {"CUTOFF 1", "PAN"}},
+    {617, 1, "SQUARE", "1/16", true, true, {"LEVEL A", "LEVEL B"}},
+    {617, 2, "S&H", "1/16", true, true, {"MORPH A", "MORPH B"}},
+    {618, 1, "SQUARE", "1/4", true, true, {"LEVEL A", "LEVEL B"}},
+    {619, 1, "DRIFT", "1/16", true, false, {"MORPH A"}},
+    {619, 2, "SAW DN", "1/16", true, true, {"LEVEL A", "MORPH A"}},
+    {620, 1, "SAW DN", "1/16", true, false, {"NOISE LEVEL"}},
+    {620, 2, "SQUARE", "1/8", true, false, {"NOISE LEVEL"}},
+    {620, 3, "DRIFT", "HZ", false, false, {"CUTOFF 1"}},
+    {621, 1, "SAW UP", "2 BAR", true, true, {"MORPH A", "CUTOFF 1"}},
+    {621, 2, "SAW DN", "1/8", true, true, {"LEVEL A"}},
+    {622, 1, "SQUARE", "1/16", true, true, {"LEVEL A", "CUTOFF 1"}},
+    {622, 2, "SQUARE", "1/16T", true, true, {"LEVEL B", "PAN"}},
+    {623, 1, "SAW UP", "1/4", true, false, {"LEVEL A", "LEVEL B", "CUTOFF 1"}},
+    {624, 1, "S&H", "1/8T", true, false, {"DELAY MIX"}},
+};
+
+TEST(RoundFourFamilies, RhythmicSoundsFollowTheirSourceTable) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    for (int n = 601; n <= 624; ++n) {
+        const auto index = static_cast<std::size_t>(n - kFirstNumber);
+        const auto& p = roundFourRecipes()[index].params;
+        const auto m = asMap(allLists()[index]);
+        for (int lfo = 1; lfo <= 3; ++lfo) {
+            SCOPED_TRACE(std::to_string(n) + " LFO " + std::to_string(lfo));
+            const std::string prefix = "lfo" + std::to_string(lfo) + "_";
+            std::vector<std::string> destinations;
+            for (int s = 1; s <= routeCount(m); ++s) {
+                if (srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == "LFO " + std::to_string(lfo)) {
+                    destinations.push_back(dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))));
+                }
+            }
+            const auto row = std::find_if(std::begin(kRhythmSources), std::end(kRhythmSources),
+                                          [&](const RhythmSource& r) { return r.number == n && r.lfo == lfo; });
+            if (row == std::end(kRhythmSources)) {
+                EXPECT_TRUE(destinations.empty());
+                for (const char* key : {"shape", "sync", "rate", "mono", "retrig", "fade"}) {
+                    EXPECT_EQ(m.count(prefix + key), 0u) << key;
+                }
+                continue;
+            }
+            EXPECT_EQ(p.at(prefix + "shape"), labelIndex((prefix + "shape").c_str(), row->shape));
+            EXPECT_EQ(p.at(prefix + "sync"), labelIndex((prefix + "sync").c_str(), row->division));
+            EXPECT_EQ(p.at(prefix + "mono"), row->mono ? 1.0f : 0.0f);
+            EXPECT_EQ(p.at(prefix + "retrig"), row->retrig ? 1.0f : 0.0f);
+            EXPECT_EQ(destinations, std::vector<std::string>(row->destinations.begin(), row->destinations.end()));
+        }
+    }
+}
+
+// What the rhythmic family says of its routes as a whole.
+TEST(RoundFourFamilies, RhythmicRoutesAsDescribed) {
+    const float lfo1 = labelIndex("mm1_src", "LFO 1");
+    std::set<int> gating, expCurves, logCurves;
+    for (int n = 601; n <= 624; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        SCOPED_TRACE(n);
+        EXPECT_GE(routeCount(m), 5);
+        EXPECT_LE(routeCount(m), 7);
+        if (n == 624) {
+            EXPECT_EQ(m.at("mm1_src"), labelIndex("mm1_src", "ENV 2"));
+            EXPECT_EQ(m.at("mm1_dst"), labelIndex("mm1_dst", "MORPH B"));
+        } else {
+            EXPECT_EQ(m.at("mm1_src"), lfo1);
+        }
+        for (int s = 1; s <= routeCount(m); ++s) {
+            const float src = m.at(slotKey(s, "src"));
+            const float dst = m.at(slotKey(s, "dst"));
+            const bool fromLfo = src >= lfo1 && src <= labelIndex("mm1_src", "LFO 3");
+            if (fromLfo && (dst == labelIndex("mm1_dst", "LEVEL A") || dst == labelIndex("mm1_dst", "LEVEL B"))) {
+                gating.insert(n);
+            }
+            if (m.count(slotKey(s, "curve"))) {
+                EXPECT_LE(s, 2);
+                (m.at(slotKey(s, "curve")) == labelIndex("mm1_curve", "EXP") ? expCurves : logCurves).insert(n);
+            }
+        }
+    }
+    EXPECT_EQ(gating.size(), 18u);
+    EXPECT_EQ(expCurves, (std::set<int>{605, 610, 612, 620}));
+    EXPECT_EQ(logCurves, (std::set<int>{623}));
+    // Acid Rain Steps steers the wave in five of its six routes; Pad With
+    // Hats raises its noise from both LFOs and the wheel in routes 1, 2 and 4.
+    const auto acid = asMap(allLists()[619 - kFirstNumber]);
+    EXPECT_EQ(routeCount(acid), 6);
+    int morph = 0;
+    for (int s = 1; s <= 6; ++s)
+        morph += acid.at(slotKey(s, "dst")) == labelIndex("mm1_dst", "MORPH A");
+    EXPECT_EQ(morph, 5);
+    const auto hats = asMap(allLists()[620 - kFirstNumber]);
+    for (int s : {1, 2, 4})
+        EXPECT_EQ(hats.at(slotKey(s, "dst")), labelIndex("mm1_dst", "NOISE LEVEL")) << s;
+    EXPECT_EQ(hats.at("mm4_src"), labelIndex("mm1_src", "MOD WHEEL"));
 }
 
 // ---------------------------------------------------------------------------
