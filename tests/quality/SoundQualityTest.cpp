@@ -83,10 +83,6 @@ const std::set<int> kDcHeldByFixedValue = {
     687, 691, 699, 704, 736, 745, 748, 752, 757, 761, 762, 763, 764, 765, 767, 768, 769, 770, 771, 773, 774, 775, 777,
     779, 781, 782, 786, 789, 796, 797, 798, 801, 803, 804, 805, 807, 809, 812, 814, 816, 817, 818, 821, 824, 836, 843,
     881, 897, 912, 919, 968};
-// Sounds whose note DC (saturation and filter drive on asymmetric shapes)
-// has not been brought under -40 dB yet. The list may only shrink.
-const std::set<int> kDcStillToVoice = {
-    965};
 // "Tube Sigh" keeps its fixed loudness row (+9.44 dB), which takes its chord
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
@@ -123,7 +119,7 @@ TEST_P(EverySound, NotesStartWithoutDcAndTheChordStaysUnderFullScale) {
     const int program = GetParam();
     const Measurement m = measure(program, {false, true, true});
     ASSERT_TRUE(m.finite);
-    if (!kDcHeldByFixedValue.count(program) && !kDcStillToVoice.count(program)) {
+    if (!kDcHeldByFixedValue.count(program)) {
         // A second set of start phases: a sound whose offset depends on the
         // phases its notes happen to draw can pass on one set by luck.
         const Measurement again = measure(program, {false, false, true, 1});
