@@ -1630,6 +1630,32 @@ const NamedSetting kNamedSettings[] = {
     {617, "f2_type", 3}, {617, "f2_cutoff", 180}, {619, "f2_type", 3}, {619, "f2_cutoff", 100}, {620, "f2_type", 3},
     {620, "f2_cutoff", 7000}, {620, "filter_routing", 1}, {620, "filter_mix", 0.22f}, {607, "fx_eq_low", -1},
     {607, "fx_eq_high", 1}, {612, "b_level", kAbsent},
+    // Mallets and bells.
+    {633, "a_morph", 0}, {637, "a_morph", 0}, {625, "b_morph", 0}, {626, "b_morph", 0}, {629, "b_morph", 0},
+    {634, "b_morph", 0.14285715f}, {625, "a_ratio", 4}, {631, "a_ratio", 2.76f}, {634, "a_ratio", 1.5f},
+    {635, "a_ratio", 1.41f}, {638, "a_ratio", 7}, {628, "b_ratio", 2}, {636, "b_ratio", 2}, {631, "b_ratio", 2.76f},
+    {635, "b_ratio", 2.4f}, {638, "b_ratio", 3}, {629, "a_octave", 1}, {632, "a_octave", 1}, {634, "a_octave", -1},
+    {635, "a_octave", -1}, {627, "b_octave", 1}, {629, "b_octave", 1}, {632, "b_octave", 1}, {637, "b_octave", 1},
+    {638, "b_octave", 1}, {625, "b_octave", -1}, {630, "b_octave", -1}, {634, "b_octave", -1}, {631, "a_pan", -0.3f},
+    {631, "b_pan", 0.3f}, {637, "a_detune", 4}, {637, "a_unison", 2}, {637, "a_width", 0.8f}, {626, "env1_a", 0.002f},
+    {628, "env1_a", 0.002f}, {636, "env1_a", 0.002f}, {633, "env1_a", 0.01f}, {637, "env1_a", 0.4f},
+    {628, "env1_s", 0.08f}, {633, "env1_s", 0.35f}, {637, "env1_s", 0.9f}, {625, "env3_vel", 0.6f},
+    {636, "env3_vel", 0.7f}, {625, "noise_color", 0.9f}, {627, "noise_color", 0.4f}, {632, "noise_color", 0.1f},
+    {634, "noise_color", 1}, {636, "noise_color", 0.7f}, {637, "noise_color", 0.2f}, {626, "lfo1_rate", 5.2f},
+    {626, "lfo1_mono", 1}, {626, "lfo1_retrig", 0}, {633, "lfo1_rate", 0.15f}, {633, "lfo1_retrig", 0},
+    {637, "lfo1_rate", 5.6f}, {637, "lfo1_fade", 1.2f}, {637, "lfo2_shape", 6}, {637, "lfo2_rate", 0.8f},
+    {637, "lfo2_retrig", 0}, {637, "f1_res", kAbsent}, {632, "env2_vel", kAbsent}, {629, "fx_rev_damp", kAbsent},
+    {637, "fx_rev_damp", kAbsent}, {634, "f1_env", 0.25f}, {636, "f1_env", 0.2f}, {627, "f2_type", 3},
+    {627, "f2_cutoff", 180}, {632, "f2_type", 3}, {632, "f2_cutoff", 350}, {634, "f2_type", 3}, {634, "f2_cutoff", 38},
+    {637, "f2_type", 2}, {637, "f2_cutoff", 2093}, {637, "f2_key", 1}, {637, "f2_res", 0.85f},
+    {637, "filter_routing", 2}, {637, "filter_mix", 0.4f}, {628, "fx_rev_type", 2}, {630, "fx_rev_type", 2},
+    {631, "fx_rev_type", 2}, {633, "fx_rev_type", 2}, {635, "fx_rev_type", 2}, {636, "fx_rev_type", 2},
+    {637, "fx_rev_type", 2}, {625, "fx_rev_type", 1}, {627, "fx_rev_type", 1}, {632, "fx_rev_type", 1},
+    {634, "fx_rev_type", 1}, {626, "fx_rev_type", kAbsent}, {629, "fx_rev_type", kAbsent},
+    {638, "fx_rev_type", kAbsent}, {632, "fx_eq_mid", 2}, {632, "fx_eq_midf", 2500}, {627, "fx_dly_sync", 5},
+    {627, "fx_dly_fb", 0.3f}, {627, "fx_dly_mix", 0.14f}, {627, "fx_dly_lp", 5000}, {638, "fx_dly_sync", 5},
+    {638, "fx_dly_mix", 0.16f}, {638, "fx_dly_lp", 6000}, {627, "fx_sat_type", 3}, {627, "fx_sat_drive", 0.12f},
+    {627, "fx_sat_mix", 0.1f},
 };
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
@@ -2005,6 +2031,13 @@ const FamilyCount kFamilyCounts[] = {
     {625, 638, "fx_sat_on", 1},
     {625, 638, "env3_a", 7},
     {625, 638, "fx_rev_type", 11},
+    {625, 638, "mm6_src", 12},
+    {625, 638, "mm7_src", 3},
+    {625, 638, "mm8_src", 0},
+    {625, 638, "mm1_curve", 0},
+    {625, 638, "mm2_curve", 0},
+    {625, 638, "mm3_curve", 0},
+    {625, 638, "mm4_curve", 0},
     {639, 648, "a_retrig", 8},
     {639, 648, "b_retrig", 8},
     {639, 648, "fx_comp_on", 8},
@@ -2313,6 +2346,42 @@ const FamilyFigure kFamilyFigures[] = {
     {601, 624, "fx_mod_mix", -1, 0.18f, 0.4f, NAN, {}},
     {601, 624, "fx_comp_amt", 5, 0.35f, 0.4f, NAN, {}},
     {601, 624, "fx_comp_mix", -1, 0.6f, 0.7f, NAN, {}},
+    // Mallets and bells. The family lists env1_d and fx_rev_pre in all
+    // fourteen and fx_rev_size in all but 628, but 629 and 638 carry no
+    // env1_d, 629 no fx_rev_pre and 626 no fx_rev_size: the round's write
+    // counts of the three keys (219, 182 and 218) hold without them, so
+    // these write counts stay out.
+    {625, 638, "a_level", 14, 0.5f, 0.72f, NAN, {{0.55f, 0.55f, 7}}},
+    {625, 638, "b_level", 14, 0.2f, 0.55f, NAN, {}},
+    {625, 638, "analog", 14, 0.05f, 0.5f, NAN, {{0.1f, 0.2f, 10}}},
+    {625, 638, "a_detune", 14, 0, 4, NAN, {{0, 0, 13}}},
+    {625, 638, "b_detune", 14, 0, 0, NAN, {}},
+    {625, 638, "env1_a", 14, 0.001f, 0.4f, NAN, {{0.001f, 0.001f, 9}, {0.002f, 0.002f, 3}, {0.01f, 0.01f, 1}}},
+    {625, 638, "env1_s", 14, 0, 0.9f, NAN, {{0, 0, 11}}},
+    {625, 638, "env1_d", -1, 0.35f, 3.6f, NAN, {}},
+    {625, 638, "env1_r", 13, 0.14f, 1.4f, NAN, {}},
+    {625, 638, "env1_vel", 14, 0.4f, 0.65f, NAN, {{0.6f, 0.6f, 9}}},
+    {625, 638, "env2_a", 13, 0.001f, 0.004f, NAN, {}},
+    {625, 638, "env2_d", 12, 0.05f, 1.5f, NAN, {}},
+    {625, 638, "env2_s", 13, 0, 0, NAN, {}},
+    {625, 638, "env2_r", 13, 0.04f, 0.6f, NAN, {}},
+    {625, 638, "env2_vel", 12, 0.8f, 0.95f, NAN, {{0.85f, 0.85f, 8}}},
+    {625, 638, "env3_a", 7, 0.001f, 0.001f, NAN, {}},
+    {625, 638, "env3_d", 7, 0.008f, 0.06f, NAN, {}},
+    {625, 638, "env3_s", 7, 0, 0, NAN, {}},
+    {625, 638, "env3_r", 7, 0.01f, 0.04f, NAN, {}},
+    {625, 638, "f1_type", 14, 0, 0, NAN, {}},
+    {625, 638, "f1_cutoff", 13, 1800, 7000, NAN, {}},
+    {625, 638, "f1_res", 13, 0.04f, 0.12f, NAN, {}},
+    {625, 638, "f1_key", 14, 0.3f, 0.5f, NAN, {}},
+    {625, 638, "fx_rev_size", -1, 0.5f, 0.6f, NAN, {}},
+    {625, 638, "fx_rev_mix", -1, 0.17f, 0.22f, NAN, {}},
+    {625, 638, "fx_rev_pre", -1, 3, 35, NAN, {}},
+    {625, 638, "fx_rev_damp", 12, 0.35f, 0.5f, NAN, {}},
+    {625, 638, "fx_eq_low", -1, -4, 1.5f, NAN, {}},
+    {625, 638, "fx_mod_depth", -1, 0.25f, 0.55f, NAN, {}},
+    {625, 638, "fx_mod_mix", -1, 0.12f, 0.42f, NAN, {}},
+    {625, 638, "fx_mod_rate", -1, 0.12f, 0.3f, NAN, {}},
 };
 
 TEST(RoundFourFamilies, ValueFiguresPerFamily) {
@@ -2411,6 +2480,37 @@ const RouteFigure kRouteFigures[] = {
     {601, 624, "MOD WHEEL", "MORPH A", 1, 1, NAN, NAN},
     {601, 624, "MOD WHEEL", "NOISE LEVEL", 1, 1, NAN, NAN},
     {601, 624, "AFTERTOUCH", "REVERB MIX", 1, 1, NAN, NAN},
+    // Mallets and bells.
+    {625, 638, "ENV 2", "MORPH A", 12, 12, 0.08f, 0.35f, {625, 626, 627, 628, 629, 630, 631, 632, 634, 635, 636, 638}},
+    {625, 638, "ENV 2", "MORPH B", 6, 6, 0.08f, 0.25f, {628, 631, 633, 635, 636, 638}},
+    {625, 638, "ENV 2", "RING", 1, 1, 0.2f, 0.2f, {635}},
+    {625, 638, "ENV 3", "NOISE LEVEL", 5, 5, 0.2f, 0.4f, {625, 627, 632, 634, 636}},
+    {628, 628, "ENV 3", "PITCH", 1, 1, -0.012f, -0.012f},
+    {634, 634, "ENV 3", "PITCH", 1, 1, 0.06f, 0.06f},
+    {625, 638, "ENV 3", "PITCH", 2, 2, NAN, NAN, {628, 634}},
+    {625, 638, "ENV 3", "RING", 1, 1, 0.4f, 0.4f, {631}},
+    {625, 638, "RANDOM", "PAN", 11, 11, 0.15f, 0.55f, {625, 627, 628, 629, 630, 632, 634, 635, 636, 637, 638}},
+    {627, 627, "RANDOM", "PITCH", 1, 1, 0.002f, 0.002f},
+    {632, 632, "RANDOM", "PITCH", 1, 1, 0.006f, 0.006f},
+    {625, 638, "RANDOM", "PITCH", 2, 2, NAN, NAN, {627, 632}},
+    {625, 638, "VELOCITY", "MORPH A", 9, 9, 0.04f, 0.1f},
+    {628, 628, "VELOCITY", "MORPH B", 1, 1, 0.05f, 0.05f},
+    {633, 633, "VELOCITY", "MORPH B", 1, 1, 0.1f, 0.1f},
+    {625, 638, "VELOCITY", "MORPH B", 2, 2, NAN, NAN, {628, 633}},
+    {625, 638, "VELOCITY", "CUTOFF 1", 2, 2, 0.2f, 0.2f, {634, 636}},
+    {625, 638, "KEYTRACK", "MORPH A", 4, 4, -0.05f, -0.04f, {625, 630, 631, 638}},
+    {625, 638, "KEYTRACK", "MORPH B", 1, 1, -0.04f, -0.04f, {631}},
+    {625, 638, "KEYTRACK", "PAN", 3, 3, 0.45f, 0.5f, {625, 626, 629}},
+    {625, 638, "AFTERTOUCH", "LEVEL B", 1, 1, 0.2f, 0.2f, {633}},
+    {625, 638, "AFTERTOUCH", "NOISE LEVEL", 1, 1, 0.06f, 0.06f, {637}},
+    {626, 626, "LFO 1", "LEVEL A", 1, 1, 0.2f, 0.2f},
+    {626, 626, "LFO 1", "LEVEL B", 1, 1, 0.14f, 0.14f},
+    {626, 626, "LFO 1", "MORPH A", 1, 1, 0.06f, 0.06f},
+    {633, 633, "LFO 1", "PAN", 1, 1, 0.3f, 0.3f},
+    {633, 633, "LFO 1", "LEVEL B", 1, 1, 0.1f, 0.1f},
+    {637, 637, "LFO 1", "PITCH", 1, 1, 0.002f, 0.002f},
+    {637, 637, "LFO 1", "LEVEL A", 1, 1, 0.06f, 0.06f},
+    {637, 637, "LFO 2", "NOISE LEVEL", 1, 1, 0.03f, 0.03f},
     // The rhythmic list also names wheel routes to RATIO A, DELAY MIX and
     // PITCH and a pressure route to PITCH once each; the family has no spare
     // wheel or pressure route for them (its 21 wheel and 22 pressure routes
@@ -2488,6 +2588,7 @@ const LabelFigure kLabelFigures[] = {
     {601, 624, "fx_sat_type", {{"TAPE", 6}, {"TUBE", 7}}, "fx_sat_on"},
     {601, 624, "fx_mod_type", {{"CHORUS", 6}, {"ENSEMBLE", 3}, {"FLANGER", 1}}, "fx_mod_on"},
     {601, 624, "f1_type", {{"LP 12", 13}, {"LP 24", 11}}},
+    {625, 638, "fx_rev_type", {{"HALL", 7}, {"ROOM", 4}, {"PLATE", 3}}},
 };
 
 TEST(RoundFourFamilies, LabelFiguresPerFamily) {
@@ -2507,12 +2608,14 @@ TEST(RoundFourFamilies, LabelFiguresPerFamily) {
     }
 }
 
-// Which recipes of a family write a key, where the description names them.
+// Which recipes of a family write a key, where the description names them
+// (or names the members that do not).
 struct NamedWriters {
     int first;
     int last;
     const char* key;
     std::set<int> writers;
+    bool allBut = false;  // `writers` names the members that do not write it
 };
 
 const NamedWriters kNamedWriters[] = {
@@ -2533,14 +2636,136 @@ const NamedWriters kNamedWriters[] = {
     {601, 624, "fx_eq_on", {607}},
     {601, 624, "fx_eq_low", {607}},
     {601, 624, "fx_eq_high", {607}},
+    // Mallets and bells.
+    {625, 638, "a_ratio", {625, 630, 631, 634, 635, 638}},
+    {625, 638, "b_ratio", {628, 631, 635, 636, 638}},
+    {625, 638, "a_octave", {629, 632, 634, 635}},
+    {625, 638, "b_octave", {625, 627, 629, 630, 632, 634, 637, 638}},
+    {625, 638, "a_fine", {631, 633}},
+    {625, 638, "b_fine", {631, 633}},
+    {625, 638, "a_pan", {631}},
+    {625, 638, "b_pan", {631}},
+    {625, 638, "a_unison", {637}},
+    {625, 638, "a_width", {637}},
+    {625, 638, "a_retrig", {633, 637}, true},
+    {625, 638, "b_retrig", {633, 637}, true},
+    {625, 638, "env1_r", {625}, true},
+    {625, 638, "env2_a", {637}, true},
+    {625, 638, "env2_d", {637, 638}, true},
+    {625, 638, "env2_vel", {632, 637}, true},
+    {625, 638, "env3_a", {625, 627, 628, 631, 632, 634, 636}},
+    {625, 638, "env3_vel", {625, 636}},
+    {625, 638, "noise_color", {625, 627, 632, 634, 636, 637}},
+    {625, 638, "noise_level", {637}},
+    {625, 638, "ring_level", {635}},
+    {625, 638, "sub_level", {}},
+    {625, 638, "f1_cutoff", {638}, true},
+    {625, 638, "f1_res", {637}, true},
+    {625, 638, "f1_env", {634, 636}},
+    {625, 638, "f1_drive", {}},
+    {625, 638, "f2_on", {627, 632, 634, 637}},
+    {625, 638, "f2_key", {637}},
+    {625, 638, "f2_res", {637}},
+    {625, 638, "filter_routing", {637}},
+    {625, 638, "filter_mix", {637}},
+    {625, 638, "lfo1_rate", {626, 633, 637}},
+    {625, 638, "lfo1_mono", {626}},
+    {625, 638, "lfo1_retrig", {626, 633}},
+    {625, 638, "lfo1_fade", {637}},
+    {625, 638, "lfo1_shape", {}},
+    {625, 638, "lfo1_sync", {}},
+    {625, 638, "lfo2_shape", {637}},
+    {625, 638, "lfo2_rate", {637}},
+    {625, 638, "lfo2_retrig", {637}},
+    {625, 638, "lfo2_sync", {}},
+    {625, 638, "lfo3_shape", {}},
+    {625, 638, "fx_rev_mix", {634}, true},
+    {625, 638, "fx_rev_damp", {629, 637}, true},
+    {625, 638, "fx_eq_on", {625, 629, 632, 634, 635, 636, 638}},
+    {625, 638, "fx_eq_mid", {632}},
+    {625, 638, "fx_mod_on", {626, 628, 638}},
+    {625, 638, "fx_mod_type", {}},
+    {625, 638, "fx_dly_on", {627, 638}},
+    {625, 638, "fx_sat_on", {627}},
+    {625, 638, "fx_comp_on", {}},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
     for (const auto& w : kNamedWriters) {
         std::set<int> writers;
-        for (int n = w.first; n <= w.last; ++n)
+        std::set<int> expected;
+        for (int n = w.first; n <= w.last; ++n) {
             if (asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).count(w.key)) writers.insert(n);
-        EXPECT_EQ(writers, w.writers) << w.key << " in " << w.first << ".." << w.last;
+            if (w.writers.count(n) != w.allBut) expected.insert(n);
+        }
+        EXPECT_EQ(writers, expected) << w.key << " in " << w.first << ".." << w.last;
+    }
+}
+
+// Which recipes of a family have a route from a source, and the last route
+// of a recipe where the family names it (its performance control).
+struct SourceUsers {
+    int first;
+    int last;
+    const char* source;
+    std::set<int> recipes;
+    bool allBut = false;  // `recipes` names the members without one
+    int perRecipe = -1;   // routes from the source in each user; -1: not stated
+};
+
+const SourceUsers kSourceUsers[] = {
+    {625, 638, "MOD WHEEL", {626, 636}, true, 1},
+    {625, 638, "AFTERTOUCH", {626, 633, 636, 637}, false, 1},
+    {625, 638, "VELOCITY", {637}, true},
+    {625, 638, "LFO 1", {626, 633, 637}},
+    {625, 638, "LFO 2", {637}},
+    {625, 638, "LFO 3", {}},
+    {625, 638, "ENV 2", {637}, true},
+    {625, 638, "KEYTRACK", {625, 626, 629, 630, 631, 638}},
+};
+
+struct LastRoute {
+    int number;
+    const char* source;
+    const char* destination;
+    float amount;
+};
+
+const LastRoute kLastRoutes[] = {
+    {625, "MOD WHEEL", "CUTOFF 1", -0.3f}, {634, "MOD WHEEL", "CUTOFF 1", 0.3f},
+    {627, "MOD WHEEL", "DRIVE", 0.4f},     {628, "MOD WHEEL", "MODFX DEPTH", 0.3f},
+    {638, "MOD WHEEL", "MODFX DEPTH", 0.3f}, {629, "MOD WHEEL", "REVERB MIX", 0.15f},
+    {630, "MOD WHEEL", "RATIO A", 0.1f},   {635, "MOD WHEEL", "RATIO A", 0.08f},
+    {631, "MOD WHEEL", "RING", 0.3f},      {632, "MOD WHEEL", "PITCH", -0.03f},
+    {633, "MOD WHEEL", "PITCH B", 0.004f}, {637, "MOD WHEEL", "FILTER MIX", 0.3f},
+    {626, "AFTERTOUCH", "MORPH A", 0.15f}, {636, "AFTERTOUCH", "PITCH", -0.01f},
+};
+
+TEST(RoundFourFamilies, RouteSourcesPerFamily) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    for (const auto& u : kSourceUsers) {
+        SCOPED_TRACE(std::string(u.source) + " in " + std::to_string(u.first) + ".." + std::to_string(u.last));
+        std::set<int> users, expected;
+        for (int n = u.first; n <= u.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            int count = 0;
+            for (int s = 1; s <= routeCount(m); ++s)
+                count += srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == u.source;
+            if (count > 0) users.insert(n);
+            if (count > 0 && u.perRecipe >= 0) {
+                EXPECT_EQ(count, u.perRecipe) << n;
+            }
+            if (u.recipes.count(n) != u.allBut) expected.insert(n);
+        }
+        EXPECT_EQ(users, expected);
+    }
+    for (const auto& r : kLastRoutes) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(r.number - kFirstNumber)]);
+        const int last = routeCount(m);
+        SCOPED_TRACE(r.number);
+        EXPECT_EQ(m.at(slotKey(last, "src")), labelIndex("mm1_src", r.source));
+        EXPECT_EQ(m.at(slotKey(last, "dst")), labelIndex("mm1_dst", r.destination));
+        EXPECT_FLOAT_EQ(m.at(slotKey(last, "amt")), r.amount);
     }
 }
 
