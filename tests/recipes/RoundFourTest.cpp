@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1682,6 +1683,36 @@ const NamedSetting kNamedSettings[] = {
     {627, "fx_dly_fb", 0.3f}, {627, "fx_dly_mix", 0.14f}, {627, "fx_dly_lp", 5000}, {638, "fx_dly_sync", 5},
     {638, "fx_dly_mix", 0.16f}, {638, "fx_dly_lp", 6000}, {627, "fx_sat_type", 3}, {627, "fx_sat_drive", 0.12f},
     {627, "fx_sat_mix", 0.1f},
+    // Polys.
+    {547, "a_fine", -6}, {548, "a_fine", -6}, {547, "b_fine", 6}, {548, "b_fine", 6}, {551, "a_unison", 5},
+    {551, "a_detune", 22}, {551, "b_detune", 16}, {559, "b_detune", 0}, {548, "lfo1_rate", 5.4f}, {548, "lfo1_fade", 1},
+    {548, "lfo1_retrig", kAbsent}, {563, "lfo1_rate", 4.2f}, {563, "lfo1_fade", 0.3f}, {563, "lfo1_retrig", kAbsent},
+    {560, "lfo1_rate", 4.6f}, {560, "lfo1_mono", 1}, {553, "lfo1_mono", 1}, {558, "lfo1_mono", kAbsent},
+    {563, "lfo1_mono", kAbsent}, {563, "f2_type", 3}, {563, "f2_cutoff", 200}, {557, "f2_type", 0}, {553, "f1_type", 2},
+    {565, "f1_type", 2},
+    // Strings.
+    {570, "a_unison", 2}, {570, "a_detune", 4}, {570, "b_level", 0.15f}, {570, "b_detune", 0}, {574, "b_detune", 0},
+    {582, "b_detune", 0}, {574, "analog", 0.7f}, {580, "analog", 0.85f}, {572, "env1_s", 0.2f}, {572, "env1_r", 0.1f},
+    {574, "lfo1_shape", 6}, {574, "lfo1_rate", 0.6f}, {574, "lfo1_mono", 1}, {574, "lfo2_rate", 6}, {574, "lfo2_mono", 1},
+    {580, "lfo1_shape", 6}, {580, "lfo1_rate", 0.3f}, {582, "lfo1_shape", 6}, {582, "lfo1_rate", 0.8f},
+    {570, "lfo2_shape", 6}, {570, "lfo2_rate", 2}, {571, "lfo1_shape", 1}, {571, "lfo1_rate", 11}, {571, "lfo2_shape", 1},
+    {571, "lfo2_rate", 9.3f}, {571, "lfo1_retrig", 0}, {571, "lfo2_retrig", 0}, {581, "lfo1_shape", 3},
+    {578, "env3_a", 1.6f}, {578, "env3_d", 2}, {578, "env3_s", 1}, {578, "env3_r", 0.5f}, {574, "noise_level", 0.02f},
+    {577, "noise_level", 0.035f}, {569, "fx_mod_rate", 0.12f}, {569, "fx_mod_depth", 0.8f}, {569, "fx_mod_fb", 0.6f},
+    {569, "fx_mod_mix", 0.6f}, {580, "fx_mod_mix", kAbsent}, {582, "fx_rev_size", kAbsent}, {569, "lfo1_mono", 1},
+    {574, "f2_type", 0}, {574, "f2_cutoff", 2800}, {577, "f2_type", 0}, {577, "f2_cutoff", 3600}, {570, "f2_type", 2},
+    {576, "f1_type", kAbsent},
+    // Brass.
+    {590, "env1_a", 0.004f}, {588, "env1_a", 0.12f}, {599, "env1_a", 0.3f}, {591, "a_morph", 0.04f}, {600, "a_morph", 0.6f},
+    {592, "env3_a", 0.002f}, {592, "env3_s", 0.1f}, {590, "env3_a", 2.2f}, {594, "env3_a", 0.7f}, {590, "env3_s", 1},
+    {594, "env3_s", 0.85f}, {590, "env2_a", 0.004f}, {590, "env2_d", 0.22f}, {590, "env2_s", 0}, {599, "lfo2_rate", 5},
+    {599, "lfo2_fade", 1.5f}, {596, "lfo1_rate", 0.31f}, {596, "lfo2_rate", 0.47f}, {596, "lfo2_shape", 1},
+    {599, "lfo1_rate", 0.1f}, {596, "lfo1_retrig", 0}, {596, "lfo2_retrig", 0}, {599, "lfo1_retrig", 0},
+    {585, "f2_type", 3}, {585, "f2_cutoff", 150}, {587, "f2_type", 0}, {587, "f2_cutoff", 3200}, {598, "f2_type", 0},
+    {598, "f2_cutoff", 4500}, {596, "f2_type", 2}, {596, "f2_cutoff", 1150}, {596, "f2_res", 0.5f}, {599, "f2_type", 2},
+    {599, "f2_cutoff", 1150}, {599, "f2_res", 0.32f}, {599, "filter_mix", 0.4f}, {599, "fx_eq_midf", kAbsent},
+    {598, "fx_mod_fb", 0.3f}, {592, "fx_dly_fb", 0.2f}, {592, "fx_dly_mix", 0.07f}, {597, "fx_dly_fb", 0.3f},
+    {597, "fx_dly_mix", 0.26f}, {594, "b_unison", 4}, {595, "b_octave", 1}, {585, "b_octave", 1},
 };
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
@@ -2337,6 +2368,10 @@ const std::set<int> kRoundFourLeads = {455, 456, 459, 460, 461, 463, 464, 465, 4
 const std::set<int> kPlucksBesideLowPass24 = {517, 518, 519, 520, 521, 522, 523, 524, 526, 527, 528, 529,
                                               531, 532, 533, 534, 536, 537, 538, 540, 542, 543, 545, 546};
 
+// The polys' stabs and held chords give their envelopes apart.
+const std::set<int> kPolyStabs = {547, 549, 550, 551, 552, 553, 565, 568};
+const std::set<int> kPolyHeld = {548, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 566, 567};
+
 const FamilyFigure kFamilyFigures[] = {
     // Leads and winds (the winds are 457, 458, 462, 473 and 483; the rows
     // that name the winds or the leads alone leave the others out).
@@ -2512,6 +2547,127 @@ const FamilyFigure kFamilyFigures[] = {
     {625, 638, "fx_mod_depth", -1, 0.25f, 0.55f, NAN, {}},
     {625, 638, "fx_mod_mix", -1, 0.12f, 0.42f, NAN, {}},
     {625, 638, "fx_mod_rate", -1, 0.12f, 0.3f, NAN, {}},
+    // Polys.
+    {547, 568, "a_level", 22, 0.5f, 0.62f, NAN, {{0.6f, 0.6f, 10}, {0, 0, 2}}, NAN, {561, 564}},
+    {547, 568, "b_level", -1, 0.35f, 0.6f, NAN, {{0.4f, 0.4f, 7}}},
+    {547, 568, "a_unison", 16, 2, 5, NAN, {{2, 2, 10}, {3, 3, 5}, {5, 5, 1}}},
+    {547, 568, "b_unison", 6, 2, 4, NAN, {{2, 2, 3}, {3, 3, 2}, {4, 4, 1}}},
+    {547, 568, "a_width", 16, 0.2f, 1, NAN, {{1, 1, 10}, {0.8f, 0.9f, 5}}},
+    {547, 568, "analog", 22, 0.1f, 0.9f, NAN, {{0.3f, 0.3f, 9}, {0.9f, 0.9f, 1}}},
+    {547, 568, "env1_a", -1, 0.001f, 0.004f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env1_a", -1, NAN, 0.07f, NAN, {}, NAN, kPolyStabs},
+    {547, 568, "env1_d", -1, 0.3f, 0.55f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env1_d", -1, 0.6f, 1, NAN, {}, NAN, kPolyStabs},
+    {547, 568, "env1_s", -1, 0, 0.55f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env1_s", -1, 0.7f, 1, NAN, {}, NAN, kPolyStabs},
+    {547, 568, "env1_r", -1, 0.08f, 0.3f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env1_r", -1, 0.22f, 0.7f, NAN, {}, NAN, kPolyStabs},
+    {547, 568, "env1_vel", 22, 0.4f, 0.7f, NAN, {{0.5f, 0.5f, 11}}},
+    {547, 568, "env2_d", -1, 0.1f, 0.3f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env2_s", -1, 0, 0.1f, NAN, {}, NAN, kPolyHeld},
+    {547, 568, "env2_vel", -1, 0.5f, 1, NAN, {{0.8f, 0.8f, 7}}},
+    {547, 568, "f1_env", 14, 0.15f, 0.5f, NAN, {}},
+    {547, 568, "f1_cutoff", 21, 500, 5000, 2200, {}},
+    {547, 568, "f1_key", 21, 0.3f, 0.5f, NAN, {{0.4f, 0.4f, 13}}},
+    {547, 568, "f1_res", -1, 0.05f, 0.5f, NAN, {}},
+    {547, 568, "lfo2_rate", 3, 0.29f, 0.8f, NAN, {}},
+    {547, 568, "fx_rev_size", -1, 0.42f, 0.6f, NAN, {}},
+    {547, 568, "fx_rev_mix", -1, 0.1f, 0.2f, NAN, {}},
+    {547, 568, "fx_rev_damp", 21, 0.45f, 0.7f, NAN, {}},
+    {547, 568, "fx_mod_rate", -1, 0.15f, 0.4f, NAN, {}, NAN, {549, 554, 555, 561, 562, 566}},
+    // A chorus that keeps the default depth, 0.5, is the high end.
+    {547, 568, "fx_mod_depth", -1, 0.3f, NAN, NAN, {{0.5001f, 1, 0}}, NAN, {549, 554, 555, 561, 562, 566}},
+    {547, 568, "fx_mod_mix", -1, 0.18f, 0.35f, NAN, {}, NAN, {549, 554, 555, 561, 562, 566}},
+    {547, 568, "fx_mod_fb", 3, 0.3f, 0.4f, NAN, {}},
+    {547, 568, "fx_sat_drive", -1, 0.25f, 0.55f, NAN, {}},
+    {547, 568, "fx_sat_mix", -1, 0.5f, 0.85f, NAN, {}},
+    {547, 568, "fx_dly_fb", -1, 0.25f, 0.55f, NAN, {}},
+    {547, 568, "fx_dly_mix", -1, 0.1f, 0.3f, NAN, {}},
+    {547, 568, "fx_dly_lp", -1, 1900, 4500, NAN, {}},
+    {547, 568, "fx_eq_low", -1, -2, 1, NAN, {}},
+    {547, 568, "fx_eq_high", -1, -3.5f, -1, NAN, {}},
+    {547, 568, "fx_eq_mid", -1, 1, 1.5f, NAN, {}},
+    {547, 568, "fx_eq_midf", -1, 1200, 1500, NAN, {}},
+    {547, 568, "fx_comp_amt", -1, 0.35f, 0.45f, NAN, {}},
+    {547, 568, "fx_comp_mix", -1, 0.6f, 0.8f, NAN, {}},
+    // Strings.
+    {569, 584, "a_level", 16, 0.5f, 0.7f, NAN, {{0.55f, 0.55f, 10}}, NAN, {578}},
+    {569, 584, "b_level", 14, 0.15f, 0.5f, NAN, {{0.4f, 0.4f, 7}}},
+    {569, 584, "a_unison", 16, 2, 4, NAN, {{3, 3, 12}, {2, 2, 2}, {4, 4, 2}}},
+    {569, 584, "b_unison", 13, 2, 3, NAN, {{2, 2, 12}, {3, 3, 1}}},
+    {569, 584, "a_detune", 15, 4, 14, NAN, {{9, 9, 6}}},
+    {569, 584, "b_detune", 16, 6, 13, NAN, {{0, 0, 3}}, NAN, {570, 574, 582}},
+    {569, 584, "a_width", 15, 0.5f, 1, NAN, {{1, 1, 10}, {0.5f, 0.9f, 5}}},
+    {569, 584, "b_width", -1, 0.4f, 1, NAN, {}},
+    {569, 584, "analog", 16, 0.3f, 0.4f, NAN, {{0.35f, 0.35f, 6}, {0.7f, 0.7f, 1}, {0.85f, 0.85f, 1}}, NAN, {574, 580}},
+    {569, 584, "env1_a", 16, 0.015f, 0.35f, 0.095f, {{0.22f, 0.35f, 3}}},
+    {569, 584, "env1_s", 16, 0.85f, 1, NAN, {{0.9f, 0.9f, 10}, {0.2f, 0.2f, 1}}, NAN, {572}},
+    {569, 584, "env1_d", 14, 0.2f, 1, NAN, {}},
+    {569, 584, "env1_r", -1, 0.1f, 0.7f, NAN, {{0.1f, 0.1f, 1}, {0.15f, 0.2f, 3}}},
+    {569, 584, "env1_vel", 16, 0.25f, 0.6f, NAN, {}},
+    {569, 584, "f1_env", 5, 0.1f, 0.35f, NAN, {}},
+    {569, 584, "f1_cutoff", 16, 380, 3800, 2150, {}},
+    {569, 584, "f1_key", 16, 0.15f, 0.5f, NAN, {{0.4f, 0.4f, 8}}},
+    {569, 584, "f1_res", -1, 0.06f, 0.4f, NAN, {{0.06f, 0.06f, 5}}},
+    {569, 584, "fx_rev_size", 15, 0.5f, 0.7f, NAN, {}},
+    {569, 584, "fx_rev_mix", 15, 0.14f, 0.22f, NAN, {{0.2f, 0.2f, 5}}},
+    // Damping reaches down to 0.4 in the two recipes that keep the default.
+    {569, 584, "fx_rev_damp", 14, NAN, 0.6f, NAN, {{0.45f, 0.45f, 10}, {0, 0.39f, 0}}},
+    {569, 584, "noise_color", -1, 0.5f, 0.8f, NAN, {}},
+    {569, 584, "fx_mod_rate", -1, 0.2f, 0.34f, NAN, {}, NAN, {569}},
+    {569, 584, "fx_mod_depth", -1, 0.35f, 0.55f, NAN, {}, NAN, {569}},
+    {569, 584, "fx_mod_mix", -1, 0.25f, 0.35f, NAN, {}, NAN, {569}},
+    {569, 584, "fx_eq_low", -1, -3, 1.5f, NAN, {}},
+    {569, 584, "fx_eq_high", -1, -4, 1, NAN, {}},
+    {569, 584, "fx_eq_mid", -1, 1, 2, NAN, {}},
+    {569, 584, "fx_eq_midf", -1, 700, 2000, NAN, {}},
+    // Brass.
+    {585, 600, "a_level", 16, 0.55f, 0.66f, NAN, {{0.6f, 0.6f, 8}, {0, 0, 2}}, NAN, {590, 594}},
+    {585, 600, "a_morph", 16, 0.42f, 1, NAN, {{0.86f, 1, 9}}, NAN, {591, 600}},
+    {585, 600, "a_unison", 16, 2, 3, NAN, {{2, 2, 7}, {3, 3, 9}}},
+    {585, 600, "a_detune", 16, 4, 10, NAN, {}, 9},
+    {585, 600, "a_width", 15, 0.5f, 1, NAN, {}},
+    {585, 600, "b_level", 14, 0.25f, 0.45f, NAN, {}},
+    {585, 600, "b_octave", -1, -1, 1, NAN, {{-1, -1, 8}, {1, 1, 2}}},
+    {585, 600, "b_unison", -1, 2, 4, NAN, {{2, 2, 7}, {4, 4, 1}}},
+    {585, 600, "b_detune", 15, 0, 8, NAN, {{0, 0, 8}}},
+    {585, 600, "b_width", 8, 0.5f, 1, NAN, {}},
+    {585, 600, "analog", 16, 0.25f, 0.35f, NAN, {{0.3f, 0.3f, 10}}},
+    {585, 600, "env1_a", 16, 0.008f, 0.06f, NAN, {}, NAN, {588, 590, 599}},
+    {585, 600, "env1_d", 11, 0.3f, 1, NAN, {}},
+    {585, 600, "env1_s", 16, 0.4f, 1, NAN, {{0.85f, 0.85f, 5}}},
+    {585, 600, "env1_r", 15, 0.1f, 0.6f, NAN, {}},
+    {585, 600, "env1_vel", 16, 0.45f, 0.72f, NAN, {{0.55f, 0.55f, 9}}},
+    {585, 600, "env2_a", 14, 0.004f, 0.5f, NAN, {{0.02f, 0.16f, 11}}},
+    {585, 600, "env2_d", 13, 0.2f, 1.2f, NAN, {}},
+    {585, 600, "env2_s", 9, 0, 0.6f, NAN, {}},
+    {585, 600, "env2_r", 12, 0.1f, 0.6f, NAN, {}},
+    {585, 600, "env2_vel", 14, 0.6f, 0.9f, NAN, {}},
+    {585, 600, "f1_env", 12, 0.15f, 0.55f, NAN, {{0.55f, 0.55f, 3}}},
+    {585, 600, "env3_a", -1, 0.001f, 0.001f, NAN, {}, NAN, {590, 592, 594}},
+    {585, 600, "env3_d", -1, 0.06f, 0.18f, NAN, {}, NAN, {590, 594}},
+    {585, 600, "env3_s", -1, 0, 0, NAN, {}, NAN, {590, 592, 594}},
+    {585, 600, "env3_r", -1, 0.04f, 0.1f, NAN, {}, NAN, {590, 594}},
+    {585, 600, "lfo1_rate", -1, 4.6f, 6.4f, NAN, {}, NAN, {596, 599}},
+    {585, 600, "lfo1_fade", 8, 0.35f, 1.5f, NAN, {}},
+    {585, 600, "noise_level", 3, 0.02f, 0.03f, NAN, {}},
+    {585, 600, "noise_color", 3, 0.5f, 0.7f, NAN, {}},
+    {585, 600, "f1_cutoff", 16, 380, 2600, 850, {}},
+    {585, 600, "f1_res", -1, 0.1f, 0.25f, NAN, {{0.1f, 0.1f, 2}, {0.12f, 0.12f, 6}}, NAN, {587, 596, 598}},
+    {585, 600, "f1_res", -1, 0.4f, 0.55f, NAN, {}, NAN, {585, 586, 588, 590, 591, 592, 594, 597, 600}},
+    {585, 600, "f1_key", 16, 0.2f, 0.5f, NAN, {{0.4f, 0.4f, 9}}},
+    {585, 600, "f1_drive", 5, 0.15f, 0.35f, NAN, {}},
+    {585, 600, "fx_rev_size", 15, 0.5f, 0.7f, NAN, {}},
+    {585, 600, "fx_rev_mix", 14, 0.12f, 0.24f, NAN, {}},
+    {585, 600, "fx_rev_pre", 14, 5, 35, NAN, {}},
+    {585, 600, "fx_rev_damp", 15, 0.45f, 0.55f, NAN, {{0.5f, 0.5f, 12}}},
+    {585, 600, "fx_sat_mix", 13, 0.45f, 0.65f, NAN, {}},
+    {585, 600, "fx_sat_drive", 7, 0.25f, 0.4f, NAN, {}},
+    {585, 600, "fx_eq_mid", 5, 1, 1.5f, NAN, {}},
+    {585, 600, "fx_eq_midf", 4, 700, 2200, NAN, {}},
+    {585, 600, "fx_eq_low", 5, -2, 1.5f, NAN, {}},
+    {585, 600, "fx_comp_amt", -1, 0.35f, 0.45f, NAN, {}},
+    {585, 600, "fx_comp_mix", -1, 0.7f, 0.75f, NAN, {}},
 };
 
 TEST(RoundFourFamilies, ValueFiguresPerFamily) {
@@ -2705,6 +2861,107 @@ const RouteFigure kRouteFigures[] = {
     // PITCH and a pressure route to PITCH once each; the family has no spare
     // wheel or pressure route for them (its 21 wheel and 22 pressure routes
     // are the ones above), and the round's source totals keep it so.
+    // Polys.
+    {547, 568, "VELOCITY", "CUTOFF 1", 16, 16, 0.12f, 0.2f},
+    {547, 568, "AFTERTOUCH", "CUTOFF 1", 10, 10, 0.2f, 0.4f},
+    {547, 568, "RANDOM", "PAN", 10, 10, 0.2f, 0.95f},
+    {547, 568, "MOD WHEEL", "CUTOFF 1", 6, 6, 0.3f, 0.4f},
+    {547, 568, "ENV 2", "MORPH A", 6, 6, 0.2f, 0.45f},
+    {547, 568, "VELOCITY", "MORPH A", 6, 6, 0.08f, 0.15f},
+    {547, 568, "LFO 1", "CUTOFF 1", 5, 5, 0.06f, 0.2f},
+    // The wheel's routes to FILTER MIX and MORPH A share one range, 0.15 to 0.35.
+    {547, 568, "MOD WHEEL", "FILTER MIX", 4, 4, 0.15f, NAN},
+    {547, 568, "MOD WHEEL", "MORPH A", 4, 4, NAN, 0.35f},
+    {547, 568, "ENV 3", "NOISE LEVEL", 3, 3, 0.12f, 0.3f, {550, 559, 567}},
+    {547, 568, "ENV 3", "PITCH", 2, 2, -0.015f, 0.09f, {551, 554}},
+    {561, 561, "ENV 3", "LEVEL A", 1, 1, NAN, NAN},
+    {561, 561, "ENV 2", "LEVEL B", 1, 1, NAN, NAN},
+    {564, 564, "ENV 2", "LEVEL A", 1, 1, NAN, NAN},
+    {564, 564, "ENV 3", "LEVEL B", 1, 1, NAN, NAN},
+    {561, 561, "MOD WHEEL", "LEVEL A", 1, 1, -0.3f, -0.3f},
+    {564, 564, "MOD WHEEL", "LEVEL A", 1, 1, -0.4f, -0.4f},
+    {557, 557, "MOD WHEEL", "CUTOFF 2", 1, 1, -0.3f, -0.3f},
+    {557, 557, "KEYTRACK", "MORPH A", 1, 1, -0.1f, -0.1f},
+    {566, 566, "MOD WHEEL", "LEVEL B", 1, 1, -0.3f, -0.3f},
+    {552, 552, "LFO 1", "DELAY MIX", 1, 1, 0.08f, 0.08f},
+    {553, 553, "LFO 1", "REVERB SIZE", 1, 1, 0.12f, 0.12f},
+    {553, 553, "MOD WHEEL", "DELAY MIX", 1, 1, 0.2f, 0.2f},
+    {548, 548, "LFO 1", "PITCH", 1, 1, 0.003f, 0.003f},
+    {563, 563, "LFO 1", "PITCH", 1, 1, 0.008f, 0.008f},
+    {560, 560, "LFO 1", "PAN", 1, 1, NAN, NAN},
+    {547, 568, "AFTERTOUCH", "LFO 1 RATE", 1, 1, 0.3f, 0.3f, {558}},
+    {547, 568, "MOD WHEEL", "LFO 1 RATE", 1, 1, 0.3f, 0.3f, {563}},
+    // Strings.
+    {569, 584, "AFTERTOUCH", "CUTOFF 1", 12, 12, 0.2f, 0.3f, {}, {577}},
+    {577, 577, "AFTERTOUCH", "CUTOFF 1", 1, 1, -0.2f, -0.2f},
+    {569, 584, "VELOCITY", "CUTOFF 1", 10, 10, 0.12f, 0.22f},
+    {569, 584, "MOD WHEEL", "LEVEL B", 6, 6, -0.4f, 0.3f},
+    {569, 584, "MOD WHEEL", "CUTOFF 1", 5, 5, 0.3f, 0.35f},
+    {569, 584, "ENV 3", "NOISE LEVEL", 4, 4, 0.08f, 0.25f, {570, 572, 576, 582}},
+    {569, 584, "MOD WHEEL", "LFO 1 RATE", 3, 3, 0.25f, 0.333f, {570, 571, 581}},
+    {571, 571, "MOD WHEEL", "LFO 2 RATE", 1, 1, 0.3f, 0.3f},
+    {571, 571, "LFO 1", "LEVEL A", 1, 1, 0.42f, 0.42f},
+    {571, 571, "LFO 2", "LEVEL B", 1, 1, 0.34f, 0.34f},
+    {571, 571, "LFO 3", "CUTOFF 1", 1, 1, 0.1f, 0.1f},
+    {581, 581, "LFO 1", "LEVEL A", 1, 1, 0.4f, 0.4f},
+    {581, 581, "LFO 1", "LEVEL B", 1, 1, 0.3f, 0.3f},
+    {581, 581, "LFO 1", "CUTOFF 1", 1, 1, 0.12f, 0.12f},
+    {581, 581, "MOD WHEEL", "LFO 1 RATE", 1, 1, 0.333f, 0.333f},
+    {578, 578, "ENV 3", "LEVEL A", 1, 1, 0.6f, 0.6f},
+    {578, 578, "ENV 3", "LEVEL B", 1, 1, 0.4f, 0.4f},
+    {578, 578, "ENV 3", "CUTOFF 1", 1, 1, 0.36f, 0.36f},
+    {573, 573, "ENV 3", "LEVEL B", 1, 1, 0.18f, 0.18f},
+    {573, 573, "AFTERTOUCH", "LEVEL B", 1, 1, 0.4f, 0.4f},
+    {573, 573, "MOD WHEEL", "LEVEL B", 1, 1, 0.3f, 0.3f},
+    {574, 574, "LFO 1", "PITCH", 1, 1, 0.007f, 0.007f},
+    {574, 574, "LFO 2", "PITCH", 1, 1, 0.0015f, 0.0015f},
+    {580, 580, "LFO 1", "PITCH B", 1, 1, 0.008f, 0.008f},
+    {582, 582, "LFO 1", "PITCH", 1, 1, 0.002f, 0.002f},
+    {570, 570, "LFO 2", "PITCH", 1, 1, 0.0015f, 0.0015f},
+    // Brass.
+    {585, 600, "AFTERTOUCH", "CUTOFF 1", 15, 15, 0.2f, 0.3f},
+    {585, 600, "VELOCITY", "CUTOFF 1", 12, 12, 0.1f, 0.2f},
+    {585, 600, "RANDOM", "PAN", 7, 7, 0.15f, 0.25f},
+    {585, 600, "MOD WHEEL", "CUTOFF 1", 5, 5, 0.25f, 0.4f},
+    {585, 600, "MOD WHEEL", "LEVEL B", 4, 4, -0.3f, -0.3f, {585, 591, 594, 595}, {594, 595}},
+    {594, 594, "MOD WHEEL", "LEVEL B", 1, 1, 0.3f, 0.3f},
+    {595, 595, "MOD WHEEL", "LEVEL B", 1, 1, -0.4f, -0.4f},
+    {585, 600, "VELOCITY", "MORPH A", 4, 4, 0.05f, 0.12f},
+    {585, 600, "MOD WHEEL", "RES 1", 2, 2, 0.3f, 0.3f, {587, 600}},
+    {588, 588, "AFTERTOUCH", "MORPH A", 1, 1, 0.1f, 0.1f},
+    {591, 591, "AFTERTOUCH", "MORPH A", 1, 1, 0.25f, 0.25f},
+    {585, 600, "AFTERTOUCH", "MORPH A", 2, 2, NAN, NAN, {588, 591}},
+    {585, 600, "ENV 2", "LEVEL A", 2, 2, 0.65f, 0.7f, {590, 594}},
+    {585, 600, "ENV 3", "LEVEL B", 2, 2, 0.4f, 0.45f, {590, 594}},
+    {585, 600, "ENV 2", "CUTOFF 1", 2, 2, NAN, NAN, {590, 594}},
+    {590, 590, "ENV 2", "CUTOFF 1", 1, 1, 0.4f, 0.4f},
+    {594, 594, "ENV 2", "CUTOFF 1", 1, 1, 0.22f, 0.22f},
+    {591, 591, "ENV 2", "MORPH A", 1, 1, 0.5f, 0.5f},
+    {600, 600, "ENV 2", "MORPH A", 1, 1, 0.15f, 0.15f},
+    {585, 600, "ENV 2", "MORPH A", 2, 2, NAN, NAN, {591, 600}},
+    {585, 600, "ENV 3", "PITCH", 10, 10, -0.05f, -0.012f, {586, 587, 589, 591, 592, 593, 595, 597, 598, 600}, {600}},
+    {600, 600, "ENV 3", "PITCH", 1, 1, 0.02f, 0.02f},
+    {585, 600, "LFO 1", "PITCH", 8, 8, 0.002f, 0.008f, {585, 587, 588, 591, 592, 594, 595, 597}},
+    {585, 600, "LFO 2", "PITCH", 1, 1, 0.003f, 0.003f, {599}},
+    {592, 592, "MOD WHEEL", "LFO 1 RATE", 1, 1, 0.25f, 0.25f},
+    {597, 597, "MOD WHEEL", "LFO 1 RATE", 1, 1, 0.2f, 0.2f},
+    {585, 600, "MOD WHEEL", "LFO 1 RATE", 2, 2, NAN, NAN, {592, 597}},
+    {585, 600, "ENV 3", "NOISE LEVEL", 1, 1, 0.12f, 0.12f, {592}},
+    {585, 600, "AFTERTOUCH", "NOISE LEVEL", 1, 1, 0.05f, 0.05f, {599}},
+    {585, 600, "ENV 2", "LEVEL B", 1, 1, NAN, NAN, {585}},
+    {585, 600, "ENV 3", "LEVEL A", 1, 1, NAN, NAN, {590}},
+    {585, 600, "ENV 3", "CUTOFF 1", 1, 1, NAN, NAN, {590}},
+    {585, 600, "AFTERTOUCH", "DRIVE", 1, 1, NAN, NAN, {589}},
+    {585, 600, "MOD WHEEL", "MORPH A", 1, 1, NAN, NAN, {589}},
+    {585, 600, "AFTERTOUCH", "MORPH B", 1, 1, NAN, NAN, {596}},
+    {585, 600, "AFTERTOUCH", "LEVEL B", 1, 1, NAN, NAN, {596}},
+    {585, 600, "MOD WHEEL", "CUTOFF 2", 1, 1, NAN, NAN, {596}},
+    {585, 600, "MOD WHEEL", "FILTER MIX", 1, 1, NAN, NAN, {599}},
+    {585, 600, "LFO 1", "LEVEL A", 1, 1, NAN, NAN, {597}},
+    {585, 600, "LFO 1", "CUTOFF 1", 1, 1, NAN, NAN, {596}},
+    {585, 600, "LFO 2", "CUTOFF 2", 1, 1, NAN, NAN, {596}},
+    {585, 600, "LFO 2", "FILTER MIX", 1, 1, NAN, NAN, {596}},
+    {585, 600, "LFO 1", "MORPH A", 1, 1, NAN, NAN, {599}},
 };
 
 TEST(RoundFourFamilies, RouteFiguresPerFamily) {
@@ -2800,6 +3057,28 @@ const LabelFigure kLabelFigures[] = {
     {601, 624, "fx_mod_type", {{"CHORUS", 6}, {"ENSEMBLE", 3}, {"FLANGER", 1}}, "fx_mod_on"},
     {601, 624, "f1_type", {{"LP 12", 13}, {"LP 24", 11}}},
     {625, 638, "fx_rev_type", {{"HALL", 7}, {"ROOM", 4}, {"PLATE", 3}}},
+    // Polys.
+    {547, 568, "f1_type", {{"LP 12", 11}, {"LP 24", 9}, {"BP", 2}}},
+    {547, 568, "filter_routing", {{"SERIAL", 18}, {"SPLIT", 4}}},
+    {547, 568, "fx_rev_type", {{"ROOM", 10}, {"PLATE", 9}, {"HALL", 3}}},
+    {547, 568, "fx_mod_type", {{"CHORUS", 11}, {"ENSEMBLE", 3}, {"PHASER", 3}}, "fx_mod_on"},
+    {547, 568, "fx_sat_type", {{"TAPE", 7}, {"TUBE", 4}}, "fx_sat_on"},
+    {547, 568, "fx_dly_sync", {{"1/8", 3}, {"1/8D", 3}, {"1/4D", 1}}, "fx_dly_on"},
+    {547, 568, "lfo1_shape", {{"SINE", 9}, {"DRIFT", 4}, {"TRI", 1}}, "lfo1_rate"},
+    // Strings.
+    {569, 584, "f1_type", {{"LP 12", 12}, {"BP", 2}, {"LP 24", 1}, {"HP", 1}}},
+    {569, 584, "filter_routing", {{"SERIAL", 15}, {"PARALLEL", 1}}},
+    {569, 584, "fx_rev_type", {{"HALL", 7}, {"ROOM", 5}, {"PLATE", 4}}},
+    {569, 584, "fx_mod_type", {{"ENSEMBLE", 7}, {"PHASER", 1}}, "fx_mod_on"},
+    {569, 584, "fx_sat_type", {{"TAPE", 2}}, "fx_sat_on"},
+    // Brass.
+    {585, 600, "f1_type", {{"LP 24", 9}, {"LP 12", 4}, {"BP", 3}}},
+    {585, 600, "filter_routing", {{"SERIAL", 14}, {"PARALLEL", 2}}},
+    {585, 600, "fx_rev_type", {{"ROOM", 8}, {"HALL", 7}, {"PLATE", 1}}},
+    {585, 600, "fx_sat_type", {{"TUBE", 10}, {"TAPE", 3}}, "fx_sat_on"},
+    {585, 600, "fx_mod_type", {{"CHORUS", 2}, {"ENSEMBLE", 1}, {"PHASER", 1}}, "fx_mod_on"},
+    {585, 600, "fx_dly_sync", {{"1/4", 1}, {"FREE", 1}}, "fx_dly_on"},
+    {585, 600, "lfo1_shape", {{"SINE", 10}}, "lfo1_rate"},
 };
 
 TEST(RoundFourFamilies, LabelFiguresPerFamily) {
@@ -2982,6 +3261,49 @@ const NamedWriters kNamedWriters[] = {
     {625, 638, "fx_dly_on", {627, 638}},
     {625, 638, "fx_sat_on", {627}},
     {625, 638, "fx_comp_on", {}},
+    // Polys.
+    {547, 568, "a_octave", {564}},
+    {547, 568, "a_fine", {547, 548}},
+    {547, 568, "b_fine", {547, 548}},
+    {547, 568, "f1_on", {557}},
+    {547, 568, "f2_on", {548, 553, 557, 559, 560, 562, 563, 565}},
+    {547, 568, "filter_routing", {548, 559, 560, 562}},
+    {547, 568, "fx_comp_on", {549, 550, 551, 557, 565}},
+    {547, 568, "lfo1_fade", {548, 563}},
+    {547, 568, "lfo2_rate", {558, 562, 563}},
+    {547, 568, "lfo2_shape", {558, 562, 563}},
+    // Strings.
+    {569, 584, "a_octave", {576, 577, 580}},
+    {569, 584, "f1_env", {572, 573, 576, 579, 582}},
+    {569, 584, "f2_on", {569, 570, 573, 574, 575, 577, 579, 582}},
+    {569, 584, "filter_routing", {570}},
+    {569, 584, "filter_mix", {570}},
+    {569, 584, "noise_level", {574, 577}},
+    {569, 584, "fx_rev_shimmer", {577}},
+    {569, 584, "fx_mod_on", {569, 573, 577, 578, 579, 580, 583, 584}},
+    {569, 584, "fx_sat_on", {574, 576}},
+    {569, 584, "fx_comp_on", {572, 581}},
+    {569, 584, "lfo1_fade", {570, 573, 576, 578, 579}},
+    {569, 584, "lfo2_fade", {575, 577, 584}},
+    {569, 584, "lfo1_mono", {569, 574}},
+    {569, 584, "lfo2_mono", {574}},
+    // Brass.
+    {585, 600, "a_octave", {589, 593, 596}},
+    {585, 600, "b_fine", {589}},
+    {585, 600, "sub_level", {593}},
+    {585, 600, "noise_level", {592, 596, 599}},
+    {585, 600, "f1_env", {585, 586, 588, 589, 591, 592, 593, 595, 597, 598, 599, 600}},
+    {585, 600, "env2_a", {585, 586, 588, 589, 590, 591, 592, 593, 594, 595, 597, 598, 599, 600}},
+    {585, 600, "env3_a", {586, 587, 589, 590, 591, 592, 593, 594, 595, 597, 598, 600}},
+    {585, 600, "f2_on", {585, 587, 596, 598, 599}},
+    {585, 600, "filter_routing", {596, 599}},
+    {585, 600, "filter_mix", {599}},
+    {585, 600, "fx_comp_on", {586, 593, 598}},
+    {585, 600, "fx_mod_on", {592, 594, 598, 600}},
+    {585, 600, "fx_dly_on", {592, 597}},
+    {585, 600, "fx_eq_high", {588}},
+    {585, 600, "lfo1_fade", {585, 587, 588, 591, 592, 594, 595, 597}},
+    {585, 600, "lfo2_rate", {596, 599}},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
@@ -3016,6 +3338,14 @@ const SourceUsers kSourceUsers[] = {
     {625, 638, "LFO 3", {}},
     {625, 638, "ENV 2", {637}, true},
     {625, 638, "KEYTRACK", {625, 626, 629, 630, 631, 638}},
+    // Polys and strings: the performance sources every recipe plays but those named.
+    {547, 568, "MOD WHEEL", {}, true},
+    {547, 568, "VELOCITY", {564}, true},
+    {547, 568, "AFTERTOUCH", {550}, true},
+    {547, 568, "LFO 2", {558, 562, 563}},
+    {569, 584, "MOD WHEEL", {}, true},
+    {569, 584, "AFTERTOUCH", {}, true},
+    {569, 584, "VELOCITY", {574, 578}, true},
 };
 
 struct LastRoute {
@@ -3269,6 +3599,269 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     std::sort(decays.begin(), decays.end());
     EXPECT_FLOAT_EQ((decays[14] + decays[15]) / 2.0f, 0.6f);
 }
+
+// Route slots and curves of a family.
+struct RouteShape {
+    int first;
+    int last;
+    int fewest;
+    int most;
+    std::map<int, int> perCount;  // recipes with this many routes, where stated
+    std::set<std::tuple<int, std::string, std::string>> curved;  // recipe, source, destination
+};
+
+const RouteShape kRouteShapes[] = {
+    {547, 568, 4, 8, {{5, 9}, {6, 8}}, {{551, "ENV 3", "PITCH"}, {561, "ENV 2", "LEVEL B"}}},
+    {569, 584, 5, 7, {{5, 4}, {6, 6}, {7, 6}}, {{578, "ENV 3", "LEVEL A"}, {578, "ENV 3", "LEVEL B"}}},
+    {585, 600, 5, 7, {}, {{590, "ENV 3", "LEVEL A"}, {590, "ENV 3", "LEVEL B"}}},
+};
+
+TEST(RoundFourFamilies, RouteSlotsAndCurves) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    const float exp = labelIndex("mm1_curve", "EXP");
+    for (const auto& f : kRouteShapes) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last));
+        std::map<int, int> perCount;
+        std::set<std::tuple<int, std::string, std::string>> curved;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const int count = routeCount(m);
+            EXPECT_GE(count, f.fewest) << n;
+            EXPECT_LE(count, f.most) << n;
+            ++perCount[count];
+            for (int s = 1; s <= count; ++s) {
+                const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
+                if (m.count(slotKey(s, "curve"))) {
+                    EXPECT_EQ(m.at(slotKey(s, "curve")), exp) << n;
+                    curved.insert({n, src, dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))))});
+                }
+            }
+        }
+        for (const auto& [count, recipes] : f.perCount)
+            EXPECT_EQ(perCount[count], recipes) << count << " routes";
+        EXPECT_EQ(curved, f.curved);
+    }
+}
+
+// Reverb pre-delay by reverb type, as the maps hold it (a type or a
+// pre-delay left at its default counts as its default).
+struct PreDelayFigure {
+    int first;
+    int last;
+    const char* type;
+    float lowest;
+    float highest;
+};
+
+const PreDelayFigure kPreDelayFigures[] = {
+    {547, 568, "ROOM", 4, 12}, {547, 568, "PLATE", 10, 14}, {547, 568, "HALL", 20, 30},
+    {569, 584, "HALL", 22, 30}, {569, 584, "ROOM", 5, 14},
+};
+
+TEST(RoundFourFamilies, ReverbPreDelayByType) {
+    for (const auto& f : kPreDelayFigures) {
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.type);
+        std::vector<float> pre;
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+            if (p.at("fx_rev_type") == labelIndex("fx_rev_type", f.type)) pre.push_back(p.at("fx_rev_pre"));
+        }
+        ASSERT_FALSE(pre.empty());
+        EXPECT_FLOAT_EQ(*std::min_element(pre.begin(), pre.end()), f.lowest);
+        EXPECT_FLOAT_EQ(*std::max_element(pre.begin(), pre.end()), f.highest);
+    }
+    // The strings' halls are mixed at 0.18 to 0.22.
+    std::vector<float> hallMix;
+    for (int n = 569; n <= 584; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        if (p.at("fx_rev_type") == labelIndex("fx_rev_type", "HALL")) hallMix.push_back(p.at("fx_rev_mix"));
+    }
+    EXPECT_FLOAT_EQ(*std::min_element(hallMix.begin(), hallMix.end()), 0.18f);
+    EXPECT_FLOAT_EQ(*std::max_element(hallMix.begin(), hallMix.end()), 0.22f);
+}
+
+// The polys stack their oscillators with a detune of 6 to 11 (Warehouse
+// Stab's wide stack aside) and write a single oscillator with detune 0; the
+// width of A is written for its stacks only.
+TEST(RoundFourFamilies, PolysStackAsDescribed) {
+    std::vector<float> stackDetune;
+    std::set<int> stackedA, widthWritten;
+    for (int n = 547; n <= 568; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        SCOPED_TRACE(n);
+        for (const std::string osc : {"a_", "b_"}) {
+            ASSERT_EQ(m.count(osc + "detune"), 1u);
+            if (p.at(osc + "unison") > 1.0f) {
+                if (n != 551) stackDetune.push_back(p.at(osc + "detune"));
+            } else {
+                EXPECT_EQ(p.at(osc + "detune"), 0.0f) << osc;
+            }
+        }
+        if (p.at("a_unison") > 1.0f) stackedA.insert(n);
+        if (m.count("a_width")) widthWritten.insert(n);
+    }
+    EXPECT_FLOAT_EQ(*std::min_element(stackDetune.begin(), stackDetune.end()), 6.0f);
+    EXPECT_FLOAT_EQ(*std::max_element(stackDetune.begin(), stackDetune.end()), 11.0f);
+    EXPECT_EQ(widthWritten, stackedA);
+    EXPECT_FALSE(stackedA.count(547));
+    EXPECT_FALSE(stackedA.count(548));
+}
+
+// LFO 1 of the polys: slow (0.07 to 0.6) in eleven recipes, a global
+// auto-pan in 560 and a delayed vibrato in 548 and 563; envelope 3 of 551
+// and 554 falls to 0 within 0.07 and 0.08.
+TEST(RoundFourFamilies, PolysLfoAndPitchEnvelopes) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    std::vector<float> slow;
+    std::set<int> users;
+    for (int n = 547; n <= 568; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        for (int s = 1; s <= routeCount(m); ++s)
+            if (srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == "LFO 1") users.insert(n);
+        if (users.count(n) && n != 548 && n != 560 && n != 563) slow.push_back(p.at("lfo1_rate"));
+    }
+    EXPECT_EQ(users.size(), 14u);
+    ASSERT_EQ(slow.size(), 11u);
+    EXPECT_FLOAT_EQ(*std::min_element(slow.begin(), slow.end()), 0.07f);
+    EXPECT_FLOAT_EQ(*std::max_element(slow.begin(), slow.end()), 0.6f);
+    // Their free-running retrigger (0) is left out: Breath Poly's LFO restarts
+    // with each note, and the round's retrigger total leaves no key to give it.
+    const std::pair<int, float> falls[] = {{551, 0.07f}, {554, 0.08f}};
+    for (const auto& [n, within] : falls) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        EXPECT_EQ(p.at("env3_s"), 0.0f) << n;
+        EXPECT_LE(p.at("env3_a") + p.at("env3_d"), within) << n;
+    }
+}
+
+// The strings' vibratos: a SINE LFO at 4.8 to 6 per voice with its default
+// retrigger, fading in over 0.5 to 2, to PITCH at 0.003 (0.008 in the solo
+// violin); pitch reaches no other route than these and the slow wanders.
+TEST(RoundFourFamilies, StringsVibratoAndWander) {
+    const std::map<int, int> vibrato = {{570, 1}, {573, 1}, {576, 1}, {578, 1}, {579, 1}, {575, 2}, {577, 2}, {584, 2}};
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    std::vector<float> rates, fades;
+    std::set<std::tuple<int, std::string, float>> pitch;
+    for (int n = 569; n <= 584; ++n) {
+        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        for (int s = 1; s <= routeCount(m); ++s) {
+            const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
+            if (dst == "PITCH" || dst == "PITCH B") {
+                pitch.insert({n, srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) + " " + dst,
+                              m.at(slotKey(s, "amt"))});
+            }
+        }
+        const auto v = vibrato.find(n);
+        if (v == vibrato.end()) continue;
+        const std::string lfo = "lfo" + std::to_string(v->second) + "_";
+        SCOPED_TRACE(n);
+        EXPECT_EQ(p.at(lfo + "shape"), 0.0f);
+        EXPECT_EQ(p.at(lfo + "sync"), 0.0f);
+        EXPECT_EQ(p.at(lfo + "mono"), 0.0f);
+        EXPECT_EQ(p.at(lfo + "retrig"), 1.0f);
+        rates.push_back(p.at(lfo + "rate"));
+        fades.push_back(p.at(lfo + "fade"));
+    }
+    EXPECT_FLOAT_EQ(*std::min_element(rates.begin(), rates.end()), 4.8f);
+    EXPECT_FLOAT_EQ(*std::max_element(rates.begin(), rates.end()), 6.0f);
+    EXPECT_FLOAT_EQ(*std::min_element(fades.begin(), fades.end()), 0.5f);
+    EXPECT_FLOAT_EQ(*std::max_element(fades.begin(), fades.end()), 2.0f);
+    std::set<std::tuple<int, std::string, float>> expected = {
+        {574, "LFO 1 PITCH", 0.007f}, {574, "LFO 2 PITCH", 0.0015f}, {580, "LFO 1 PITCH B", 0.008f},
+        {582, "LFO 1 PITCH", 0.002f}, {570, "LFO 2 PITCH", 0.0015f}};
+    for (const auto& [n, lfo] : vibrato)
+        expected.insert({n, "LFO " + std::to_string(lfo) + " PITCH", n == 570 ? 0.008f : 0.003f});
+    EXPECT_EQ(pitch, expected);
+}
+
+// Routes to effect destinations act only from global sources; the strings
+// name theirs, and the LFO rate routes of the strings aim at 570, 571 and 581.
+TEST(RoundFourFamilies, StringsEffectAndRateRoutes) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    const std::set<std::string> effects = {"DELAY MIX", "REVERB MIX", "REVERB SIZE", "DRIVE", "MODFX DEPTH", "MODFX RATE"};
+    std::set<std::tuple<int, std::string, std::string, float>> toEffects;
+    std::set<int> rateRoutes;
+    for (int n = 569; n <= 584; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        for (int s = 1; s <= routeCount(m); ++s) {
+            const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
+            const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
+            if (effects.count(dst)) toEffects.insert({n, src, dst, m.at(slotKey(s, "amt"))});
+            if (dst.find("RATE") != std::string::npos && dst.rfind("LFO", 0) == 0) rateRoutes.insert(n);
+        }
+    }
+    EXPECT_EQ(toEffects, (std::set<std::tuple<int, std::string, std::string, float>>{
+                             {569, "LFO 1", "MODFX RATE", 0.1f}, {569, "MOD WHEEL", "MODFX DEPTH", 0.25f},
+                             {574, "AFTERTOUCH", "DRIVE", 0.3f}}));
+    EXPECT_EQ(rateRoutes, (std::set<int>{570, 571, 581}));
+}
+
+// The brass: the pitch envelope sits in route 1 or 2; the recipes without
+// envelope 3 keys read no envelope 3, and Termite Pipe moves no pitch.
+TEST(RoundFourFamilies, BrassPitchEnvelopes) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    for (int n = 585; n <= 600; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        SCOPED_TRACE(n);
+        const bool noEnv3 = n == 585 || n == 588 || n == 596 || n == 599;
+        for (const char* key : {"env3_a", "env3_d", "env3_s", "env3_r"})
+            EXPECT_EQ(m.count(key), noEnv3 ? 0u : 1u) << key;
+        for (int s = 1; s <= routeCount(m); ++s) {
+            const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
+            const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
+            if (src == "ENV 3" && dst == "PITCH") {
+                EXPECT_LE(s, 2);
+            }
+            if (noEnv3) {
+                EXPECT_NE(src, "ENV 3");
+            }
+            if (n == 596) {
+                EXPECT_EQ(dst.rfind("PITCH", 0), std::string::npos);
+            }
+        }
+    }
+}
+
+// Keys that a family leaves at their defaults beyond those the round never writes.
+struct LeftAtDefault {
+    int first;
+    int last;
+    std::vector<const char*> keys;
+};
+
+const LeftAtDefault kLeftAtDefault[] = {
+    {547, 568, {"glide", "a_ratio", "b_ratio", "sub_level", "f2_drive", "env3_vel", "lfo1_sync", "lfo2_sync", "lfo3_sync",
+                "lfo3_shape", "lfo3_rate", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "lfo2_fade", "lfo2_mono", "mm3_curve",
+                "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve", "fx_dly_time", "fx_dly_ping",
+                "fx_rev_shimmer", "fx_rev_shim_pitch"}},
+    {569, 584, {"glide", "a_ratio", "b_ratio", "a_fine", "b_fine", "a_pan", "b_pan", "a_retrig", "b_retrig", "sub_level",
+                "ring_level", "f1_on", "f2_drive", "f2_env", "env3_vel", "lfo2_sync", "lfo3_rate", "lfo3_sync", "lfo3_fade",
+                "lfo3_mono", "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve", "mm8_src",
+                "fx_sat_type", "fx_dly_on", "fx_dly_sync", "fx_dly_time", "fx_dly_fb", "fx_dly_ping", "fx_dly_hp",
+                "fx_dly_lp", "fx_dly_mix", "fx_rev_shim_pitch"}},
+    {585, 600, {"glide", "a_ratio", "a_fine", "a_pan", "a_retrig", "b_ratio", "b_pan", "b_retrig", "ring_level", "f1_on",
+                "f2_drive", "f2_env", "env3_vel", "lfo1_shape", "lfo1_sync", "lfo1_mono", "lfo2_sync", "lfo2_mono",
+                "lfo3_shape", "lfo3_rate", "lfo3_sync", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "mm8_src", "fx_dly_ping",
+                "fx_rev_shimmer", "fx_rev_shim_pitch"}},
+};
+
+TEST(RoundFourFamilies, FamiliesLeaveTheirKeysAtDefaults) {
+    for (const auto& f : kLeftAtDefault) {
+        for (int n = f.first; n <= f.last; ++n) {
+            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            for (const char* key : f.keys)
+                EXPECT_EQ(m.count(key), 0u) << n << " " << key;
+        }
+    }
+}
+
 
 // ---------------------------------------------------------------------------
 // Every recipe through the engine and the effects rack, limiter off: a short
