@@ -2772,7 +2772,7 @@ const RouteFigure kRouteFigures[] = {
     {517, 546, "RANDOM", "PAN", 26, 26, 0.15f, 0.85f},
     {520, 520, "KEYTRACK", "PAN", 1, 1, 0.55f, 0.55f},
     {540, 540, "KEYTRACK", "PAN", 1, 1, 0.3f, 0.3f},
-    {517, 546, "VELOCITY", "CUTOFF 1", -1, -1, 0.1f, 0.25f},
+    {517, 546, "VELOCITY", "CUTOFF 1", 20, 20, 0.1f, 0.25f},
     {517, 546, "VELOCITY", "CUTOFF 2", 2, 2, 0.1f, 0.12f, {538, 542}},
     {517, 546, "ENV 2", "MORPH A", 19, 19, -0.4f, 0.85f},
     {517, 546, "MOD WHEEL", "CUTOFF 1", 10, 10, 0.25f, 0.4f},
@@ -3537,9 +3537,9 @@ TEST(RoundFourFamilies, RhythmicRoutesAsDescribed) {
 // Statements that the data do not hold yet, because meeting them would move
 // a route between sources or destinations and so change the round's route
 // totals, stay out of this test: the leads' velocity routes (19 of the stated
-// 24), wheel-to-morph routes (10 recipes of 11), the envelope-2 destinations
-// and the LFO 1 level routes by name, the plucks' envelope in route 1 (24 of
-// 25) and their velocity-to-cutoff count (19 of 20).
+// 24), wheel-to-morph routes (9 recipes of 11), the envelope-2 destinations
+// and the LFO 1 level routes by name, and the plucks' envelope in route 1
+// (24 of 25).
 TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     const float wheel = labelIndex("mm1_src", "MOD WHEEL");
     const float pressure = labelIndex("mm1_src", "AFTERTOUCH");
