@@ -3537,9 +3537,8 @@ TEST(RoundFourFamilies, RhythmicRoutesAsDescribed) {
 // Statements that the data do not hold yet, because meeting them would move
 // a route between sources or destinations and so change the round's route
 // totals, stay out of this test: the leads' velocity routes (19 of the stated
-// 24), wheel-to-morph routes (9 recipes of 11), the envelope-2 destinations
-// and the LFO 1 level routes by name, and the plucks' envelope in route 1
-// (24 of 25).
+// 24), wheel-to-morph routes (9 recipes of 11), and the envelope-2
+// destinations and the LFO 1 level routes by name.
 TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     const float wheel = labelIndex("mm1_src", "MOD WHEEL");
     const float pressure = labelIndex("mm1_src", "AFTERTOUCH");
@@ -3572,6 +3571,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     const std::set<std::string> neverSources = {"ENV 1", "LFO 3", "GATE", "MACRO 1", "MACRO 2", "MACRO 3", "MACRO 4"};
     const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
     std::vector<float> decays;
+    std::map<std::string, int> firstSources;
     for (int n = 517; n <= 546; ++n) {
         const auto index = static_cast<std::size_t>(n - kFirstNumber);
         const auto m = asMap(allLists()[index]);
@@ -3588,6 +3588,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
             }
         }
         EXPECT_EQ(wheels, 1);
+        ++firstSources[srcWords.at(static_cast<std::size_t>(m.at("mm1_src")))];
         decays.push_back(roundFourRecipes()[index].params.at("env1_d"));
     }
     EXPECT_EQ(pluckSizes, (std::map<int, int>{{4, 1}, {5, 12}, {6, 15}, {7, 2}}));
@@ -3595,6 +3596,9 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     EXPECT_EQ(routeCount(asMap(allLists()[517 - kFirstNumber])), 7);
     EXPECT_EQ(routeCount(asMap(allLists()[541 - kFirstNumber])), 7);
     EXPECT_EQ(pluckCurves, (std::set<std::pair<int, int>>{{521, 1}, {523, 2}, {535, 1}, {544, 1}}));
+    // Route 1 comes from an envelope in 25 plucks.
+    EXPECT_EQ(firstSources["ENV 2"], 14);
+    EXPECT_EQ(firstSources["ENV 3"], 11);
     // The plucks' amplitude decay, counting the three that keep the default.
     std::sort(decays.begin(), decays.end());
     EXPECT_FLOAT_EQ((decays[14] + decays[15]) / 2.0f, 0.6f);
