@@ -2560,6 +2560,7 @@ const FamilyFigure kFamilyFigures[] = {
     {547, 568, "env1_d", -1, 0.6f, 1, NAN, {}, NAN, kPolyStabs},
     {547, 568, "env1_s", -1, 0, 0.55f, NAN, {}, NAN, kPolyHeld},
     {547, 568, "env1_s", -1, 0.7f, 1, NAN, {}, NAN, kPolyStabs},
+    // Four held chords keeping the default sustain (three here) would take one more env1_s from the round's 242.
     {547, 568, "env1_r", -1, 0.08f, 0.3f, NAN, {}, NAN, kPolyHeld},
     {547, 568, "env1_r", -1, 0.22f, 0.7f, NAN, {}, NAN, kPolyStabs},
     {547, 568, "env1_vel", 22, 0.4f, 0.7f, NAN, {{0.5f, 0.5f, 11}}},
@@ -2891,6 +2892,10 @@ const RouteFigure kRouteFigures[] = {
     {560, 560, "LFO 1", "PAN", 1, 1, NAN, NAN},
     {547, 568, "AFTERTOUCH", "LFO 1 RATE", 1, 1, 0.3f, 0.3f, {558}},
     {547, 568, "MOD WHEEL", "LFO 1 RATE", 1, 1, 0.3f, 0.3f, {563}},
+    // Left out, against the round's source and destination totals: envelope 3
+    // in no other role (551, 553 and 554 also move a morph with it), no other
+    // negative amount (551's wheel and 559's LFO hold the round's low ends), and
+    // no other effect route (547, 556, 557 and 560 each have one more).
     // Strings.
     {569, 584, "AFTERTOUCH", "CUTOFF 1", 12, 12, 0.2f, 0.3f, {}, {577}},
     {577, 577, "AFTERTOUCH", "CUTOFF 1", 1, 1, -0.2f, -0.2f},
@@ -2918,6 +2923,10 @@ const RouteFigure kRouteFigures[] = {
     {580, 580, "LFO 1", "PITCH B", 1, 1, 0.008f, 0.008f},
     {582, 582, "LFO 1", "PITCH", 1, 1, 0.002f, 0.002f},
     {570, 570, "LFO 2", "PITCH", 1, 1, 0.0015f, 0.0015f},
+    // Left out, against the round's totals: release set by every recipe (580
+    // keeps the default, one env1_r short of the round's 227), and the slow
+    // sweeps of morph, noise or effect rate in 575, 580 and 583 (the LFO source
+    // and rate keys they would need are all counted elsewhere in the family).
     // Brass.
     {585, 600, "AFTERTOUCH", "CUTOFF 1", 15, 15, 0.2f, 0.3f},
     {585, 600, "VELOCITY", "CUTOFF 1", 12, 12, 0.1f, 0.2f},
@@ -2962,6 +2971,8 @@ const RouteFigure kRouteFigures[] = {
     {585, 600, "LFO 2", "CUTOFF 2", 1, 1, NAN, NAN, {596}},
     {585, 600, "LFO 2", "FILTER MIX", 1, 1, NAN, NAN, {596}},
     {585, 600, "LFO 1", "MORPH A", 1, 1, NAN, NAN, {599}},
+    // The brass list of routes is complete but for Cop Show's velocity to
+    // CUTOFF 2, which the round's route totals keep.
 };
 
 TEST(RoundFourFamilies, RouteFiguresPerFamily) {
