@@ -2740,6 +2740,10 @@ struct RouteFigure {
 const RouteFigure kRouteFigures[] = {
     // Leads and winds.
     {455, 484, "ENV 2", "LEVEL A", 1, 1, 0.8f, 0.8f, {479}},
+    {455, 484, "ENV 2", "MORPH A", 7, 7, 0.15f, 0.55f},
+    {455, 484, "ENV 2", "MORPH B", 2, 2, NAN, NAN, {467, 471}},
+    {455, 484, "ENV 2", "CUTOFF 1", 1, 1, NAN, NAN, {461}},
+    {455, 484, "LFO 2", "MORPH B", 4, 4, NAN, NAN, {464, 470, 475, 479}},
     {455, 484, "ENV 3", "PITCH", 8, 8, -0.035f, -0.012f, {457, 458, 459, 462, 465, 473, 476, 483}, {465, 473}},
     {465, 465, "ENV 3", "PITCH", 1, 1, 0.06f, 0.06f},
     {473, 473, "ENV 3", "PITCH", 1, 1, 0.01f, 0.01f},
@@ -3548,8 +3552,9 @@ TEST(RoundFourFamilies, RhythmicRoutesAsDescribed) {
 // Statements that the data do not hold yet, because meeting them would move
 // a route between sources or destinations and so change the round's route
 // totals, stay out of this test: the leads' velocity routes (19 of the stated
-// 24), wheel-to-morph routes (9 recipes of 11), and the envelope-2
-// destinations and the LFO 1 level routes by name.
+// 24), envelope 2 beyond its morph routes (to LEVEL B and CUTOFF 2 in 458
+// as well), the wheel to LFO 1 RATE beyond the four named (458 too), and the
+// LFO 1 level routes by name.
 TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     const float wheel = labelIndex("mm1_src", "MOD WHEEL");
     const float pressure = labelIndex("mm1_src", "AFTERTOUCH");
@@ -3576,6 +3581,26 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
         EXPECT_GE(wheels, 1);
         EXPECT_GE(presses, 1);
     }
+    // The wheel moves a morph in eleven leads (456 both), by -0.3 to 0.5.
+    std::set<int> wheelMorphs;
+    std::vector<float> wheelMorphAmounts;
+    for (int n = 455; n <= 484; ++n) {
+        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        int both = 0;
+        for (int s = 1; s <= routeCount(m); ++s) {
+            const float dst = m.at(slotKey(s, "dst"));
+            if (m.at(slotKey(s, "src")) == wheel &&
+                (dst == labelIndex("mm1_dst", "MORPH A") || dst == labelIndex("mm1_dst", "MORPH B"))) {
+                wheelMorphs.insert(n);
+                wheelMorphAmounts.push_back(m.at(slotKey(s, "amt")));
+                ++both;
+            }
+        }
+        EXPECT_EQ(both, wheelMorphs.count(n) ? (n == 456 ? 2 : 1) : 0) << n;
+    }
+    EXPECT_EQ(wheelMorphs.size(), 11u);
+    EXPECT_FLOAT_EQ(*std::min_element(wheelMorphAmounts.begin(), wheelMorphAmounts.end()), -0.3f);
+    EXPECT_FLOAT_EQ(*std::max_element(wheelMorphAmounts.begin(), wheelMorphAmounts.end()), 0.5f);
     EXPECT_EQ(leadSizes, (std::map<int, int>{{5, 10}, {6, 11}, {7, 5}, {8, 4}}));
     EXPECT_EQ(leadCurves, (std::set<std::pair<int, int>>{{465, 1}, {471, 1}}));
 
