@@ -2420,6 +2420,8 @@ const FamilyFigure kFamilyFigures[] = {
     {455, 484, "env1_s", 28, 0.45f, 1, NAN, {}, 0.87f},
     {455, 484, "env1_r", -1, 0.08f, 0.3f, NAN, {}, 0.16f},
     {455, 484, "env1_vel", 30, 0.4f, 0.65f, NAN, {{0.5f, 0.5f, 3, true}}},
+    // Envelope 2's attack is left out: 0.002 s in eight, 0.03 to 0.09 s in four
+    // and the default in five would take five env2_a writes out of the round's 134.
     {455, 484, "env2_d", -1, 0.16f, 0.6f, NAN, {}},
     {455, 484, "env2_s", -1, 0, 0.55f, NAN, {}},
     {455, 484, "env2_r", -1, 0.15f, 0.3f, NAN, {}, 0.2f},
@@ -2814,6 +2816,8 @@ const RouteFigure kRouteFigures[] = {
     {455, 484, "ENV 3", "NOISE LEVEL", 4, 4, 0.12f, 0.5f, {457, 469, 473, 478}},
     {455, 484, "ENV 3", "RING", 1, 1, 0.4f, 0.4f, {472}},
     {455, 484, "ENV 3", "LEVEL B", 1, 1, 0.65f, 0.65f, {479}},
+    // LFO 1 as vibrato in 21 leads, none in 456 and 474, leaves seven others,
+    // not nine: 478 and 483 shake the pitch as well as their levels.
     {455, 484, "LFO 1", "PITCH", 21, 21, 0.0012f, 0.009f},
     {455, 484, "LFO 3", "PITCH", 1, 1, 0.0035f, 0.0035f, {464}},
     {455, 484, "LFO 1", "PITCH B", 1, 1, 0.005f, 0.005f, {479}},
