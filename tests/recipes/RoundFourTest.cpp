@@ -1734,6 +1734,52 @@ const NamedSetting kNamedSettings[] = {
     {599, "f2_cutoff", 1150}, {599, "f2_res", 0.32f}, {599, "filter_mix", 0.4f}, {599, "fx_eq_midf", kAbsent},
     {598, "fx_mod_fb", 0.3f}, {592, "fx_dly_fb", 0.2f}, {592, "fx_dly_mix", 0.07f}, {597, "fx_dly_fb", 0.3f},
     {597, "fx_dly_mix", 0.26f}, {594, "b_unison", 4}, {595, "b_octave", 1}, {585, "b_octave", 1},
+    // Pads, keys and organs.
+    {436, "sub_level", 0.12f}, {448, "sub_level", 0.5f}, {438, "ring_level", 0.18f}, {421, "noise_level", 0.55f},
+    {432, "fx_mod_fb", 0.62f}, {427, "a_pan", 0.15f}, {437, "lfo1_rate", 5}, {444, "lfo1_rate", 2.1f},
+    {425, "lfo2_rate", 6.3f}, {417, "f2_cutoff", 1250}, {421, "f2_cutoff", 1050}, {434, "fx_comp_mix", 0.6f},
+    {417, "f1_type", labelIndex("f1_type", "BP")}, {448, "f1_type", labelIndex("f1_type", "HP")},
+    {444, "lfo1_shape", labelIndex("lfo1_shape", "S&H")}, {432, "fx_mod_type", labelIndex("fx_mod_type", "FLANGER")},
+    {425, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")}, {451, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")},
+    {441, "f2_type", labelIndex("f2_type", "NOTCH")}, {439, "f2_type", 0}, {448, "f2_type", 0},
+    {488, "f1_cutoff", 480}, {488, "f1_res", 0.42f}, {488, "f1_env", 0.5f}, {485, "f1_drive", 0.18f}, {487, "f1_drive", 0.3f},
+    {488, "f2_cutoff", 4200}, {499, "noise_level", 0.02f}, {499, "noise_color", 1}, {501, "noise_level", 0.015f},
+    {501, "noise_color", 0.6f}, {492, "b_fine", 9}, {515, "b_fine", 9}, {502, "b_fine", 4}, {489, "a_pan", -0.25f},
+    {489, "b_pan", 0.25f}, {515, "a_pan", -0.2f}, {515, "b_pan", 0.2f}, {498, "b_unison", 3}, {498, "b_detune", 10},
+    {501, "b_unison", 2}, {501, "b_detune", 16}, {504, "a_unison", 3}, {504, "env1_a", 0.012f}, {501, "env1_a", 0.035f},
+    {490, "env1_a", kAbsent}, {501, "env1_d", 0.3f}, {498, "env1_s", 1}, {501, "env1_s", 0.92f}, {504, "env2_a", 0.01f},
+    {485, "env3_d", 0.9f}, {502, "env3_d", 0.2f}, {506, "env3_d", 0.12f}, {498, "env3_a", 1.4f}, {498, "env3_d", 1.5f},
+    {498, "env3_s", 0.8f}, {498, "env3_r", 0.6f}, {485, "lfo1_rate", 4.8f}, {516, "lfo1_rate", 5}, {487, "lfo1_rate", 5.6f},
+    {493, "lfo1_rate", 0.12f}, {498, "lfo1_rate", 0.1f}, {499, "lfo1_rate", 0.7f}, {501, "lfo1_rate", 1.5f},
+    {499, "lfo2_rate", 5.8f}, {499, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")},
+    {501, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")}, {498, "lfo1_mono", kAbsent}, {488, "fx_comp_amt", kAbsent},
+    {496, "f1_type", kAbsent}, {505, "fx_dly_fb", 0.7f}, {498, "fx_rev_type", 2}, {500, "fx_rev_type", 2},
+    {502, "fx_rev_type", 2}, {508, "fx_rev_type", 2}, {488, "fx_mod_type", labelIndex("fx_mod_type", "PHASER")},
+    {493, "fx_mod_type", labelIndex("fx_mod_type", "PHASER")}, {504, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
+    {485, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {487, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
+    {488, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {516, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
+    {499, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")}, {503, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")},
+    {494, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")}, {496, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")},
+    {506, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")}, {503, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8")},
+    {497, "fx_dly_sync", labelIndex("fx_dly_sync", "1/16")},
+    {510, "env2_a", 0.001f}, {510, "env2_d", 0.22f}, {510, "env2_s", 0}, {510, "env2_r", 0.1f}, {510, "env2_vel", 0.5f},
+    {512, "env1_a", 0.05f}, {512, "env1_d", 0.2f}, {512, "env1_s", 1}, {512, "env1_r", 0.173f}, {513, "env1_a", 0.12f},
+    {513, "env1_s", 0.92f}, {513, "env1_r", 0.22f}, {509, "env1_a", 0.002f}, {510, "env1_a", 0.002f},
+    {511, "env1_a", 0.002f}, {514, "env1_a", 0.002f}, {509, "env1_d", 0.1f}, {510, "env1_d", 0.1f}, {511, "env1_d", 0.1f},
+    {514, "env1_d", 0.1f}, {509, "env1_s", 1}, {510, "env1_s", 1}, {511, "env1_s", 1}, {514, "env1_s", 1},
+    {511, "f2_cutoff", 220}, {511, "f2_res", 0.1f}, {509, "f1_drive", 0.25f}, {514, "f1_drive", 0.45f},
+    {509, "fx_mod_rate", 0.28f}, {510, "fx_mod_rate", 0.2f}, {510, "fx_mod_depth", 0.4f}, {510, "fx_mod_mix", 0.35f},
+    {514, "fx_mod_rate", 0.78f}, {514, "fx_mod_depth", 0.6f}, {514, "fx_mod_mix", 0.55f}, {511, "lfo1_rate", 6.6f},
+    {512, "lfo1_rate", 0.3f}, {513, "lfo1_rate", 0.8f}, {513, "lfo1_mono", 1}, {513, "lfo2_rate", 0.35f},
+    {513, "lfo2_mono", 1}, {511, "lfo1_mono", kAbsent}, {512, "lfo1_mono", kAbsent},
+    {512, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")}, {513, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")},
+    {513, "noise_level", 0.03f}, {513, "noise_color", 0.8f}, {512, "fx_rev_pre", 35}, {512, "fx_rev_type", 2},
+    {512, "a_detune", 4}, {513, "a_detune", 9}, {514, "a_detune", 4}, {509, "b_octave", -1}, {510, "b_octave", 1},
+    {511, "b_octave", 1}, {512, "b_octave", -1}, {513, "b_octave", -1}, {514, "b_octave", -1},
+    {509, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {510, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
+    {511, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {514, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
+    {509, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")}, {510, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
+    {514, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
 };
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
@@ -2388,6 +2434,7 @@ struct FamilyFigure {
     std::vector<Band> bands;
     float mostOften = NAN;
     std::set<int> except = {};
+    const char* sound = nullptr;  // only the recipes of this sound
 };
 
 // The leads of the leads-and-winds family, and the plucks other than the six
@@ -2735,14 +2782,132 @@ const FamilyFigure kFamilyFigures[] = {
     {639, 648, "fx_mod_depth", -1, 0.3f, 0.35f, NAN, {}, NAN, {640}},
     {639, 648, "fx_mod_mix", -1, 0.12f, 0.2f, NAN, {}, NAN, {640}},
     {639, 648, "fx_mod_rate", -1, 0.18f, 0.2f, NAN, {}, NAN, {640}},
+    // Pads.
+    {415, 454, "analog", 38, 0.2f, 0.6f, NAN, {{0.3f, 0.3f, 16}}, 0.3f},
+    {415, 454, "a_level", 40, 0, 0.7f, NAN, {{0.6f, 0.6f, 12}, {0, 0, 1}}, 0.6f},
+    {415, 454, "b_level", 36, 0.18f, 0.5f, NAN, {{0.3f, 0.3f, 8}}, 0.3f},
+    {415, 454, "a_unison", 39, 2, 7, NAN, {{3, 3, 21}, {2, 2, 10}, {4, 4, 4}, {5, 5, 3}, {7, 7, 1}}, 3},
+    {415, 454, "a_detune", 37, 0, 20, NAN, {{8, 8, 9}}, 8},
+    {415, 454, "b_unison", 22, 2, 4, NAN, {{2, 2, 18}}, 2},
+    {415, 454, "b_detune", 39, 0, 13, NAN, {{0, 0, 18}}, 0},
+    {415, 454, "a_width", 35, 0.5f, 1, NAN, {{0.9f, 0.9f, 12}}, 0.9f},
+    {415, 454, "b_width", 16, 0.5f, 1, NAN, {{0.6f, 0.6f, 5}}, 0.6f},
+    {415, 454, "env1_a", 39, 0.015f, 1.25f, 0.5f, {}},
+    {415, 454, "env1_d", 40, 0.3f, 1.8f, NAN, {{1.2f, 1.2f, 16}}, 1.2f},
+    {415, 454, "env1_s", 39, 0.82f, 1, NAN, {{0.9f, 0.9f, 15}}, 0.9f},
+    {415, 454, "env1_r", 40, 0.12f, 1.15f, 0.891f, {}},
+    {415, 454, "env1_vel", 40, 0.2f, 0.45f, NAN, {{0.3f, 0.3f, 17}}, 0.3f},
+    {415, 454, "f1_cutoff", 39, 600, 5200, 2400, {}},
+    {415, 454, "f1_res", 33, 0.05f, 0.62f, NAN, {{0.1f, 0.1f, 8}}, 0.1f},
+    {415, 454, "f1_key", 39, 0.25f, 0.5f, NAN, {{0.4f, 0.4f, 13}}, 0.4f},
+    {415, 454, "lfo1_rate", 39, 0.05f, 5, 0.13f, {{0.601f, 30, 2}}},
+    {415, 454, "fx_rev_size", 39, 0.434f, 0.75f, NAN, {{0.6f, 0.6f, 7}}, 0.6f},
+    {415, 454, "fx_rev_mix", 39, 0.12f, 0.246f, NAN, {{0.2f, 0.2f, 10}}, 0.2f},
+    {415, 454, "fx_rev_pre", 36, 5, 30, 18, {}},
+    {415, 454, "fx_rev_damp", 38, 0.35f, 0.78f, NAN, {{0.5f, 0.5f, 12}}, 0.5f},
+    {415, 454, "b_octave", 23, -1, 1, NAN, {{-1, -1, 19}, {1, 1, 4}}},
+    {415, 454, "a_pan", 4, -0.55f, -0.3f, NAN, {}, NAN, {427}},
+    {415, 454, "b_pan", 3, 0.3f, 0.55f, NAN, {}},
+    {415, 454, "noise_level", 6, 0.02f, 0.1f, NAN, {}, NAN, {421}},
+    {415, 454, "env2_a", 10, 0.01f, 2, NAN, {}},
+    {415, 454, "env2_d", -1, 1.3f, 2.5f, NAN, {}},
+    {415, 454, "env2_s", -1, 0.15f, 0.7f, NAN, {}},
+    {415, 454, "env2_r", -1, 0.6f, 1, NAN, {}},
+    {415, 454, "env2_vel", -1, 0.4f, 0.55f, NAN, {}},
+    {415, 454, "f1_env", 8, 0.1f, 0.46f, NAN, {}},
+    {415, 454, "env3_a", 6, 1.2f, 3.2f, NAN, {}},
+    {415, 454, "env3_d", -1, 0.2f, 2, NAN, {}},
+    {415, 454, "env3_s", -1, 0.7f, 1, NAN, {}},
+    {415, 454, "env3_r", -1, 0.1f, 1, NAN, {}},
+    {415, 454, "f1_drive", 4, 0.12f, 0.25f, NAN, {}},
+    {415, 454, "f2_cutoff", 9, 110, 200, NAN, {}, NAN, {417, 421, 439, 441, 448}},
+    {415, 454, "lfo2_rate", 22, 0.09f, 6.3f, NAN, {}},
+    {415, 454, "lfo2_fade", 5, 1, 1.6f, NAN, {}},
+    {415, 454, "fx_rev_shimmer", 5, 0.18f, 0.38f, NAN, {}},
+    {415, 454, "fx_mod_rate", -1, 0.1f, 0.36f, NAN, {}},
+    {415, 454, "fx_mod_depth", -1, 0.3f, 0.55f, NAN, {}},
+    {415, 454, "fx_mod_mix", -1, 0.16f, 0.45f, NAN, {}},
+    {415, 454, "fx_sat_drive", 12, 0.2f, 0.55f, NAN, {}},
+    {415, 454, "fx_sat_mix", -1, 0.16f, 0.85f, NAN, {}},
+    {415, 454, "fx_eq_low", -1, -2, 2, NAN, {}},
+    {415, 454, "fx_eq_high", -1, -3.5f, 1.5f, NAN, {}},
+    {415, 454, "fx_eq_mid", 3, -1.5f, 1.5f, NAN, {}},
+    {415, 454, "fx_eq_midf", -1, 900, 2400, NAN, {}},
+    {415, 454, "fx_dly_fb", -1, 0.28f, 0.45f, NAN, {}},
+    {415, 454, "fx_dly_mix", -1, 0.13f, 0.24f, NAN, {}},
+    {415, 454, "fx_dly_lp", -1, 3200, 5000, NAN, {}},
+    {415, 454, "fx_dly_hp", 2, 250, 300, NAN, {}},
+    // Keys.
+    {485, 516, "a_level", 25, 0.55f, 0.72f, NAN, {}, NAN, {498}, "KEYS"},
+    {485, 516, "b_level", 24, 0.25f, 0.55f, NAN, {{0.3f, 0.3f, 11}}, NAN, {}, "KEYS"},
+    {485, 516, "b_octave", 13, -1, 1, NAN, {{1, 1, 7}, {-1, -1, 6}}, NAN, {}, "KEYS"},
+    {485, 516, "a_unison", 6, 2, 3, NAN, {{2, 2, 5}, {3, 3, 1}}, NAN, {}, "KEYS"},
+    {485, 516, "b_ratio", 3, 3, 7, NAN, {{7, 7, 1}, {3, 3, 1}, {4, 4, 1}}, NAN, {}, "KEYS"},
+    {485, 516, "env1_a", 25, 0.001f, 0.004f, NAN, {{0.002f, 0.002f, 15}}, NAN, {501, 504}, "KEYS"},
+    // Every key also writes env1_d, the description says, but 485 and 502 do
+    // not: two more writes would break the round's count of 219.
+    {485, 516, "env1_d", -1, 0.5f, 3, NAN, {}, NAN, {501}, "KEYS"},
+    {485, 516, "env1_s", 26, 0, 0.25f, NAN, {{0, 0, 10}}, NAN, {498, 501}, "KEYS"},
+    {485, 516, "env1_r", 23, 0.08f, 0.6f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "env1_vel", 26, 0.5f, 0.75f, NAN, {{0.6f, 0.6f, 9}}, NAN, {}, "KEYS"},
+    // The keys leave the attack and decay of envelope 2 at their defaults in
+    // more recipes than the description names (attack 487 and 490, decay
+    // 491): writing them would break the round's counts of 134 and 128.
+    {485, 516, "env2_a", -1, 0.001f, 0.002f, NAN, {}, NAN, {504}, "KEYS"},
+    {485, 516, "env2_d", -1, 0.11f, 1.5f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "env2_s", 25, 0, 0.1f, NAN, {{0, 0, 21}, {0.04f, 0.1f, 4}}, NAN, {}, "KEYS"},
+    {485, 516, "env2_r", 24, 0.08f, 0.4f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "env2_vel", 22, 0.7f, 1, NAN, {{0.9f, 0.9f, 7}}, NAN, {}, "KEYS"},
+    {485, 516, "env3_vel", 6, 0.6f, 0.9f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "noise_color", -1, 0.1f, 1, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "f1_cutoff", -1, 1900, 8000, NAN, {}, NAN, {488}, "KEYS"},
+    {485, 516, "f1_key", -1, 0.4f, 0.65f, NAN, {}, NAN, {488}, "KEYS"},
+    {485, 516, "f1_res", 19, 0.04f, 0.15f, NAN, {}, NAN, {488}, "KEYS"},
+    {485, 516, "f1_env", 9, 0.1f, 0.2f, NAN, {}, NAN, {488}, "KEYS"},
+    {485, 516, "fx_rev_size", 24, 0.4f, 0.6f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_rev_mix", 20, 0.1f, 0.2f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_rev_pre", 21, 3, 25, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_rev_damp", 20, 0.35f, 0.7f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_mod_rate", 13, 0.12f, 0.3f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_sat_mix", -1, 0.2f, 0.65f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_comp_amt", 5, 0.4f, 0.5f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_comp_mix", -1, 0.6f, 0.85f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_dly_mix", -1, 0.14f, 0.4f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_dly_lp", 7, 4500, 6500, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "analog", 26, 0.05f, 0.55f, NAN, {}, NAN, {}, "KEYS"},
+    // Organs.
+    {485, 516, "a_level", 6, 0.55f, 0.65f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "b_level", 5, 0.3f, 0.5f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "b_detune", 6, 0, 0, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "env1_vel", 6, 0.35f, 0.35f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "a_unison", 3, 2, 2, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "env1_r", 6, 0.04f, 0.05f, NAN, {}, NAN, {512, 513}, "ORGAN"},
+    {485, 516, "env3_a", 4, 0.001f, 0.01f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "env3_d", 4, 0.015f, 0.12f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "env3_s", 4, 0, 0, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "env3_r", 4, 0.01f, 0.05f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "f1_cutoff", 6, 2400, 5600, NAN, {}, NAN, {}, "ORGAN"},
+    // Every organ also writes f1_res, the description says, but 514 does not:
+    // one more write would break the round's count of 206.
+    {485, 516, "f1_res", -1, 0.04f, 0.06f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "f1_key", 6, 0.3f, 0.4f, NAN, {{0.3f, 0.3f, 4}, {0.4f, 0.4f, 2}}, NAN, {}, "ORGAN"},
+    {485, 516, "fx_rev_pre", 5, 5, 8, NAN, {}, NAN, {512}, "ORGAN"},
+    {485, 516, "fx_rev_size", 5, 0.5f, 0.6f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "fx_rev_mix", 6, 0.12f, 0.233f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "fx_rev_damp", 6, 0.5f, 0.55f, NAN, {}, NAN, {}, "ORGAN"},
+    {485, 516, "fx_sat_drive", -1, 0.2f, 0.6f, NAN, {}, NAN, {513}, "ORGAN"},
+    {485, 516, "fx_sat_mix", 5, 0.5f, 0.8f, NAN, {}, NAN, {513}, "ORGAN"},
+    {485, 516, "analog", 6, 0.1f, 0.4f, NAN, {}, NAN, {}, "ORGAN"},
 };
 
 TEST(RoundFourFamilies, ValueFiguresPerFamily) {
     for (const auto& f : kFamilyFigures) {
-        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.key);
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + (f.sound ? f.sound : "") + " " + f.key);
         std::vector<float> written, ranged;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
+            const auto m = asMap(allLists()[index]);
             if (!m.count(f.key)) continue;
             written.push_back(m.at(f.key));
             if (!f.except.count(n)) ranged.push_back(m.at(f.key));
@@ -2801,6 +2966,7 @@ struct RouteFigure {
     float highest;
     std::set<int> named = {};  // the recipes that have one, where the description names them
     std::set<int> except = {};
+    const char* sound = nullptr;  // only the recipes of this sound; a null source or destination: any
 };
 
 const RouteFigure kRouteFigures[] = {
@@ -3073,23 +3239,76 @@ const RouteFigure kRouteFigures[] = {
     {585, 600, "LFO 1", "MORPH A", 1, 1, NAN, NAN, {599}},
     // The brass list of routes is complete but for Cop Show's velocity to
     // CUTOFF 2, which the round's route totals keep.
+    // Pads. The description counts KEYTRACK in 5 pads, ENV 2 in 4, VELOCITY in
+    // 4, RANDOM only in 444 and PITCH in 7 pads (8 routes); the pads route
+    // more RANDOM, KEYTRACK, ENV 2 and PITCH and less VELOCITY than that, and
+    // moving them would break the round's source and destination totals.
+    {415, 454, nullptr, nullptr, 40, -1, -0.42f, 0.85f},
+    {415, 454, "LFO 1", nullptr, 40, -1, NAN, NAN},
+    {415, 454, "AFTERTOUCH", nullptr, 39, -1, NAN, NAN},
+    {415, 454, "MOD WHEEL", nullptr, 39, -1, NAN, NAN},
+    {415, 454, "ENV 3", nullptr, 6, -1, NAN, NAN, {416, 423, 427, 437, 440, 445}},
+    {415, 454, "AFTERTOUCH", "CUTOFF 1", 19, 19, 0.15f, 0.42f},
+    {415, 454, "AFTERTOUCH", "MORPH A", 8, 8, 0.08f, 0.25f},
+    {415, 454, "MOD WHEEL", "CUTOFF 1", 12, 12, -0.3f, 0.35f},
+    {415, 454, "MOD WHEEL", "MORPH A", 9, 9, -0.14f, 0.35f},
+    {415, 454, "LFO 1", "MORPH A", 16, 16, 0.025f, 0.3f},
+    {415, 454, "LFO 1", "CUTOFF 1", 11, 11, 0.06f, 0.2f},
+    {415, 454, "LFO 2", "CUTOFF 1", 8, 8, 0.06f, 0.12f},
+    {415, 454, "LFO 1", "MORPH B", 6, 6, -0.16f, 0.16f},
+    {415, 454, nullptr, "PAN", 8, -1, 0.15f, 0.5f},
+    {415, 454, nullptr, "PITCH", -1, -1, 0.0009f, 0.004f},
+    {415, 454, "LFO 2", "PITCH", -1, -1, 0.0025f, 0.0035f, {}, {425, 449}},
+    // Keys. 14 keys have an AFTERTOUCH route, the description says, two of
+    // them to MORPH A; 11 have, none to MORPH A, and adding routes would break
+    // the round's route counts.
+    {485, 516, "ENV 2", "MORPH A", 22, 22, 0.1f, 0.7f, {}, {504}, "KEYS"},
+    {485, 516, "VELOCITY", "MORPH A", 12, 12, 0.05f, 0.18f, {}, {}, "KEYS"},
+    {485, 516, "VELOCITY", "CUTOFF 1", 9, 9, 0.12f, 0.22f, {}, {}, "KEYS"},
+    {485, 516, "VELOCITY", nullptr, 22, -1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", nullptr, 26, -1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "MORPH A", 6, 6, 0.2f, 0.4f, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "CUTOFF 1", 6, 6, 0.25f, 0.4f, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "MODFX DEPTH", 4, 4, 0.25f, 0.3f, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "LEVEL B", 3, 3, -0.4f, 0.35f, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "CUTOFF 1", 4, 4, 0.2f, 0.3f, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "DRIVE", 3, 3, 0.3f, 0.35f, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "PITCH", 1, 1, 0.01f, 0.01f, {}, {}, "KEYS"},
+    {485, 516, "RANDOM", "PAN", 16, 16, 0.15f, 0.5f, {}, {}, "KEYS"},
+    {485, 516, "KEYTRACK", "PAN", 5, 5, 0.3f, 0.45f, {}, {}, "KEYS"},
+    {485, 516, "KEYTRACK", "MORPH A", 7, 7, -0.15f, -0.06f, {}, {504}, "KEYS"},
+    {485, 516, "KEYTRACK", "LEVEL B", 5, 5, -0.2f, -0.15f, {}, {}, "KEYS"},
+    {485, 516, "RANDOM", "PITCH B", 2, 2, 0.003f, 0.004f, {492, 515}, {}, "KEYS"},
+    {485, 516, "ENV 3", "NOISE LEVEL", 7, 7, 0.18f, 0.5f, {489, 490, 492, 505, 507, 515, 516}, {}, "KEYS"},
+    // Organs.
+    {485, 516, "ENV 3", "NOISE LEVEL", 4, 4, 0.14f, 0.3f, {509, 510, 512, 514}, {}, "ORGAN"},
+    {485, 516, "MOD WHEEL", nullptr, 6, -1, NAN, NAN, {}, {}, "ORGAN"},
+    {485, 516, "AFTERTOUCH", nullptr, 6, -1, NAN, NAN, {}, {}, "ORGAN"},
+    {485, 516, "VELOCITY", nullptr, 3, 3, NAN, NAN, {509, 510, 514}, {}, "ORGAN"},
+    {485, 516, "RANDOM", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
+    {485, 516, "KEYTRACK", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
 };
 
 TEST(RoundFourFamilies, RouteFiguresPerFamily) {
     const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
     const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
     for (const auto& f : kRouteFigures) {
-        SCOPED_TRACE(std::string(f.source) + " -> " + f.destination + " in " + std::to_string(f.first) + ".." +
-                     std::to_string(f.last));
+        SCOPED_TRACE(std::string(f.source ? f.source : "any") + " -> " + (f.destination ? f.destination : "any") + " in " +
+                     std::to_string(f.first) + ".." + std::to_string(f.last) + (f.sound ? std::string(" ") + f.sound : ""));
         std::set<int> recipes;
         int routes = 0;
         std::vector<float> amounts;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
+            const auto m = asMap(allLists()[index]);
             for (int s = 1; s <= routeCount(m); ++s) {
                 const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
-                const bool fromSource = std::string(f.source) == "LFO" ? src.rfind("LFO ", 0) == 0 : src == f.source;
-                if (!fromSource || dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) != f.destination) {
+                const bool fromSource = f.source == nullptr ? true
+                                        : std::string(f.source) == "LFO" ? src.rfind("LFO ", 0) == 0
+                                                                         : src == f.source;
+                const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
+                if (!fromSource || (f.destination != nullptr && dst != f.destination)) {
                     continue;
                 }
                 recipes.insert(n);
@@ -3127,6 +3346,8 @@ struct LabelFigure {
     const char* key;
     std::vector<std::pair<const char*, int>> labels;  // every label the family holds
     const char* among = nullptr;
+    std::set<int> except = {};
+    const char* sound = nullptr;  // only the recipes of this sound
 };
 
 const LabelFigure kLabelFigures[] = {
@@ -3190,15 +3411,45 @@ const LabelFigure kLabelFigures[] = {
     {585, 600, "fx_mod_type", {{"CHORUS", 2}, {"ENSEMBLE", 1}, {"PHASER", 1}}, "fx_mod_on"},
     {585, 600, "fx_dly_sync", {{"1/4", 1}, {"FREE", 1}}, "fx_dly_on"},
     {585, 600, "lfo1_shape", {{"SINE", 10}}, "lfo1_rate"},
+    // Pads.
+    {415, 454, "a_engine", {{"CLASSIC", 9}, {"EVOLVE", 4}, {"SPECTRA", 3}, {"SYNC", 3}, {"REED", 3}, {"GRIT", 2},
+                            {"HARMONIX", 2}, {"BELLS", 2}, {"DIGITAL", 2}, {"PLUCK", 2}, {"FOLD", 2}, {"FM 2-OP", 2},
+                            {"VOX", 2}, {"TINE", 1}, {"RESO", 1}}},
+    {415, 454, "b_engine", {{"CLASSIC", 20}, {"HARMONIX", 5}, {"FOLD", 3}, {"REED", 3}, {"SPECTRA", 2}, {"TINE", 2},
+                            {"RESO", 1}, {"EVOLVE", 1}, {"FM 2-OP", 1}, {"FORMANT", 1}, {"VOX", 1}}},
+    {415, 454, "f1_type", {{"LP 12", 24}, {"LP 24", 13}, {"BP", 1}, {"HP", 1}}, nullptr, {420}},
+    {415, 454, "lfo1_shape", {{"SINE", 22}, {"DRIFT", 14}, {"TRI", 2}, {"SAW UP", 1}, {"S&H", 1}}},
+    {415, 454, "lfo2_shape", {{"DRIFT", 11}, {"SINE", 8}, {"TRI", 2}, {"S&H", 1}}, "lfo2_rate"},
+    {415, 454, "fx_mod_type", {{"CHORUS", 17}, {"ENSEMBLE", 11}, {"FLANGER", 1}}, "fx_mod_on"},
+    {415, 454, "fx_sat_type", {{"TAPE", 11}, {"TUBE", 4}, {"CRUSH", 2}}, "fx_sat_on"},
+    {415, 454, "fx_dly_sync", {{"1/8D", 3}, {"1/4D", 2}, {"1/4", 1}}, "fx_dly_on"},
+    {415, 454, "f2_type", {{"HP", 4}, {"BP", 2}, {"LP 12", 2}, {"NOTCH", 1}}, "f2_on"},
+    // Keys and organs.
+    {485, 516, "a_engine", {{"PLUCK", 8}, {"TINE", 5}, {"REED", 3}, {"BELLS", 3}, {"FOLD", 1}, {"RESO", 1}, {"SPECTRA", 1},
+                            {"SYNC", 1}, {"FM 2-OP", 1}, {"DIGITAL", 1}, {"VOX", 1}}, nullptr, {}, "KEYS"},
+    {485, 516, "b_engine", {{"CLASSIC", 8}, {"PLUCK", 4}, {"TINE", 4}, {"FM 2-OP", 3}, {"REED", 2}, {"HARMONIX", 2},
+                            {"VOX", 1}, {"DIGITAL", 1}, {"FORMANT", 1}}, nullptr, {}, "KEYS"},
+    {485, 516, "f1_type", {{"LP 12", 23}}, nullptr, {488, 495, 496}, "KEYS"},
+    {485, 516, "fx_rev_type", {{"ROOM", 13}, {"PLATE", 9}, {"HALL", 4}}, nullptr, {}, "KEYS"},
+    {485, 516, "fx_mod_type", {{"CHORUS", 10}, {"PHASER", 2}, {"ENSEMBLE", 1}}, "fx_mod_on", {}, "KEYS"},
+    {485, 516, "fx_sat_type", {{"TAPE", 5}, {"TUBE", 4}, {"CRUSH", 2}}, "fx_sat_on", {}, "KEYS"},
+    {485, 516, "fx_dly_sync", {{"1/8D", 3}, {"1/8", 1}, {"1/16", 1}, {"FREE", 2}}, "fx_dly_on", {}, "KEYS"},
+    {485, 516, "f2_type", {{"HP", 5}, {"LP 12", 1}}, "f2_on", {}, "KEYS"},
+    {485, 516, "f1_type", {{"LP 12", 6}}, nullptr, {}, "ORGAN"},
+    {485, 516, "fx_rev_type", {{"ROOM", 5}, {"HALL", 1}}, nullptr, {}, "ORGAN"},
+    {485, 516, "fx_mod_type", {{"ENSEMBLE", 3}}, "fx_mod_on", {}, "ORGAN"},
+    {485, 516, "fx_sat_type", {{"TUBE", 4}, {"TAPE", 1}}, "fx_sat_on", {}, "ORGAN"},
 };
 
 TEST(RoundFourFamilies, LabelFiguresPerFamily) {
     for (const auto& f : kLabelFigures) {
-        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.key);
+        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + (f.sound ? f.sound : "") + " " + f.key);
         const auto words = schema::choiceWords(schema::find(f.key)->choices);
         std::map<std::string, int> tally;
         for (int n = f.first; n <= f.last; ++n) {
             const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (f.except.count(n)) continue;
+            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
             if (f.among != nullptr && !asMap(allLists()[index]).count(f.among)) continue;
             ++tally[words.at(static_cast<std::size_t>(roundFourRecipes()[index].params.at(f.key)))];
         }
@@ -3216,7 +3467,8 @@ struct NamedWriters {
     int last;
     const char* key;
     std::set<int> writers;
-    bool allBut = false;  // `writers` names the members that do not write it
+    bool allBut = false;          // `writers` names the members that do not write it
+    const char* sound = nullptr;  // only the recipes of this sound
 };
 
 const NamedWriters kNamedWriters[] = {
@@ -3463,6 +3715,66 @@ const NamedWriters kNamedWriters[] = {
     {639, 648, "lfo2_rate", {640}},
     {639, 648, "lfo2_retrig", {640}},
     {639, 648, "lfo1_shape", {}},
+    // Pads, keys and organs .
+    {415, 454, "a_level", {}, true}, {415, 454, "a_morph", {}, true}, {415, 454, "b_morph", {}, true},
+    {415, 454, "env1_d", {}, true}, {415, 454, "env1_r", {}, true}, {415, 454, "env1_vel", {}, true},
+    {415, 454, "mm3_src", {}, true}, {415, 454, "fx_rev_on", {}, true}, {415, 454, "a_unison", {427}, true},
+    {415, 454, "b_detune", {427}, true}, {415, 454, "env1_a", {427}, true}, {415, 454, "env1_s", {454}, true},
+    {415, 454, "f1_cutoff", {420}, true}, {415, 454, "f1_key", {420}, true}, {415, 454, "fx_rev_mix", {447}, true},
+    {415, 454, "fx_rev_size", {425}, true}, {415, 454, "lfo1_rate", {434}, true},
+    {415, 454, "lfo1_retrig", {437}, true}, {415, 454, "mm4_src", {418}, true},
+    {415, 454, "master_gain", {415, 421, 442}, true}, {415, 454, "b_level", {421, 427, 445, 448}, true},
+    {415, 454, "a_octave", {419}}, {415, 454, "a_ratio", {449}}, {415, 454, "b_ratio", {431}},
+    {415, 454, "a_pan", {420, 427, 430, 442}}, {415, 454, "b_pan", {420, 430, 442}},
+    {415, 454, "sub_level", {436, 448}}, {415, 454, "ring_level", {438}}, {415, 454, "f1_on", {420}},
+    {415, 454, "f2_on", {417, 420, 421, 435, 437, 439, 441, 442, 448}},
+    {415, 454, "filter_routing", {417, 421, 439, 448}}, {415, 454, "env3_a", {416, 423, 427, 437, 440, 445}},
+    {415, 454, "lfo1_mono", {425, 432, 434, 442, 447, 452, 453}}, {415, 454, "lfo1_fade", {437}},
+    {415, 454, "lfo2_mono", {425}}, {415, 454, "lfo2_fade", {421, 424, 429, 433, 435}},
+    {415, 454, "fx_rev_shimmer", {418, 422, 435, 445, 448}}, {415, 454, "fx_mod_fb", {432}},
+    {415, 454, "fx_comp_on", {434}}, {415, 454, "mm1_curve", {434, 440, 442}}, {415, 454, "mm2_curve", {434}},
+    {485, 516, "a_detune", {}, true, "KEYS"}, {485, 516, "a_engine", {}, true, "KEYS"},
+    {485, 516, "a_morph", {}, true, "KEYS"}, {485, 516, "analog", {}, true, "KEYS"},
+    {485, 516, "b_detune", {}, true, "KEYS"}, {485, 516, "b_morph", {}, true, "KEYS"},
+    {485, 516, "env1_s", {}, true, "KEYS"}, {485, 516, "env1_vel", {}, true, "KEYS"},
+    {485, 516, "master_gain", {}, true, "KEYS"}, {485, 516, "mm5_src", {}, true, "KEYS"},
+    {485, 516, "a_retrig", {501, 504}, true, "KEYS"},
+    {485, 516, "b_retrig", {496, 498, 499, 501, 504, 505}, true, "KEYS"}, {485, 516, "a_level", {488}, true, "KEYS"},
+    {485, 516, "b_level", {487, 498}, true, "KEYS"}, {485, 516, "env1_a", {490}, true, "KEYS"},
+    {485, 516, "env1_r", {494, 499, 505}, true, "KEYS"}, {485, 516, "env2_r", {493, 501}, true, "KEYS"},
+    {485, 516, "env2_vel", {489, 492, 501, 505}, true, "KEYS"}, {485, 516, "fx_rev_size", {488, 500}, true, "KEYS"},
+    {485, 516, "a_octave", {492}, false, "KEYS"}, {485, 516, "a_fine", {515}, false, "KEYS"},
+    {485, 516, "b_fine", {492, 502, 515}, false, "KEYS"}, {485, 516, "a_pan", {489, 515}, false, "KEYS"},
+    {485, 516, "b_pan", {489, 515}, false, "KEYS"}, {485, 516, "b_unison", {498, 501}, false, "KEYS"},
+    {485, 516, "noise_level", {499, 501}, false, "KEYS"}, {485, 516, "f1_drive", {485, 487}, false, "KEYS"},
+    {485, 516, "f1_on", {495}, false, "KEYS"}, {485, 516, "f2_on", {488, 489, 492, 495, 499, 501}, false, "KEYS"},
+    {485, 516, "env3_a", {485, 489, 490, 492, 498, 502, 505, 506, 507, 515, 516}, false, "KEYS"},
+    {485, 516, "lfo1_mono", {485, 487, 493, 499, 501, 516}, false, "KEYS"},
+    {485, 516, "fx_comp_on", {488, 491, 495, 497, 504, 507}, false, "KEYS"},
+    {485, 516, "fx_dly_on", {494, 496, 497, 500, 503, 505, 506}, false, "KEYS"},
+    {485, 516, "fx_dly_time", {500, 505}, false, "KEYS"}, {485, 516, "fx_dly_ping", {505}, false, "KEYS"},
+    {485, 516, "fx_rev_shimmer", {508}, false, "KEYS"}, {485, 516, "mm1_curve", {497}},
+    {485, 516, "a_detune", {}, true, "ORGAN"}, {485, 516, "a_level", {}, true, "ORGAN"},
+    {485, 516, "a_morph", {}, true, "ORGAN"}, {485, 516, "analog", {}, true, "ORGAN"},
+    {485, 516, "b_detune", {}, true, "ORGAN"}, {485, 516, "b_morph", {}, true, "ORGAN"},
+    {485, 516, "b_octave", {}, true, "ORGAN"}, {485, 516, "env1_a", {}, true, "ORGAN"},
+    {485, 516, "env1_r", {}, true, "ORGAN"}, {485, 516, "env1_s", {}, true, "ORGAN"},
+    {485, 516, "env1_vel", {}, true, "ORGAN"}, {485, 516, "f1_cutoff", {}, true, "ORGAN"},
+    {485, 516, "f1_key", {}, true, "ORGAN"}, {485, 516, "f1_type", {}, true, "ORGAN"},
+    {485, 516, "fx_rev_damp", {}, true, "ORGAN"}, {485, 516, "fx_rev_mix", {}, true, "ORGAN"},
+    {485, 516, "fx_rev_type", {}, true, "ORGAN"}, {485, 516, "master_gain", {}, true, "ORGAN"},
+    {485, 516, "mm4_src", {}, true, "ORGAN"}, {485, 516, "fx_rev_on", {}, true, "ORGAN"},
+    {485, 516, "a_retrig", {}, false, "ORGAN"}, {485, 516, "b_retrig", {}, false, "ORGAN"},
+    {485, 516, "b_level", {510}, true, "ORGAN"}, {485, 516, "env1_d", {513}, true, "ORGAN"},
+    {485, 516, "a_unison", {512, 513, 514}, false, "ORGAN"}, {485, 516, "a_pan", {511}, false, "ORGAN"},
+    {485, 516, "b_pan", {511}, false, "ORGAN"}, {485, 516, "f2_on", {511}, false, "ORGAN"},
+    {485, 516, "f1_drive", {509, 514}, false, "ORGAN"}, {485, 516, "noise_level", {513}, false, "ORGAN"},
+    {485, 516, "env3_a", {509, 510, 512, 514}, false, "ORGAN"},
+    {485, 516, "fx_mod_on", {509, 510, 514}, false, "ORGAN"},
+    {485, 516, "fx_sat_on", {509, 510, 511, 513, 514}, false, "ORGAN"},
+    {485, 516, "fx_eq_on", {509, 511, 512, 513, 514}, false, "ORGAN"}, {485, 516, "fx_dly_on", {}, false, "ORGAN"},
+    {485, 516, "fx_comp_on", {}, false, "ORGAN"}, {485, 516, "fx_rev_pre", {510}, true, "ORGAN"},
+    {485, 516, "fx_rev_size", {510}, true, "ORGAN"},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
@@ -3470,10 +3782,12 @@ TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
         std::set<int> writers;
         std::set<int> expected;
         for (int n = w.first; n <= w.last; ++n) {
-            if (asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).count(w.key)) writers.insert(n);
+            const auto index = static_cast<std::size_t>(n - kFirstNumber);
+            if (w.sound != nullptr && std::string(roundFourRecipes()[index].sound) != w.sound) continue;
+            if (asMap(allLists()[index]).count(w.key)) writers.insert(n);
             if (w.writers.count(n) != w.allBut) expected.insert(n);
         }
-        EXPECT_EQ(writers, expected) << w.key << " in " << w.first << ".." << w.last;
+        EXPECT_EQ(writers, expected) << w.key << " in " << w.first << ".." << w.last << " " << (w.sound ? w.sound : "");
     }
 }
 
@@ -4056,6 +4370,250 @@ TEST(RoundFourFamilies, FamiliesLeaveTheirKeysAtDefaults) {
     }
 }
 
+
+// ---------------------------------------------------------------------------
+// The pads (415 to 454) and the keys and organs (485 to 516): the keys a
+// family never writes, the routes its description names, and its own
+// conventions.
+
+const OverrideList& listOf(int number) { return allLists()[static_cast<std::size_t>(number - kFirstNumber)]; }
+
+const Recipe& recipeOf(int number) { return roundFourRecipes()[static_cast<std::size_t>(number - kFirstNumber)]; }
+
+// The recipes first..last of one sound (nullptr: of every sound), without the excepted ones.
+std::vector<int> membersOf(int first, int last, const char* sound, const std::set<int>& except = {}) {
+    std::vector<int> out;
+    for (int n = first; n <= last; ++n) {
+        if (sound != nullptr && std::string(recipeOf(n).sound) != sound) continue;
+        if (!except.count(n)) out.push_back(n);
+    }
+    return out;
+}
+
+// Keys a family never writes.
+struct NeverWritten {
+    int first;
+    int last;
+    std::vector<std::string> keys;
+    std::vector<std::string> prefixes;
+};
+
+const NeverWritten kNeverWritten[] = {
+    {415, 454,
+     {"voices", "voice_mode", "glide", "pb_range", "oversampling", "mpe_on", "a_coarse", "a_fine", "b_coarse", "b_fine",
+      "a_retrig", "b_retrig", "a_blend", "b_blend", "sub_wave", "sub_oct", "f2_drive", "f2_env", "env3_vel", "lfo2_sync",
+      "macro_1", "macro_2", "macro_3", "macro_4", "fx_comp_amt", "fx_dly_time", "fx_dly_ping"},
+     {"lfo3_", "arp_", "fx_tape_", "fx_ott_", "mm9_", "mm10_", "mm11_", "mm12_", "mm13_", "mm14_", "mm15_", "mm16_",
+      "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve"}},
+    {485, 516,
+     {"glide", "voice_mode", "voices", "filter_routing", "filter_mix", "a_ratio", "f2_drive", "f2_env", "f2_key",
+      "lfo1_sync", "lfo2_sync", "lfo1_fade", "lfo2_fade", "lfo2_shape", "fx_rev_shim_pitch"},
+     {"lfo3_", "mm2_curve", "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve"}},
+};
+
+TEST(RoundFourFamilies, KeysAFamilyNeverWrites) {
+    for (const auto& f : kNeverWritten) {
+        for (int n = f.first; n <= f.last; ++n) {
+            for (const auto& [key, value] : listOf(n)) {
+                const std::string k = key;
+                EXPECT_EQ(std::count(f.keys.begin(), f.keys.end(), k), 0) << n << " " << k;
+                for (const auto& p : f.prefixes)
+                    EXPECT_NE(k.rfind(p, 0), 0u) << n << " " << k;
+            }
+        }
+    }
+}
+
+// The amounts of one recipe's routes from source to destination, in slot order.
+std::vector<float> routeAmounts(int number, const char* source, const char* destination) {
+    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
+    const auto m = asMap(listOf(number));
+    std::vector<float> out;
+    for (int s = 1; s <= routeCount(m); ++s) {
+        const bool src = source == nullptr || srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == source;
+        const bool dst = destination == nullptr || dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) == destination;
+        if (src && dst) out.push_back(m.at(slotKey(s, "amt")));
+    }
+    return out;
+}
+
+// Routes the descriptions name with their amounts (empty: no such route).
+struct NamedRoute {
+    int number;
+    const char* source;
+    const char* destination;
+    std::vector<float> amounts;
+};
+
+const NamedRoute kNamedRoutes[] = {
+    {427, "ENV 3", "LEVEL B", {0.55f}},      {427, "MOD WHEEL", "LEVEL B", {0.3f}},
+    {427, "ENV 2", "LEVEL A", {0.85f}},      {445, "ENV 3", "LEVEL B", {0.34f}},
+    {445, "AFTERTOUCH", "LEVEL B", {0.2f}},  {425, "LFO 2", "PITCH", {0.0009f}},
+    {421, "LFO 2", "CUTOFF 2", {0.012f}},
+    {485, "ENV 3", "MORPH A", {0.18f}},      {502, "ENV 3", "MORPH B", {0.14f}},
+    {502, "ENV 3", "LEVEL B", {0.2f}},       {506, "ENV 3", "RING", {0.5f}},
+    {498, "ENV 3", "LEVEL B", {0.42f}},      {498, "ENV 2", "LEVEL A", {0.85f}},
+    {498, "AFTERTOUCH", "LEVEL B", {0.25f}}, {498, "MOD WHEEL", "LEVEL B", {0.35f}},
+    {487, "ENV 2", "LEVEL B", {0.6f}},       {487, "LFO 1", "LEVEL B", {0.1f}},
+    {487, "LFO 1", "LEVEL A", {0.16f}},      {485, "LFO 1", "PAN", {0.55f}},
+    {516, "LFO 1", "PAN", {0.4f}},           {493, "LFO 1", "MODFX RATE", {0.12f}},
+    {498, "LFO 1", "MORPH B", {0.12f}},      {499, "LFO 1", "PITCH", {0.005f}},
+    {499, "LFO 1", "CUTOFF 1", {0.05f}},     {499, "LFO 2", "PITCH", {0.001f}},
+    {501, "LFO 1", "LEVEL A", {0.12f}},      {501, "LFO 1", "LEVEL B", {0.12f}},
+    {504, "ENV 2", "MORPH A", {-0.3f}},      {504, "KEYTRACK", "MORPH A", {0.1f}},
+    {501, "ENV 2", nullptr, {}},
+    {510, "ENV 2", "LEVEL B", {0.5f}},       {510, "VELOCITY", "LEVEL B", {0.15f}},
+    {509, "VELOCITY", "LEVEL B", {0.1f}},    {514, "VELOCITY", "CUTOFF 1", {0.1f}},
+    {509, "MOD WHEEL", "MODFX RATE", {0.55f}}, {510, "MOD WHEEL", "MODFX RATE", {0.5f}},
+    {514, "AFTERTOUCH", "MODFX RATE", {-0.4f}}, {509, "MOD WHEEL", "MODFX DEPTH", {0.2f}},
+    {510, "AFTERTOUCH", "MODFX DEPTH", {0.2f}}, {511, "LFO 1", "PITCH", {0.005f}},
+    {511, "MOD WHEEL", "LFO 1 RATE", {0.25f}}, {511, "MOD WHEEL", "LEVEL B", {-0.3f}},
+    {512, "LFO 1", "MORPH A", {0.04f}},      {512, "ENV 3", "PITCH", {0.004f}},
+    {513, "LFO 1", "LEVEL A", {0.1f}},       {513, "LFO 2", "LEVEL A", {0.08f}},
+    {513, "LFO 2", "CUTOFF 1", {0.06f}},     {513, "LFO 1", "NOISE LEVEL", {0.03f}},
+    {512, "MOD WHEEL", "LEVEL B", {0.4f}},   {513, "MOD WHEEL", "LEVEL B", {0.4f}},
+    {511, "AFTERTOUCH", "CUTOFF 1", {0.2f}}, {513, "AFTERTOUCH", "CUTOFF 1", {0.2f}},
+    {509, "AFTERTOUCH", "DRIVE", {0.3f}},    {512, "AFTERTOUCH", "MORPH A", {0.15f}},
+    {513, "AFTERTOUCH", "LEVEL A", {0.3f}},  {514, "MOD WHEEL", "DRIVE", {0.35f}},
+    {514, "MOD WHEEL", "MORPH A", {0.15f}},
+};
+
+TEST(RoundFourFamilies, NamedRoutesHold) {
+    for (const auto& r : kNamedRoutes) {
+        SCOPED_TRACE(std::to_string(r.number) + " " + r.source + " -> " + (r.destination ? r.destination : "any"));
+        const auto amounts = routeAmounts(r.number, r.source, r.destination);
+        ASSERT_EQ(amounts.size(), r.amounts.size());
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            EXPECT_FLOAT_EQ(amounts[i], r.amounts[i]);
+    }
+}
+
+bool writtenWithDigits(float v, float scale) {
+    return std::fabs(std::round(v * scale) / scale - v) < 1e-6f;
+}
+
+// The pads' own conventions: how the routes are laid out, which defaults
+// they restate, the CLASSIC frames and free morphs, the LFO speeds, and
+// the three-decimal reverb figures of the HALL pads, 437 and 454.
+TEST(RoundFourFamilies, PadConventions) {
+    std::map<int, int> routesPerPad;
+    int pressureThenWheel = 0;
+    int restatingMorphs = 0;
+    std::map<float, int> framesA, framesB;
+    std::vector<float> freeMorphs;
+    const std::set<int> threeDecimals = {416, 417, 418, 421, 422, 424, 431, 435, 437, 438, 442, 444, 445, 448, 449, 451, 454};
+    std::vector<float> threeDecimalReleases;
+    for (int n = 415; n <= 454; ++n) {
+        SCOPED_TRACE(n);
+        const auto m = asMap(listOf(n));
+        const auto& p = recipeOf(n).params;
+        const int routes = routeCount(m);
+        ++routesPerPad[routes];
+        if (routes >= 2 && m.at(slotKey(routes - 1, "src")) == labelIndex("mm1_src", "AFTERTOUCH") &&
+            m.at(slotKey(routes, "src")) == labelIndex("mm1_src", "MOD WHEEL")) {
+            ++pressureThenWheel;
+        }
+        bool restatesMorph = false;
+        for (const auto& [key, value] : listOf(n)) {
+            if (value != schema::find(key)->def) continue;
+            const std::string k = key;
+            EXPECT_TRUE(k == "fx_rev_on" || k == "a_morph" || k == "b_morph") << k;
+            restatesMorph = restatesMorph || k != "fx_rev_on";
+        }
+        restatingMorphs += restatesMorph;
+        for (const char* osc : {"a", "b"}) {
+            const float morph = m.at(std::string(osc) + "_morph");
+            if (p.at(std::string(osc) + "_engine") == 0.0f) {
+                ++(osc[0] == 'a' ? framesA : framesB)[morph];
+            } else {
+                freeMorphs.push_back(morph);
+            }
+        }
+        // LFO 2 fades in only on a vibrato of 4.6 to 5.4 Hz.
+        if (m.count("lfo2_fade")) {
+            EXPECT_GE(m.at("lfo2_rate"), 4.6f);
+            EXPECT_LE(m.at("lfo2_rate"), 5.4f);
+        }
+        for (const char* key : {"env1_r", "fx_rev_mix", "fx_rev_size"}) {
+            if (!m.count(key)) continue;
+            const float v = m.at(key);
+            const bool exception = (n == 449 && std::string(key) == "fx_rev_mix") || (n == 445 && std::string(key) == "fx_rev_size");
+            if (threeDecimals.count(n) && !exception) {
+                EXPECT_TRUE(writtenWithDigits(v, 1000.0f) && !writtenWithDigits(v, 100.0f)) << key << " " << v;
+            } else {
+                EXPECT_TRUE(writtenWithDigits(v, 100.0f)) << key << " " << v;
+            }
+        }
+        if (threeDecimals.count(n)) threeDecimalReleases.push_back(m.at("env1_r"));
+    }
+    EXPECT_EQ(routesPerPad, (std::map<int, int>{{3, 1}, {4, 10}, {5, 20}, {6, 7}, {7, 1}, {8, 1}}));
+    EXPECT_EQ(pressureThenWheel, 29);
+    EXPECT_EQ(restatingMorphs, 10);
+    EXPECT_EQ(framesA, (std::map<float, int>{{0.2857143f, 6}, {0.14285715f, 2}, {0.42857143f, 1}}));
+    EXPECT_EQ(framesB, (std::map<float, int>{{0.0f, 9}, {0.14285715f, 5}, {0.2857143f, 4}, {0.5714286f, 2}}));
+    EXPECT_FLOAT_EQ(*std::min_element(freeMorphs.begin(), freeMorphs.end()), 0.02f);
+    // The free morphs end at 0.95, the description says, but 422's B at 1 is
+    // the only b_morph of 1 in the round, whose census reaches 1.
+    EXPECT_FLOAT_EQ(*std::min_element(threeDecimalReleases.begin(), threeDecimalReleases.end()), 0.489f);
+    EXPECT_FLOAT_EQ(*std::max_element(threeDecimalReleases.begin(), threeDecimalReleases.end()), 1.109f);
+}
+
+// The keys' and organs' own conventions: no restated default but the closing
+// reverb switch, four to eight routes, free-running LFOs, CLASSIC frames,
+// noise only through a click route, and detune only on a unison.
+TEST(RoundFourFamilies, KeyAndOrganConventions) {
+    const std::set<float> frames = {0.0f, 0.14285715f, 0.42857143f, 0.71428573f};
+    for (int n = 485; n <= 516; ++n) {
+        SCOPED_TRACE(n);
+        const auto m = asMap(listOf(n));
+        const auto& p = recipeOf(n).params;
+        for (const auto& [key, value] : listOf(n)) {
+            if (std::string(key) != "fx_rev_on") {
+                EXPECT_NE(value, schema::find(key)->def) << key;
+            }
+        }
+        const int routes = routeCount(m);
+        EXPECT_GE(routes, 4);
+        EXPECT_LE(routes, 8);
+        EXPECT_EQ(routes == 8, n == 487);
+        EXPECT_EQ(routes == 4, n == 511);
+        for (const char* lfo : {"LFO 1", "LFO 2"}) {
+            const std::string prefix = lfo[4] == '1' ? "lfo1_" : "lfo2_";
+            const bool used = !routeAmounts(n, lfo, nullptr).empty() ||
+                              std::any_of(m.begin(), m.end(), [&](const auto& kv) { return kv.first.rfind(prefix, 0) == 0; });
+            if (used) {
+                EXPECT_EQ(p.at(prefix + "retrig"), 0.0f) << lfo;
+            }
+        }
+        for (const char* osc : {"a", "b"}) {
+            if (p.at(std::string(osc) + "_engine") == 0.0f) {
+                EXPECT_EQ(frames.count(m.at(std::string(osc) + "_morph")), 1u) << osc;
+            }
+        }
+        if (!routeAmounts(n, "ENV 3", "NOISE LEVEL").empty()) {
+            EXPECT_EQ(m.count("noise_level"), 0u);
+        }
+        if (std::string(recipeOf(n).sound) == "KEYS") {
+            if (m.count("a_unison")) {
+                EXPECT_GE(m.at("a_detune"), 5.0f);
+                EXPECT_LE(m.at("a_detune"), 22.0f);
+            } else {
+                EXPECT_EQ(m.at("a_detune"), 0.0f);
+            }
+            if (!m.count("b_unison")) {
+                EXPECT_EQ(m.at("b_detune"), 0.0f);
+            }
+        }
+    }
+    std::vector<float> unisonDetunes;
+    for (int n : membersOf(485, 516, "KEYS")) {
+        const auto m = asMap(listOf(n));
+        if (m.count("a_unison")) unisonDetunes.push_back(m.at("a_detune"));
+    }
+    EXPECT_FLOAT_EQ(*std::min_element(unisonDetunes.begin(), unisonDetunes.end()), 5.0f);
+    EXPECT_FLOAT_EQ(*std::max_element(unisonDetunes.begin(), unisonDetunes.end()), 22.0f);
+}
 
 // ---------------------------------------------------------------------------
 // Every recipe through the engine and the effects rack, limiter off: a short
