@@ -2995,6 +2995,8 @@ const RouteFigure kRouteFigures[] = {
     {455, 484, "LFO 2", "PITCH", -1, -1, 0.002f, 0.003f, {}, {468}},
     {455, 484, "VELOCITY", "CUTOFF 1", 14, 14, 0.06f, 0.22f},
     {455, 484, "MOD WHEEL", "CUTOFF 1", 8, 8, 0.12f, 0.35f},
+    // Bazaar Reed's wheel route to LFO 1 RATE is a fifth beside the four named ones.
+    {455, 484, "MOD WHEEL", "LFO 1 RATE", -1, -1, 0.3f, 0.4f, {}, {458}},
     {455, 484, "AFTERTOUCH", "PITCH", 9, 9, 0.006f, 0.012f, {}, {483}},
     {483, 483, "AFTERTOUCH", "PITCH", 1, 1, -0.04f, -0.04f},
     {455, 484, "RANDOM", "PAN", 5, 5, 0.2f, 0.55f, {460, 462, 472, 476, 477}},
