@@ -1657,6 +1657,41 @@ const NamedSetting kNamedSettings[] = {
     {617, "f2_type", 3}, {617, "f2_cutoff", 180}, {619, "f2_type", 3}, {619, "f2_cutoff", 100}, {620, "f2_type", 3},
     {620, "f2_cutoff", 7000}, {620, "filter_routing", 1}, {620, "filter_mix", 0.22f}, {607, "fx_eq_low", -1},
     {607, "fx_eq_high", 1}, {612, "b_level", kAbsent},
+    // Vocal sounds.
+    {650, "b_morph", 0.2857143f}, {652, "b_morph", 0.2857143f}, {653, "b_morph", 0}, {649, "a_unison", 3},
+    {650, "a_unison", 3}, {651, "a_unison", 3}, {655, "a_unison", 3}, {652, "a_unison", 2}, {653, "a_unison", 2},
+    {654, "a_unison", 2}, {649, "b_detune", 7}, {652, "b_detune", 9}, {649, "b_width", 0.5f}, {652, "b_width", 0.6f},
+    {651, "a_octave", -1}, {654, "a_octave", -1}, {649, "b_octave", -1}, {650, "b_octave", -1}, {651, "b_octave", -1},
+    {654, "b_octave", -1}, {655, "b_octave", 1}, {651, "b_fine", -6}, {649, "env1_a", 0.18f}, {651, "env1_a", 0.22f},
+    {653, "env1_a", 0.24f}, {650, "env1_d", kAbsent}, {652, "env1_d", kAbsent}, {650, "env1_r", kAbsent},
+    {655, "env1_r", kAbsent}, {655, "env2_a", 0.01f}, {655, "env2_d", 0.35f}, {655, "env2_s", 0.2f},
+    {655, "env2_vel", 0.7f}, {653, "env3_a", 0.01f}, {653, "env3_d", 0.4f}, {653, "env3_s", 0.3f}, {653, "env3_r", 0.3f},
+    {650, "lfo1_mono", 1}, {652, "lfo1_mono", 1}, {650, "lfo1_shape", kAbsent}, {652, "lfo1_shape", 5},
+    {650, "lfo1_rate", kAbsent}, {652, "lfo1_rate", kAbsent}, {649, "lfo1_shape", 6}, {649, "lfo1_rate", 0.5f},
+    {649, "lfo1_retrig", 0}, {651, "lfo1_shape", 6}, {651, "lfo1_rate", 0.3f}, {651, "lfo1_retrig", 0},
+    {649, "lfo2_rate", 5}, {649, "lfo2_fade", 1}, {651, "lfo2_rate", 4.6f}, {651, "lfo2_fade", 1.5f},
+    {653, "lfo1_rate", 5.6f}, {653, "lfo1_fade", 1}, {655, "lfo1_rate", 5.8f}, {655, "lfo1_fade", 0.8f},
+    {649, "lfo2_shape", kAbsent}, {651, "lfo2_shape", kAbsent}, {653, "lfo1_shape", kAbsent},
+    {655, "lfo1_shape", kAbsent}, {653, "lfo2_shape", 6}, {652, "f1_type", 2}, {652, "f2_type", 2},
+    {652, "f1_cutoff", 600}, {652, "f2_cutoff", 1600}, {652, "f1_res", 0.6f}, {652, "f2_res", 0.6f},
+    {652, "filter_routing", 1}, {654, "f1_type", 0}, {654, "f1_cutoff", 700}, {654, "f1_res", 0.2f},
+    {654, "f1_key", 0.3f}, {654, "f2_type", 2}, {654, "f2_cutoff", 1400}, {654, "f2_res", 0.9f},
+    {654, "filter_mix", 0.55f}, {654, "filter_routing", 1}, {656, "f1_type", 2}, {656, "f2_type", 2},
+    {656, "f1_cutoff", 480}, {656, "f2_cutoff", 1250}, {656, "f1_res", 0.8f}, {656, "f2_res", 0.78f},
+    {656, "f1_key", 0.5f}, {656, "f2_key", 0.5f}, {656, "f1_drive", 0.4f}, {656, "f2_drive", 0.4f},
+    {656, "filter_routing", 1}, {656, "lfo1_rate", 0.21f}, {656, "lfo2_shape", 1}, {656, "lfo2_rate", 0.33f},
+    {656, "lfo1_retrig", 0}, {656, "lfo2_retrig", 0}, {649, "f1_type", 0}, {650, "f1_type", 0}, {651, "f1_type", 0},
+    {653, "f1_type", 0}, {655, "f1_type", 0}, {649, "f1_key", 0.4f}, {650, "f1_key", 0.4f}, {651, "f1_key", 0.4f},
+    {653, "f1_key", 0.4f}, {655, "f1_key", 0.4f}, {651, "f1_res", kAbsent}, {655, "f1_res", kAbsent},
+    {650, "f2_type", 3}, {650, "f2_cutoff", 160}, {655, "f2_type", 3}, {655, "f2_cutoff", 250}, {653, "f2_type", 3},
+    {653, "f2_cutoff", 400}, {649, "noise_level", 0.02f}, {649, "noise_color", 0.6f}, {653, "noise_level", 0.12f},
+    {653, "noise_color", 0.5f}, {656, "noise_color", 0.85f}, {651, "fx_rev_type", 2}, {653, "fx_rev_type", 2},
+    {654, "fx_rev_type", 1}, {654, "fx_rev_size", 0.7f}, {650, "fx_rev_mix", kAbsent}, {652, "fx_rev_mix", kAbsent},
+    {655, "fx_rev_damp", kAbsent}, {649, "fx_mod_type", 1}, {655, "fx_mod_type", 1}, {650, "fx_mod_type", kAbsent},
+    {652, "fx_mod_type", 3}, {652, "fx_mod_fb", 0.35f}, {651, "fx_eq_high", -2}, {652, "fx_eq_high", -3},
+    {656, "fx_eq_high", -5}, {654, "fx_sat_type", 1}, {650, "fx_sat_type", kAbsent}, {652, "fx_sat_type", kAbsent},
+    {650, "fx_dly_sync", 5}, {650, "fx_dly_fb", 0.3f}, {650, "fx_dly_mix", 0.12f}, {650, "fx_dly_lp", 4500},
+    {656, "fx_dly_sync", 5}, {656, "fx_dly_fb", 0.3f}, {656, "fx_dly_mix", 0.12f}, {656, "fx_dly_lp", 3000},
     // Basses.
     {639, "a_morph", 0}, {648, "a_morph", 0}, {642, "b_morph", 0}, {644, "b_morph", 0}, {645, "b_morph", 0},
     {647, "b_morph", 0}, {639, "b_morph", 0.14285715f}, {648, "b_morph", 0.14285715f}, {640, "f1_drive", 0.3f},
@@ -2193,6 +2228,14 @@ const FamilyCount kFamilyCounts[] = {
     {649, 656, "f2_on", 6},
     {649, 656, "env2_a", 1},
     {649, 656, "env3_a", 1},
+    {649, 656, "mm5_src", 8},
+    {649, 656, "mm6_src", 5},
+    {649, 656, "mm7_src", 3},
+    {649, 656, "mm8_src", 0},
+    {649, 656, "mm1_curve", 0},
+    {649, 656, "mm2_curve", 0},
+    {649, 656, "mm3_curve", 0},
+    {649, 656, "mm4_curve", 0},
     {657, 664, "noise_level", 3},
     {657, 664, "ring_level", 3},
     {657, 664, "f2_on", 4},
@@ -2898,6 +2941,32 @@ const FamilyFigure kFamilyFigures[] = {
     {485, 516, "fx_sat_drive", -1, 0.2f, 0.6f, NAN, {}, NAN, {513}, "ORGAN"},
     {485, 516, "fx_sat_mix", 5, 0.5f, 0.8f, NAN, {}, NAN, {513}, "ORGAN"},
     {485, 516, "analog", 6, 0.1f, 0.4f, NAN, {}, NAN, {}, "ORGAN"},
+    // Vocal sounds. The family has env1_r listed in all but 650 and 655 and
+    // fx_rev_mix in all but 650 and 652, but 652 carries no env1_r and 656
+    // no fx_rev_mix: the round's write counts of both keys (227 and 210)
+    // hold without them, so these write counts stay out. The low-pass range
+    // is that of the five recipes that play through one.
+    {649, 656, "a_detune", 8, 5, 11, NAN, {}, NAN, {656}},
+    {649, 656, "a_width", 6, 0.5f, 1, NAN, {{1, 1, 3}}},
+    {649, 656, "b_detune", 8, 0, 9, NAN, {{0, 0, 6}}},
+    {649, 656, "analog", 8, 0.15f, 0.5f, NAN, {}},
+    {649, 656, "a_level", 8, 0.55f, 0.62f, NAN, {}, NAN, {656}},
+    {649, 656, "b_level", 7, 0.18f, 0.5f, NAN, {}},
+    {649, 656, "env1_a", 8, 0.01f, 0.24f, NAN, {}},
+    {649, 656, "env1_s", 7, 0.9f, 0.95f, NAN, {}},
+    {649, 656, "env1_d", 6, 0.5f, 0.8f, NAN, {}},
+    {649, 656, "env1_r", -1, 0.2f, 0.7f, NAN, {}},
+    {649, 656, "env1_vel", 8, 0.4f, 0.65f, NAN, {}},
+    {649, 656, "f1_cutoff", 8, 1100, 3000, NAN, {}, NAN, {652, 654, 656}},
+    {649, 656, "f1_res", -1, 0.06f, 0.1f, NAN, {}, NAN, {652, 654, 656}},
+    {649, 656, "fx_rev_size", 8, 0.5f, 0.7f, NAN, {{0.5f, 0.5f, 4}}},
+    {649, 656, "fx_rev_mix", -1, 0.17f, 0.24f, NAN, {}},
+    {649, 656, "fx_rev_pre", 5, 12, 35, NAN, {}},
+    {649, 656, "fx_rev_damp", 7, 0.45f, 0.6f, NAN, {}},
+    {649, 656, "fx_mod_mix", -1, 0.2f, 0.25f, NAN, {}},
+    {649, 656, "fx_mod_rate", -1, 0.1f, 0.25f, NAN, {}},
+    {649, 656, "fx_eq_low", -1, -2, 1.5f, NAN, {}},
+    {649, 656, "fx_sat_mix", 3, 0.5f, 0.5f, NAN, {}},
 };
 
 TEST(RoundFourFamilies, ValueFiguresPerFamily) {
@@ -3126,6 +3195,48 @@ const RouteFigure kRouteFigures[] = {
     {640, 640, "LFO 2", "PITCH B", 1, 1, 0.003f, 0.003f},
     {646, 646, "LFO 1", "PITCH", 1, 1, 0.004f, 0.004f},
     {642, 642, "KEYTRACK", "MORPH A", 1, 1, -0.1f, -0.1f},
+    // Vocal sounds.
+    {649, 656, "LFO 1", "MORPH A", 4, 4, 0.06f, 0.36f, {649, 650, 651, 652}},
+    {649, 649, "KEYTRACK", "MORPH A", 1, 1, -0.08f, -0.08f},
+    {653, 653, "KEYTRACK", "MORPH A", 1, 1, 0.12f, 0.12f},
+    {655, 655, "KEYTRACK", "MORPH A", 1, 1, 0.08f, 0.08f},
+    {649, 656, "KEYTRACK", "MORPH A", 3, 3, NAN, NAN, {649, 653, 655}},
+    {649, 649, "AFTERTOUCH", "MORPH A", 1, 1, -0.3f, -0.3f},
+    {653, 653, "AFTERTOUCH", "MORPH A", 1, 1, 0.25f, 0.25f},
+    {655, 655, "AFTERTOUCH", "MORPH A", 1, 1, 0.2f, 0.2f},
+    {649, 656, "AFTERTOUCH", "MORPH A", 3, 3, NAN, NAN, {649, 653, 655}},
+    {650, 650, "MOD WHEEL", "MORPH A", 1, 1, 0.3f, 0.3f},
+    {651, 651, "MOD WHEEL", "MORPH A", 1, 1, -0.3f, -0.3f},
+    {649, 656, "MOD WHEEL", "MORPH A", 2, 2, NAN, NAN, {650, 651}},
+    {649, 656, "ENV 2", "MORPH A", 1, 1, -0.18f, -0.18f, {655}},
+    {649, 656, "ENV 2", "CUTOFF 1", 1, 1, 0.15f, 0.15f, {655}},
+    {649, 656, "ENV 3", "NOISE LEVEL", 1, 1, 0.1f, 0.1f, {653}},
+    {649, 649, "LFO 2", "PITCH", 1, 1, 0.003f, 0.003f},
+    {651, 651, "LFO 2", "PITCH", 1, 1, 0.0025f, 0.0025f},
+    {653, 653, "LFO 1", "PITCH", 1, 1, 0.006f, 0.006f},
+    {653, 653, "LFO 1", "LEVEL A", 1, 1, 0.05f, 0.05f},
+    {655, 655, "LFO 1", "PITCH", 1, 1, 0.003f, 0.003f},
+    {649, 656, "LFO 1", "PITCH", 4, 4, NAN, NAN, {649, 651, 653, 655}},
+    {649, 656, "LFO 2", "PITCH", 3, 3, NAN, NAN, {649, 651, 653}},
+    {649, 656, "RANDOM", "PITCH", 1, 1, NAN, NAN, {655}},
+    {649, 656, "MOD WHEEL", "CUTOFF 2", 3, 3, 0.3f, 0.3f, {652, 654, 656}},
+    {649, 656, "AFTERTOUCH", "CUTOFF 2", 1, 1, 0.2f, 0.2f, {654}},
+    {652, 652, "AFTERTOUCH", "CUTOFF 1", 1, 1, 0.25f, 0.25f},
+    {652, 652, "LFO 1", "FILTER MIX", 1, 1, 0.2f, 0.2f},
+    {654, 654, "LFO 1", "FILTER MIX", 1, 1, 0.1f, 0.1f},
+    {656, 656, "LFO 2", "FILTER MIX", 1, 1, 0.2f, 0.2f},
+    {654, 654, "LFO 1", "CUTOFF 2", 1, 1, 0.1f, 0.1f},
+    {656, 656, "LFO 2", "CUTOFF 2", 1, 1, 0.2f, 0.2f},
+    {656, 656, "LFO 1", "CUTOFF 1", 1, 1, 0.14f, 0.14f},
+    {649, 656, "VELOCITY", "FILTER MIX", 1, 1, 0.12f, 0.12f, {652}},
+    {649, 656, "VELOCITY", "CUTOFF 1", 4, 4, 0.12f, 0.12f, {649, 650, 651, 654}},
+    {649, 656, "MOD WHEEL", "CUTOFF 1", 1, 1, 0.35f, 0.35f, {649}},
+    {649, 656, "MOD WHEEL", "NOISE LEVEL", 1, 1, 0.15f, 0.15f, {653}},
+    {649, 656, "MOD WHEEL", "LEVEL B", 1, 1, -0.3f, -0.3f, {655}},
+    {650, 650, "AFTERTOUCH", "CUTOFF 1", 1, 1, 0.25f, 0.25f},
+    {651, 651, "AFTERTOUCH", "CUTOFF 1", 1, 1, 0.3f, 0.3f},
+    {649, 656, "AFTERTOUCH", "NOISE LEVEL", 1, 1, 0.1f, 0.1f, {656}},
+    {649, 656, "RANDOM", "PAN", 1, 1, 0.4f, 0.4f, {656}},
     // The rhythmic list also names wheel routes to RATIO A, DELAY MIX and
     // PITCH and a pressure route to PITCH once each; the family has no spare
     // wheel or pressure route for them (its 21 wheel and 22 pressure routes
@@ -3777,6 +3888,44 @@ const NamedWriters kNamedWriters[] = {
     {485, 516, "fx_eq_on", {509, 511, 512, 513, 514}, false, "ORGAN"}, {485, 516, "fx_dly_on", {}, false, "ORGAN"},
     {485, 516, "fx_comp_on", {}, false, "ORGAN"}, {485, 516, "fx_rev_pre", {510}, true, "ORGAN"},
     {485, 516, "fx_rev_size", {510}, true, "ORGAN"},
+    // Vocal sounds.
+    {649, 656, "a_unison", {656}, true},
+    {649, 656, "b_unison", {649, 652}},
+    {649, 656, "b_width", {649, 652}},
+    {649, 656, "a_octave", {651, 654}},
+    {649, 656, "b_octave", {649, 650, 651, 654, 655}},
+    {649, 656, "b_fine", {651}},
+    {649, 656, "b_level", {656}, true},
+    {649, 656, "env1_s", {655}, true},
+    {649, 656, "env1_d", {650, 652}, true},
+    {649, 656, "env2_a", {655}},
+    {649, 656, "env2_d", {655}},
+    {649, 656, "env2_s", {655}},
+    {649, 656, "env2_vel", {655}},
+    {649, 656, "env2_r", {}},
+    {649, 656, "env3_a", {653}},
+    {649, 656, "env3_d", {653}},
+    {649, 656, "env3_s", {653}},
+    {649, 656, "env3_r", {653}},
+    {649, 656, "filter_routing", {652, 654, 656}},
+    {649, 656, "f1_drive", {656}},
+    {649, 656, "f2_drive", {656}},
+    {649, 656, "f2_on", {650, 652, 653, 654, 655, 656}},
+    {649, 656, "noise_level", {649, 653, 656}},
+    {649, 656, "noise_color", {649, 653, 656}},
+    {649, 656, "lfo1_mono", {650, 652}},
+    {649, 656, "lfo1_sync", {650, 652}},
+    {649, 656, "fx_rev_type", {651, 653, 654}},
+    {649, 656, "fx_rev_damp", {655}, true},
+    {649, 656, "fx_mod_on", {649, 650, 652, 655}},
+    {649, 656, "fx_mod_type", {649, 652, 655}},
+    {649, 656, "fx_mod_fb", {652}},
+    {649, 656, "fx_eq_on", {651, 652, 653, 654, 656}},
+    {649, 656, "fx_eq_high", {651, 652, 656}},
+    {649, 656, "fx_sat_on", {650, 652, 654}},
+    {649, 656, "fx_sat_type", {654}},
+    {649, 656, "fx_dly_on", {650, 656}},
+    {649, 656, "fx_comp_on", {}},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
@@ -3802,17 +3951,20 @@ struct SourceUsers {
     std::set<int> recipes;
     bool allBut = false;  // `recipes` names the members without one
     int perRecipe = -1;   // routes from the source in each user; -1: not stated
+    std::set<std::string> destinations = {};  // every destination it reaches; empty: not stated
 };
 
 const SourceUsers kSourceUsers[] = {
     {625, 638, "MOD WHEEL", {626, 636}, true, 1},
     {625, 638, "AFTERTOUCH", {626, 633, 636, 637}, false, 1},
-    {625, 638, "VELOCITY", {637}, true},
+    {625, 638, "VELOCITY", {637}, true, -1, {"MORPH A", "MORPH B", "CUTOFF 1"}},
     {625, 638, "LFO 1", {626, 633, 637}},
     {625, 638, "LFO 2", {637}},
     {625, 638, "LFO 3", {}},
-    {625, 638, "ENV 2", {637}, true},
-    {625, 638, "KEYTRACK", {625, 626, 629, 630, 631, 638}},
+    {625, 638, "ENV 2", {637}, true, -1, {"MORPH A", "MORPH B", "RING"}},
+    {625, 638, "ENV 3", {625, 627, 628, 631, 632, 634, 636}, false, -1, {"NOISE LEVEL", "PITCH", "RING"}},
+    {625, 638, "RANDOM", {626, 631, 633}, true, -1, {"PAN", "PITCH"}},
+    {625, 638, "KEYTRACK", {625, 626, 629, 630, 631, 638}, false, -1, {"MORPH A", "MORPH B", "PAN"}},
     // Polys and strings: the performance sources every recipe plays but those named.
     {547, 568, "MOD WHEEL", {}, true},
     {547, 568, "VELOCITY", {564}, true},
@@ -3821,16 +3973,22 @@ const SourceUsers kSourceUsers[] = {
     {569, 584, "MOD WHEEL", {}, true},
     {569, 584, "AFTERTOUCH", {}, true},
     {569, 584, "VELOCITY", {574, 578}, true},
-    {639, 648, "MOD WHEEL", {}, true},
-    {639, 648, "AFTERTOUCH", {643}, true},
-    {639, 648, "VELOCITY", {639}, true},
-    {639, 648, "ENV 2", {641, 642, 643, 644, 645, 646, 647}},
+    {639, 648, "MOD WHEEL", {}, true, -1, {"MORPH A", "CUTOFF 1", "DRIVE", "LEVEL B", "RATIO A"}},
+    {639, 648, "AFTERTOUCH", {643}, true, -1, {"MORPH A", "LEVEL B", "CUTOFF 1", "RES 1", "PITCH"}},
+    {639, 648, "VELOCITY", {639}, true, -1, {"CUTOFF 1", "MORPH A"}},
+    {639, 648, "ENV 2", {641, 642, 643, 644, 645, 646, 647}, false, -1, {"MORPH A", "MORPH B", "LEVEL B"}},
     {639, 648, "ENV 3", {639, 645, 647}},
     {639, 648, "LFO 1", {640, 646}},
     {639, 648, "LFO 2", {640}},
     {639, 648, "LFO 3", {}},
     {639, 648, "KEYTRACK", {642}},
     {639, 648, "RANDOM", {}},
+    {649, 656, "MOD WHEEL", {}, true, -1, {"CUTOFF 1", "NOISE LEVEL", "LEVEL B", "MORPH A", "CUTOFF 2"}},
+    {649, 656, "AFTERTOUCH", {}, true, -1, {"MORPH A", "CUTOFF 2", "CUTOFF 1", "NOISE LEVEL"}},
+    {649, 656, "VELOCITY", {649, 650, 651, 652, 654}, false, 1, {"CUTOFF 1", "FILTER MIX"}},
+    {649, 656, "ENV 2", {655}},
+    {649, 656, "ENV 3", {653}},
+    {649, 656, "RANDOM", {655, 656}},
 };
 
 struct LastRoute {
@@ -3848,18 +4006,26 @@ const LastRoute kLastRoutes[] = {
     {631, "MOD WHEEL", "RING", 0.3f},      {632, "MOD WHEEL", "PITCH", -0.03f},
     {633, "MOD WHEEL", "PITCH B", 0.004f}, {637, "MOD WHEEL", "FILTER MIX", 0.3f},
     {626, "AFTERTOUCH", "MORPH A", 0.15f}, {636, "AFTERTOUCH", "PITCH", -0.01f},
+    {649, "VELOCITY", "CUTOFF 1", 0.12f},  {650, "VELOCITY", "CUTOFF 1", 0.12f},
+    {651, "VELOCITY", "CUTOFF 1", 0.12f},  {654, "VELOCITY", "CUTOFF 1", 0.12f},
+    {652, "VELOCITY", "FILTER MIX", 0.12f},
 };
 
 TEST(RoundFourFamilies, RouteSourcesPerFamily) {
     const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
+    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
     for (const auto& u : kSourceUsers) {
         SCOPED_TRACE(std::string(u.source) + " in " + std::to_string(u.first) + ".." + std::to_string(u.last));
         std::set<int> users, expected;
+        std::set<std::string> destinations;
         for (int n = u.first; n <= u.last; ++n) {
             const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
             int count = 0;
-            for (int s = 1; s <= routeCount(m); ++s)
-                count += srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == u.source;
+            for (int s = 1; s <= routeCount(m); ++s) {
+                if (srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) != u.source) continue;
+                ++count;
+                destinations.insert(dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))));
+            }
             if (count > 0) users.insert(n);
             if (count > 0 && u.perRecipe >= 0) {
                 EXPECT_EQ(count, u.perRecipe) << n;
@@ -3867,6 +4033,9 @@ TEST(RoundFourFamilies, RouteSourcesPerFamily) {
             if (u.recipes.count(n) != u.allBut) expected.insert(n);
         }
         EXPECT_EQ(users, expected);
+        if (!u.destinations.empty()) {
+            EXPECT_EQ(destinations, u.destinations);
+        }
     }
     for (const auto& r : kLastRoutes) {
         const auto m = asMap(allLists()[static_cast<std::size_t>(r.number - kFirstNumber)]);
