@@ -2918,6 +2918,7 @@ const FamilyFigure kFamilyFigures[] = {
     {485, 516, "fx_dly_mix", -1, 0.14f, 0.4f, NAN, {}, NAN, {}, "KEYS"},
     {485, 516, "fx_dly_lp", 7, 4500, 6500, NAN, {}, NAN, {}, "KEYS"},
     {485, 516, "analog", 26, 0.05f, 0.55f, NAN, {}, NAN, {}, "KEYS"},
+    {485, 516, "fx_eq_on", 15, 1, 1, NAN, {}, NAN, {}, "KEYS"},
     // Organs.
     {485, 516, "a_level", 6, 0.55f, 0.65f, NAN, {}, NAN, {}, "ORGAN"},
     {485, 516, "b_level", 5, 0.3f, 0.5f, NAN, {}, NAN, {}, "ORGAN"},
@@ -4700,6 +4701,10 @@ TEST(RoundFourFamilies, PadConventions) {
             } else {
                 freeMorphs.push_back(morph);
             }
+        }
+        // Every pad that sets f1_env shapes envelope 2.
+        if (m.count("f1_env")) {
+            EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const auto& kv) { return kv.first.rfind("env2_", 0) == 0; }));
         }
         // LFO 2 fades in only on a vibrato of 4.6 to 5.4 Hz.
         if (m.count("lfo2_fade")) {
