@@ -1657,6 +1657,31 @@ const NamedSetting kNamedSettings[] = {
     {617, "f2_type", 3}, {617, "f2_cutoff", 180}, {619, "f2_type", 3}, {619, "f2_cutoff", 100}, {620, "f2_type", 3},
     {620, "f2_cutoff", 7000}, {620, "filter_routing", 1}, {620, "filter_mix", 0.22f}, {607, "fx_eq_low", -1},
     {607, "fx_eq_high", 1}, {612, "b_level", kAbsent},
+    // Textures.
+    {657, "a_unison", 3}, {661, "a_unison", 3}, {664, "a_unison", 3}, {659, "a_unison", 2}, {663, "a_unison", 2},
+    {659, "a_width", 0.8f}, {658, "a_detune", 0}, {660, "a_detune", 0}, {658, "a_octave", 1}, {659, "a_octave", -1},
+    {657, "b_octave", 1}, {660, "b_octave", 1}, {661, "b_octave", 1}, {659, "b_octave", -1}, {663, "b_octave", -1},
+    {664, "b_octave", -1}, {658, "b_octave", kAbsent}, {657, "noise_level", 0.025f}, {657, "noise_color", 1},
+    {659, "noise_level", 0.12f}, {659, "noise_color", 1}, {660, "noise_level", 0.3f}, {660, "noise_color", 0.1f},
+    {660, "ring_level", 0.2f}, {661, "ring_level", 0.35f}, {664, "ring_level", 0.05f}, {663, "analog", 0.2f},
+    {657, "analog", 0.9f}, {659, "env1_vel", 0.3f}, {664, "env1_vel", 0.3f}, {659, "f1_cutoff", 500},
+    {658, "f1_cutoff", 6000}, {658, "f2_type", 3}, {658, "f2_cutoff", 300}, {660, "f2_type", 2},
+    {660, "f2_cutoff", 2600}, {660, "f2_res", 0.6f}, {660, "f2_key", 0.2f}, {660, "f1_cutoff", 900},
+    {660, "filter_routing", 1}, {661, "f2_type", 0}, {661, "f2_cutoff", 3000}, {661, "f1_cutoff", 550},
+    {663, "f2_type", 0}, {663, "f2_cutoff", 700}, {663, "f2_key", 0.4f}, {663, "filter_routing", 2},
+    {663, "filter_mix", 0.4f}, {660, "fx_rev_type", 1}, {663, "fx_rev_type", 1}, {663, "fx_rev_mix", kAbsent},
+    {660, "fx_rev_pre", kAbsent}, {663, "fx_rev_pre", kAbsent}, {658, "fx_rev_damp", kAbsent},
+    {662, "fx_rev_damp", kAbsent}, {657, "fx_dly_sync", 2}, {658, "fx_dly_sync", 7}, {660, "fx_dly_sync", 5},
+    {663, "fx_dly_sync", 8}, {658, "fx_dly_mix", kAbsent}, {662, "fx_dly_mix", kAbsent}, {659, "fx_sat_type", 1},
+    {660, "fx_sat_type", 3}, {663, "fx_sat_type", 3}, {657, "fx_sat_type", kAbsent}, {659, "fx_mod_type", 2},
+    {664, "fx_mod_type", 1}, {657, "fx_mod_type", kAbsent}, {657, "fx_eq_high", -3}, {659, "fx_eq_low", 1},
+    {661, "fx_eq_low", -3}, {661, "fx_eq_high", -2}, {658, "lfo1_rate", 2.7f}, {658, "lfo2_rate", 1.9f},
+    {660, "lfo2_rate", 5}, {657, "lfo1_shape", 6}, {660, "lfo1_shape", 6}, {661, "lfo1_shape", 6},
+    {658, "lfo1_shape", 5}, {663, "lfo1_shape", 5}, {659, "lfo1_shape", kAbsent}, {664, "lfo1_shape", kAbsent},
+    {657, "lfo2_shape", 6}, {659, "lfo2_shape", 6}, {658, "lfo2_shape", 5}, {660, "lfo2_shape", 5},
+    {663, "lfo2_shape", 5}, {664, "lfo2_shape", 1}, {661, "lfo2_shape", kAbsent}, {657, "mm4_src", 5},
+    {659, "mm4_src", 5}, {660, "mm4_src", 5}, {663, "mm4_src", 5}, {664, "mm4_src", 5}, {662, "mm4_src", 4},
+    {658, "mm4_src", 11}, {661, "mm4_src", 8}, {658, "mm1_curve", 1}, {658, "mm1_dst", 6},
     // Vocal sounds.
     {650, "b_morph", 0.2857143f}, {652, "b_morph", 0.2857143f}, {653, "b_morph", 0}, {649, "a_unison", 3},
     {650, "a_unison", 3}, {651, "a_unison", 3}, {655, "a_unison", 3}, {652, "a_unison", 2}, {653, "a_unison", 2},
@@ -1985,8 +2010,17 @@ TEST(RoundFourFamilies, TexturesRunFreeRunningPerVoiceLfos) {
             EXPECT_EQ(m.count(key), 0u) << key;
         }
         EXPECT_EQ(m.at("mm1_src"), labelIndex("mm1_src", "LFO 1"));
+        for (int s : {2, 3}) {
+            EXPECT_GE(m.at(slotKey(s, "src")), labelIndex("mm1_src", "LFO 1")) << s;
+            EXPECT_LE(m.at(slotKey(s, "src")), labelIndex("mm1_src", "LFO 3")) << s;
+        }
         int wheel = 0, pressure = 0;
         for (int s = 1; s <= routeCount(m); ++s) {
+            const bool performance = m.at(slotKey(s, "src")) == labelIndex("mm1_src", "MOD WHEEL") ||
+                                     m.at(slotKey(s, "src")) == labelIndex("mm1_src", "AFTERTOUCH");
+            if (performance) {
+                EXPECT_GE(s, 4);
+            }
             wheel += m.at(slotKey(s, "src")) == labelIndex("mm1_src", "MOD WHEEL");
             pressure += m.at(slotKey(s, "src")) == labelIndex("mm1_src", "AFTERTOUCH");
         }
@@ -2248,6 +2282,11 @@ const FamilyCount kFamilyCounts[] = {
     {657, 664, "lfo2_retrig", 8},
     {657, 664, "mm6_src", 8},
     {657, 664, "mm7_src", 2},
+    {657, 664, "mm8_src", 0},
+    {657, 664, "mm1_curve", 2},
+    {657, 664, "mm2_curve", 1},
+    {657, 664, "mm3_curve", 0},
+    {657, 664, "mm4_curve", 0},
 };
 
 struct FamilyRoute {
@@ -2968,6 +3007,37 @@ const FamilyFigure kFamilyFigures[] = {
     {649, 656, "fx_mod_rate", -1, 0.1f, 0.25f, NAN, {}},
     {649, 656, "fx_eq_low", -1, -2, 1.5f, NAN, {}},
     {649, 656, "fx_sat_mix", 3, 0.5f, 0.5f, NAN, {}},
+    // Textures. The family has every texture write env1_a and env1_d, and
+    // fx_rev_mix and fx_rev_pre all but 663 and 660 and 663, but 659 carries
+    // no env1_a, 657 no env1_d, and one more texture each no fx_rev_mix and no
+    // fx_rev_pre: the round's write counts of the four keys (233, 219, 210 and
+    // 182) hold without them, so these write counts stay out.
+    {657, 664, "a_level", 8, 0.3f, 0.55f, NAN, {}, NAN, {658}},
+    {657, 664, "a_morph", 8, 0, 0.6f, NAN, {}},
+    {657, 664, "a_width", 6, 0.8f, 1, NAN, {{1, 1, 5}}},
+    {657, 664, "a_detune", 7, 6, 10, NAN, {}, NAN, {658, 660}},
+    {657, 664, "b_detune", 8, 0, 0, NAN, {}},
+    {657, 664, "b_level", 8, 0.12f, 0.5f, NAN, {}},
+    {657, 664, "b_morph", 8, 0, 0.86f, NAN, {}},
+    {657, 664, "analog", 8, 0.2f, 0.9f, NAN, {{0.4f, 0.4f, 3}}},
+    {657, 664, "env1_a", -1, 0.05f, 1.3f, NAN, {}},
+    {657, 664, "env1_d", -1, 0.5f, 1, NAN, {}},
+    {657, 664, "env1_s", 8, 0.9f, 1, NAN, {}},
+    {657, 664, "env1_r", 8, 0.5f, 1.1f, NAN, {}},
+    {657, 664, "env1_vel", 8, 0.3f, 0.35f, NAN, {{0.35f, 0.35f, 6}, {0.3f, 0.3f, 2}}},
+    {657, 664, "f1_cutoff", 8, 500, 6000, NAN, {}},
+    {657, 664, "f1_res", 8, 0.05f, 0.6f, NAN, {}},
+    {657, 664, "f1_key", 8, 0.2f, 0.4f, NAN, {}},
+    {657, 664, "lfo1_rate", 7, 0.0618f, 0.4f, NAN, {}, NAN, {658, 662}},
+    {657, 664, "lfo2_rate", 7, 0.0414f, 0.2f, NAN, {}, NAN, {658, 660, 662}},
+    {657, 664, "fx_rev_size", 8, 0.42f, 0.6f, NAN, {}},
+    {657, 664, "fx_rev_mix", -1, 0.14f, 0.26f, NAN, {}},
+    {657, 664, "fx_rev_pre", -1, 20, 30, NAN, {}},
+    {657, 664, "fx_rev_damp", 6, 0.45f, 0.6f, NAN, {}},
+    {657, 664, "fx_dly_fb", -1, 0.3f, 0.5f, NAN, {}},
+    {657, 664, "fx_dly_lp", -1, 2500, 5500, NAN, {}},
+    {657, 664, "fx_dly_hp", 4, 300, 500, NAN, {}},
+    {657, 664, "fx_dly_mix", 3, 0.13f, 0.16f, NAN, {}},
 };
 
 TEST(RoundFourFamilies, ValueFiguresPerFamily) {
@@ -3238,6 +3308,16 @@ const RouteFigure kRouteFigures[] = {
     {651, 651, "AFTERTOUCH", "CUTOFF 1", 1, 1, 0.3f, 0.3f},
     {649, 656, "AFTERTOUCH", "NOISE LEVEL", 1, 1, 0.1f, 0.1f, {656}},
     {649, 656, "RANDOM", "PAN", 1, 1, 0.4f, 0.4f, {656}},
+    // Textures.
+    {657, 664, "LFO 2", "PAN", 5, 5, 0.25f, 0.8f, {657, 658, 659, 662, 663}},
+    {657, 664, "LFO 1", "PAN", 1, 1, 0.45f, 0.45f, {660}},
+    {657, 664, "RANDOM", "PAN", 1, 1, 0.3f, 0.3f, {661}},
+    {657, 664, "LFO 3", "PAN", 1, 1, 0.3f, 0.3f, {664}},
+    {657, 664, "AFTERTOUCH", "CUTOFF 1", 4, 4, 0.2f, 0.3f, {657, 659, 662, 664}},
+    {657, 664, "LFO 1", "MORPH A", 4, 4, 0.15f, 0.45f, {658, 662, 663, 664}},
+    {657, 664, "LFO", "CUTOFF 1", 6, -1, 0.1f, 0.25f, {657, 659, 660, 661, 663, 664}},
+    {657, 664, "MOD WHEEL", "LFO 1 RATE", 2, 2, 0.4f, 0.4f, {658, 662}},
+    {657, 664, "AFTERTOUCH", "RING", 2, 2, 0.3f, 0.3f, {660, 661}},
     // The rhythmic list also names wheel routes to RATIO A, DELAY MIX and
     // PITCH and a pressure route to PITCH once each; the family has no spare
     // wheel or pressure route for them (its 21 wheel and 22 pressure routes
@@ -3503,6 +3583,13 @@ const LabelFigure kLabelFigures[] = {
     {601, 624, "fx_mod_type", {{"CHORUS", 6}, {"ENSEMBLE", 3}, {"FLANGER", 1}}, "fx_mod_on"},
     {601, 624, "f1_type", {{"LP 12", 13}, {"LP 24", 11}}},
     {625, 638, "fx_rev_type", {{"HALL", 7}, {"ROOM", 4}, {"PLATE", 3}}},
+    {657, 664, "lfo1_shape", {{"DRIFT", 3}, {"S&H", 3}, {"SINE", 2}}},
+    {657, 664, "lfo2_shape", {{"DRIFT", 2}, {"S&H", 4}, {"TRI", 1}, {"SINE", 1}}},
+    {657, 664, "f1_type", {{"LP 12", 4}, {"BP", 2}, {"HP", 1}, {"LP 24", 1}}},
+    {657, 664, "fx_rev_type", {{"HALL", 6}, {"ROOM", 2}}},
+    {657, 664, "fx_dly_sync", {{"1/4D", 1}, {"1/8T", 1}, {"1/8D", 1}, {"1/16", 2}}, "fx_dly_on"},
+    {657, 664, "fx_sat_type", {{"TAPE", 1}, {"TUBE", 1}, {"CRUSH", 2}}, "fx_sat_on"},
+    {657, 664, "fx_mod_type", {{"CHORUS", 1}, {"FLANGER", 1}, {"ENSEMBLE", 1}}, "fx_mod_on"},
     // Polys.
     {547, 568, "f1_type", {{"LP 12", 11}, {"LP 24", 9}, {"BP", 2}}},
     {547, 568, "filter_routing", {{"SERIAL", 18}, {"SPLIT", 4}}},
@@ -3927,6 +4014,58 @@ const NamedWriters kNamedWriters[] = {
     {649, 656, "fx_sat_type", {654}},
     {649, 656, "fx_dly_on", {650, 656}},
     {649, 656, "fx_comp_on", {}},
+    // Textures.
+    {657, 664, "lfo1_sync", {663}},
+    {657, 664, "lfo2_sync", {663}},
+    {657, 664, "lfo1_rate", {663}, true},
+    {657, 664, "lfo2_rate", {663}, true},
+    {657, 664, "lfo3_rate", {657, 664}},
+    {657, 664, "lfo3_shape", {}},
+    {657, 664, "lfo3_sync", {}},
+    {657, 664, "a_unison", {657, 659, 661, 662, 663, 664}},
+    {657, 664, "a_width", {657, 659, 661, 662, 663, 664}},
+    {657, 664, "a_detune", {661}, true},
+    {657, 664, "a_octave", {658, 659}},
+    {657, 664, "b_octave", {658}, true},
+    {657, 664, "noise_level", {657, 659, 660}},
+    {657, 664, "noise_color", {657, 659, 660}},
+    {657, 664, "ring_level", {660, 661, 664}},
+    {657, 664, "f1_type", {659}, true},
+    {657, 664, "f1_drive", {659}},
+    {657, 664, "f2_on", {658, 660, 661, 663}},
+    {657, 664, "f2_res", {660}},
+    {657, 664, "f2_key", {660, 663}},
+    {657, 664, "filter_routing", {660, 663}},
+    {657, 664, "filter_mix", {663}},
+    {657, 664, "fx_rev_damp", {658, 662}, true},
+    {657, 664, "fx_rev_shimmer", {662}},
+    {657, 664, "fx_dly_on", {657, 658, 660, 662, 663}},
+    {657, 664, "fx_dly_mix", {657, 660, 663}},
+    {657, 664, "fx_sat_on", {657, 659, 660, 663}},
+    {657, 664, "fx_sat_type", {659, 660, 663}},
+    {657, 664, "fx_mod_on", {657, 659, 664}},
+    {657, 664, "fx_mod_type", {659, 664}},
+    {657, 664, "fx_eq_on", {657, 659, 661}},
+    {657, 664, "fx_eq_low", {659, 661}},
+    {657, 664, "fx_eq_high", {657, 661}},
+    {657, 664, "fx_eq_mid", {}},
+    {657, 664, "fx_comp_on", {}},
+    {657, 664, "a_ratio", {}},
+    {657, 664, "a_fine", {}},
+    {657, 664, "a_pan", {}},
+    {657, 664, "a_retrig", {}},
+    {657, 664, "b_unison", {}},
+    {657, 664, "b_width", {}},
+    {657, 664, "b_retrig", {}},
+    {657, 664, "sub_level", {}},
+    {657, 664, "f1_on", {}},
+    {657, 664, "f2_drive", {}},
+    {657, 664, "lfo1_fade", {}},
+    {657, 664, "lfo2_fade", {}},
+    {657, 664, "glide", {}},
+    {657, 664, "fx_dly_time", {}},
+    {657, 664, "fx_dly_ping", {}},
+    {657, 664, "fx_rev_shim_pitch", {}},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
@@ -3990,6 +4129,13 @@ const SourceUsers kSourceUsers[] = {
     {649, 656, "ENV 2", {655}},
     {649, 656, "ENV 3", {653}},
     {649, 656, "RANDOM", {655, 656}},
+    {657, 664, "MOD WHEEL", {}, true, 1},
+    {657, 664, "AFTERTOUCH", {}, true, 1},
+    {657, 664, "VELOCITY", {}},
+    {657, 664, "KEYTRACK", {}},
+    {657, 664, "ENV 2", {}},
+    {657, 664, "ENV 3", {}},
+    {657, 664, "LFO 3", {657, 664}},
 };
 
 struct LastRoute {
