@@ -32,6 +32,10 @@ using halvorin::review::roundFourTrimsDb;
 namespace schema = tarnwick::schema;
 
 constexpr int kFirstNumber = 415;
+
+// A finished recipe by its recipe number.
+const Recipe& recipeOf(int number) { return roundFourRecipes()[static_cast<std::size_t>(number - kFirstNumber)]; }
+
 constexpr std::size_t kCount = 250;
 
 // Expected texts, engines and trims of every recipe of round four, and the
@@ -958,7 +962,7 @@ TEST(RoundFour, PublishedListsComeOutInTheirListedOrder) {
         tarnwick::ParamMap expected = tarnwick::headless::defaults();
         for (const auto& o : published.overrides)
             expected[o.key] = o.value;
-        EXPECT_EQ(roundFourRecipes()[static_cast<std::size_t>(published.number - kFirstNumber)].params, expected);
+        EXPECT_EQ(recipeOf(published.number).params, expected);
     }
 }
 
@@ -1273,6 +1277,9 @@ const std::vector<OverrideList>& allLists() {
 }
 
 int numberOf(std::size_t index) { return kFirstNumber + static_cast<int>(index); }
+
+// A recipe's override list by recipe number.
+const OverrideList& listOf(int number) { return allLists()[static_cast<std::size_t>(number - kFirstNumber)]; }
 
 std::map<std::string, float> asMap(const OverrideList& list) {
     std::map<std::string, float> m;
@@ -1844,11 +1851,11 @@ const NamedSetting kNamedSettings[] = {
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
     for (const auto& s : kNamedSettings) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(s.number - kFirstNumber)]);
+        const auto m = asMap(listOf(s.number));
         SCOPED_TRACE(std::to_string(s.number) + " " + s.key);
         if (s.value == kAbsent) {
             EXPECT_EQ(m.count(s.key), 0u);
-            EXPECT_EQ(roundFourRecipes()[static_cast<std::size_t>(s.number - kFirstNumber)].params.at(s.key),
+            EXPECT_EQ(recipeOf(s.number).params.at(s.key),
                       schema::find(s.key)->def);
         } else {
             ASSERT_EQ(m.count(s.key), 1u);
@@ -1889,7 +1896,7 @@ TEST(RoundFourFamilies, SawFramesWrittenWhereEachFamilySays) {
         SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last));
         std::set<int> onA, onB, either;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto m = asMap(listOf(n));
             if (m.at("a_morph") == 0.2857143f) onA.insert(n);
             if (m.at("b_morph") == 0.2857143f) onB.insert(n);
         }
@@ -1904,7 +1911,7 @@ TEST(RoundFourFamilies, SawFramesWrittenWhereEachFamilySays) {
     // The plucks name theirs: 525, 535, 539 and 541, on either oscillator.
     std::set<int> plucks;
     for (int n = 517; n <= 546; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         if (m.at("a_morph") == 0.2857143f || m.at("b_morph") == 0.2857143f) plucks.insert(n);
     }
     EXPECT_EQ(plucks, (std::set<int>{525, 535, 539, 541}));
@@ -1916,7 +1923,7 @@ TEST(RoundFourFamilies, SawFramesWrittenWhereEachFamilySays) {
 TEST(RoundFourFamilies, ClassicWavesAsTheDescriptionsName) {
     const float pulses[] = {0.5714286f, 0.71428573f};
     auto frame = [](int n, const char* key) {
-        return asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).at(key);
+        return asMap(listOf(n)).at(key);
     };
     EXPECT_NE(std::find(std::begin(pulses), std::end(pulses), frame(569, "a_morph")), std::end(pulses));
     EXPECT_NE(std::find(std::begin(pulses), std::end(pulses), frame(600, "b_morph")), std::end(pulses));
@@ -1936,7 +1943,7 @@ TEST(RoundFourFamilies, ListSizesStayWithinEachFamily) {
                                 {547, 568, 51, 71}, {569, 584, 49, 69}, {657, 664, 57, 70}};
     for (const auto& f : spans) {
         for (int n = f.first; n <= f.last; ++n) {
-            const std::size_t size = allLists()[static_cast<std::size_t>(n - kFirstNumber)].size();
+            const std::size_t size = listOf(n).size();
             EXPECT_GE(size, f.minSize) << n;
             EXPECT_LE(size, f.maxSize) << n;
         }
@@ -1944,13 +1951,13 @@ TEST(RoundFourFamilies, ListSizesStayWithinEachFamily) {
     auto total = [](int first, int last) {
         std::size_t t = 0;
         for (int n = first; n <= last; ++n)
-            t += allLists()[static_cast<std::size_t>(n - kFirstNumber)].size();
+            t += listOf(n).size();
         return t;
     };
     EXPECT_EQ(total(547, 568), 1316u);
     EXPECT_EQ(total(569, 584), 957u);
     for (int n : {457, 458, 462, 473, 483}) {
-        EXPECT_GE(allLists()[static_cast<std::size_t>(n - kFirstNumber)].size(), 69u) << n;
+        EXPECT_GE(listOf(n).size(), 69u) << n;
     }
     EXPECT_EQ(allLists()[520 - kFirstNumber].size(), 48u);
     EXPECT_EQ(allLists()[543 - kFirstNumber].size(), 73u);
@@ -1963,7 +1970,7 @@ TEST(RoundFourFamilies, ReverbTypesOfThePads) {
     const std::set<int> hall = {416, 417, 418, 421, 422, 424, 431, 435, 438, 442, 444, 445, 448, 449, 451};
     const std::set<int> room = {420, 425, 429, 433, 436, 437, 443, 446, 447, 453};
     for (int n = 415; n <= 454; ++n) {
-        const float type = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params.at("fx_rev_type");
+        const float type = recipeOf(n).params.at("fx_rev_type");
         EXPECT_EQ(type, hall.count(n) ? 2.0f : room.count(n) ? 1.0f : 0.0f) << n;
     }
 }
@@ -1973,7 +1980,7 @@ TEST(RoundFourFamilies, RhythmicSoundsPulseFromNoteDivisions) {
     const std::map<int, float> delay = {{601, 5}, {602, 5}, {603, 5}, {604, 8}, {605, 5}, {611, 5}, {612, 5}, {613, 5}, {614, 8},
                                         {615, 5}, {616, 2}, {617, 5}, {618, 2}, {619, 5}, {621, 2}, {622, 7}, {624, 7}};
     for (int n = 601; n <= 624; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto& p = recipeOf(n).params;
         SCOPED_TRACE(n);
         EXPECT_NE(p.at("lfo1_sync"), 0.0f);
         EXPECT_EQ(p.at("arp_on"), 0.0f);
@@ -1988,7 +1995,7 @@ TEST(RoundFourFamilies, RhythmicSoundsPulseFromNoteDivisions) {
 
 TEST(RoundFourFamilies, BassesSitLowBehindAHighPass) {
     for (int n = 639; n <= 648; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto& p = recipeOf(n).params;
         SCOPED_TRACE(n);
         EXPECT_EQ(p.at("a_octave"), -1.0f);
         EXPECT_EQ(p.at("f2_on"), 1.0f);
@@ -2002,7 +2009,7 @@ TEST(RoundFourFamilies, BassesSitLowBehindAHighPass) {
 
 TEST(RoundFourFamilies, TexturesRunFreeRunningPerVoiceLfos) {
     for (int n = 657; n <= 664; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         EXPECT_EQ(m.at("lfo1_retrig"), 0.0f);
         EXPECT_EQ(m.at("lfo2_retrig"), 0.0f);
@@ -2388,7 +2395,7 @@ TEST(RoundFourFamilies, WriteCountsPerFamily) {
     for (const auto& c : kFamilyCounts) {
         int count = 0;
         for (int n = c.first; n <= c.last; ++n)
-            count += static_cast<int>(asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]).count(c.key));
+            count += static_cast<int>(asMap(listOf(n)).count(c.key));
         EXPECT_EQ(count, c.count) << c.key << " in " << c.first << ".." << c.last;
     }
 }
@@ -2479,10 +2486,10 @@ TEST(RoundFourFamilies, RoutesPerFamily) {
     for (const auto& c : kFamilyRoutes) {
         int count = 0;
         for (int n = c.first; n <= c.last; ++n) {
-            if (c.keysOnly && std::string(roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].sound) != "KEYS") {
+            if (c.keysOnly && std::string(recipeOf(n).sound) != "KEYS") {
                 continue;
             }
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto m = asMap(listOf(n));
             for (int s = 1; s <= routeCount(m); ++s)
                 count += srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == c.source &&
                          dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) == c.destination;
@@ -4166,7 +4173,7 @@ TEST(RoundFourFamilies, RouteSourcesPerFamily) {
         std::set<int> users, expected;
         std::set<std::string> destinations;
         for (int n = u.first; n <= u.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto m = asMap(listOf(n));
             int count = 0;
             for (int s = 1; s <= routeCount(m); ++s) {
                 if (srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) != u.source) continue;
@@ -4185,7 +4192,7 @@ TEST(RoundFourFamilies, RouteSourcesPerFamily) {
         }
     }
     for (const auto& r : kLastRoutes) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(r.number - kFirstNumber)]);
+        const auto m = asMap(listOf(r.number));
         const int last = routeCount(m);
         SCOPED_TRACE(r.number);
         EXPECT_EQ(m.at(slotKey(last, "src")), labelIndex("mm1_src", r.source));
@@ -4292,7 +4299,7 @@ TEST(RoundFourFamilies, RhythmicRoutesAsDescribed) {
     const float lfo1 = labelIndex("mm1_src", "LFO 1");
     std::set<int> gating, expCurves, logCurves;
     for (int n = 601; n <= 624; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         EXPECT_GE(routeCount(m), 5);
         EXPECT_LE(routeCount(m), 7);
@@ -4348,7 +4355,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     std::map<int, int> leadSizes, pluckSizes;
     std::set<std::pair<int, int>> leadCurves, pluckCurves;
     for (int n = 455; n <= 484; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         const int routes = routeCount(m);
         ++leadSizes[routes];
@@ -4371,7 +4378,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     std::set<int> wheelMorphs;
     std::vector<float> wheelMorphAmounts;
     for (int n = 455; n <= 484; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         int both = 0;
         for (int s = 1; s <= routeCount(m); ++s) {
             const float dst = m.at(slotKey(s, "dst"));
@@ -4451,7 +4458,7 @@ TEST(RoundFourFamilies, RouteSlotsAndCurves) {
         std::map<int, int> perCount;
         std::set<std::tuple<int, std::string, std::string>> curved;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto m = asMap(listOf(n));
             const int count = routeCount(m);
             EXPECT_GE(count, f.fewest) << n;
             EXPECT_LE(count, f.most) << n;
@@ -4490,7 +4497,7 @@ TEST(RoundFourFamilies, ReverbPreDelayByType) {
         SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + f.type);
         std::vector<float> pre;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+            const auto& p = recipeOf(n).params;
             if (p.at("fx_rev_type") == labelIndex("fx_rev_type", f.type)) pre.push_back(p.at("fx_rev_pre"));
         }
         ASSERT_FALSE(pre.empty());
@@ -4500,7 +4507,7 @@ TEST(RoundFourFamilies, ReverbPreDelayByType) {
     // The strings' halls are mixed at 0.18 to 0.22.
     std::vector<float> hallMix;
     for (int n = 569; n <= 584; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto& p = recipeOf(n).params;
         if (p.at("fx_rev_type") == labelIndex("fx_rev_type", "HALL")) hallMix.push_back(p.at("fx_rev_mix"));
     }
     EXPECT_FLOAT_EQ(*std::min_element(hallMix.begin(), hallMix.end()), 0.18f);
@@ -4514,8 +4521,8 @@ TEST(RoundFourFamilies, PolysStackAsDescribed) {
     std::vector<float> stackDetune;
     std::set<int> stackedA, widthWritten;
     for (int n = 547; n <= 568; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto& p = recipeOf(n).params;
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         for (const std::string osc : {"a_", "b_"}) {
             ASSERT_EQ(m.count(osc + "detune"), 1u);
@@ -4543,8 +4550,8 @@ TEST(RoundFourFamilies, PolysLfoAndPitchEnvelopes) {
     std::vector<float> slow;
     std::set<int> users;
     for (int n = 547; n <= 568; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto& p = recipeOf(n).params;
+        const auto m = asMap(listOf(n));
         for (int s = 1; s <= routeCount(m); ++s)
             if (srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == "LFO 1") users.insert(n);
         if (users.count(n) && n != 548 && n != 560 && n != 563) slow.push_back(p.at("lfo1_rate"));
@@ -4557,7 +4564,7 @@ TEST(RoundFourFamilies, PolysLfoAndPitchEnvelopes) {
     // with each note, and the round's retrigger total leaves no key to give it.
     const std::pair<int, float> falls[] = {{551, 0.07f}, {554, 0.08f}};
     for (const auto& [n, within] : falls) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
+        const auto& p = recipeOf(n).params;
         EXPECT_EQ(p.at("env3_s"), 0.0f) << n;
         EXPECT_LE(p.at("env3_a") + p.at("env3_d"), within) << n;
     }
@@ -4573,8 +4580,8 @@ TEST(RoundFourFamilies, StringsVibratoAndWander) {
     std::vector<float> rates, fades;
     std::set<std::tuple<int, std::string, float>> pitch;
     for (int n = 569; n <= 584; ++n) {
-        const auto& p = roundFourRecipes()[static_cast<std::size_t>(n - kFirstNumber)].params;
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto& p = recipeOf(n).params;
+        const auto m = asMap(listOf(n));
         for (int s = 1; s <= routeCount(m); ++s) {
             const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
             if (dst == "PITCH" || dst == "PITCH B") {
@@ -4614,7 +4621,7 @@ TEST(RoundFourFamilies, StringsEffectAndRateRoutes) {
     std::set<std::tuple<int, std::string, std::string, float>> toEffects;
     std::set<int> rateRoutes;
     for (int n = 569; n <= 584; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         for (int s = 1; s <= routeCount(m); ++s) {
             const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
             const std::string dst = dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst"))));
@@ -4634,7 +4641,7 @@ TEST(RoundFourFamilies, BrassPitchEnvelopes) {
     const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
     const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
     for (int n = 585; n <= 600; ++n) {
-        const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         const bool noEnv3 = n == 585 || n == 588 || n == 596 || n == 599;
         for (const char* key : {"env3_a", "env3_d", "env3_s", "env3_r"})
@@ -4681,7 +4688,7 @@ const LeftAtDefault kLeftAtDefault[] = {
 TEST(RoundFourFamilies, FamiliesLeaveTheirKeysAtDefaults) {
     for (const auto& f : kLeftAtDefault) {
         for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(allLists()[static_cast<std::size_t>(n - kFirstNumber)]);
+            const auto m = asMap(listOf(n));
             for (const char* key : f.keys)
                 EXPECT_EQ(m.count(key), 0u) << n << " " << key;
         }
@@ -4694,9 +4701,6 @@ TEST(RoundFourFamilies, FamiliesLeaveTheirKeysAtDefaults) {
 // family never writes, the routes its description names, and its own
 // conventions.
 
-const OverrideList& listOf(int number) { return allLists()[static_cast<std::size_t>(number - kFirstNumber)]; }
-
-const Recipe& recipeOf(int number) { return roundFourRecipes()[static_cast<std::size_t>(number - kFirstNumber)]; }
 
 // The recipes first..last of one sound (nullptr: of every sound), without the excepted ones.
 std::vector<int> membersOf(int first, int last, const char* sound, const std::set<int>& except = {}) {
