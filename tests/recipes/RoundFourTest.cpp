@@ -36,6 +36,9 @@ constexpr int kFirstNumber = 415;
 // A finished recipe by its recipe number.
 const Recipe& recipeOf(int number) { return roundFourRecipes()[static_cast<std::size_t>(number - kFirstNumber)]; }
 
+// Whether recipe `number` carries `sound` (any sound when it is null).
+bool ofSound(int number, const char* sound) { return sound == nullptr || std::string(recipeOf(number).sound) == sound; }
+
 constexpr std::size_t kCount = 250;
 
 // Expected texts, engines and trims of every recipe of round four, and the
@@ -2443,9 +2446,8 @@ TEST(RoundFourFamilies, OutputLevelsPerFamily) {
         SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + (f.sound ? std::string(" ") + f.sound : ""));
         std::vector<float> written;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto index = static_cast<std::size_t>(n - kFirstNumber);
-            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
-            const auto m = asMap(allLists()[index]);
+            if (!ofSound(n, f.sound)) continue;
+            const auto m = asMap(listOf(n));
             if (m.count("master_gain")) written.push_back(m.at("master_gain"));
         }
         ASSERT_EQ(static_cast<int>(written.size()), f.setBy);
@@ -3052,9 +3054,8 @@ TEST(RoundFourFamilies, ValueFiguresPerFamily) {
         SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + " " + (f.sound ? f.sound : "") + " " + f.key);
         std::vector<float> written, ranged;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto index = static_cast<std::size_t>(n - kFirstNumber);
-            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
-            const auto m = asMap(allLists()[index]);
+            if (!ofSound(n, f.sound)) continue;
+            const auto m = asMap(listOf(n));
             if (!m.count(f.key)) continue;
             written.push_back(m.at(f.key));
             if (!f.except.count(n)) ranged.push_back(m.at(f.key));
@@ -3500,9 +3501,8 @@ TEST(RoundFourFamilies, RouteFiguresPerFamily) {
         int routes = 0;
         std::vector<float> amounts;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto index = static_cast<std::size_t>(n - kFirstNumber);
-            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
-            const auto m = asMap(allLists()[index]);
+            if (!ofSound(n, f.sound)) continue;
+            const auto m = asMap(listOf(n));
             for (int s = 1; s <= routeCount(m); ++s) {
                 const std::string src = srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src"))));
                 const bool fromSource = f.source == nullptr ? true
@@ -3655,11 +3655,10 @@ TEST(RoundFourFamilies, LabelFiguresPerFamily) {
         const auto words = schema::choiceWords(schema::find(f.key)->choices);
         std::map<std::string, int> tally;
         for (int n = f.first; n <= f.last; ++n) {
-            const auto index = static_cast<std::size_t>(n - kFirstNumber);
             if (f.except.count(n)) continue;
-            if (f.sound != nullptr && std::string(roundFourRecipes()[index].sound) != f.sound) continue;
-            if (f.among != nullptr && !asMap(allLists()[index]).count(f.among)) continue;
-            ++tally[words.at(static_cast<std::size_t>(roundFourRecipes()[index].params.at(f.key)))];
+            if (!ofSound(n, f.sound)) continue;
+            if (f.among != nullptr && !asMap(listOf(n)).count(f.among)) continue;
+            ++tally[words.at(static_cast<std::size_t>(recipeOf(n).params.at(f.key)))];
         }
         std::map<std::string, int> expected;
         for (const auto& [word, count] : f.labels)
@@ -4080,9 +4079,8 @@ TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
         std::set<int> writers;
         std::set<int> expected;
         for (int n = w.first; n <= w.last; ++n) {
-            const auto index = static_cast<std::size_t>(n - kFirstNumber);
-            if (w.sound != nullptr && std::string(roundFourRecipes()[index].sound) != w.sound) continue;
-            if (asMap(allLists()[index]).count(w.key)) writers.insert(n);
+            if (!ofSound(n, w.sound)) continue;
+            if (asMap(listOf(n)).count(w.key)) writers.insert(n);
             if (w.writers.count(n) != w.allBut) expected.insert(n);
         }
         EXPECT_EQ(writers, expected) << w.key << " in " << w.first << ".." << w.last << " " << (w.sound ? w.sound : "");
@@ -4264,9 +4262,8 @@ TEST(RoundFourFamilies, RhythmicSoundsFollowTheirSourceTable) {
     const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
     const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
     for (int n = 601; n <= 624; ++n) {
-        const auto index = static_cast<std::size_t>(n - kFirstNumber);
-        const auto& p = roundFourRecipes()[index].params;
-        const auto m = asMap(allLists()[index]);
+        const auto& p = recipeOf(n).params;
+        const auto m = asMap(listOf(n));
         for (int lfo = 1; lfo <= 3; ++lfo) {
             SCOPED_TRACE(std::to_string(n) + " LFO " + std::to_string(lfo));
             const std::string prefix = "lfo" + std::to_string(lfo) + "_";
@@ -4402,8 +4399,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
     std::vector<float> decays;
     std::map<std::string, int> firstSources;
     for (int n = 517; n <= 546; ++n) {
-        const auto index = static_cast<std::size_t>(n - kFirstNumber);
-        const auto m = asMap(allLists()[index]);
+        const auto m = asMap(listOf(n));
         SCOPED_TRACE(n);
         const int routes = routeCount(m);
         ++pluckSizes[routes];
@@ -4418,7 +4414,7 @@ TEST(RoundFourFamilies, LeadsAndPlucksRoutesAsDescribed) {
         }
         EXPECT_EQ(wheels, 1);
         ++firstSources[srcWords.at(static_cast<std::size_t>(m.at("mm1_src")))];
-        decays.push_back(roundFourRecipes()[index].params.at("env1_d"));
+        decays.push_back(recipeOf(n).params.at("env1_d"));
     }
     EXPECT_EQ(pluckSizes, (std::map<int, int>{{4, 1}, {5, 12}, {6, 15}, {7, 2}}));
     EXPECT_EQ(routeCount(asMap(allLists()[525 - kFirstNumber])), 4);
