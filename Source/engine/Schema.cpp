@@ -293,6 +293,11 @@ int matchChoice(const Spec& entry, const std::string& word) {
 }
 
 bool parseValue(const Spec& entry, const std::string& text, float& value) {
+    // The entry's own words come first: some lists spell numbers ("+12", "-12").
+    if (const int i = matchChoice(entry, text); i >= 0) {
+        value = static_cast<float>(i);
+        return true;
+    }
     if (!text.empty() && !std::isspace(static_cast<unsigned char>(text[0]))) {
         char* end = nullptr;
         const double v = std::strtod(text.c_str(), &end);
@@ -307,10 +312,6 @@ bool parseValue(const Spec& entry, const std::string& text, float& value) {
     const std::string t = upper(text);
     if (t == "ON" || t == "TRUE" || t == "YES") { value = 1.0f; return true; }
     if (t == "OFF" || t == "FALSE" || t == "NO") { value = 0.0f; return true; }
-    if (const int i = matchChoice(entry, text); i >= 0) {
-        value = static_cast<float>(i);
-        return true;
-    }
     return false;
 }
 

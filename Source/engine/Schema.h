@@ -102,9 +102,10 @@ constexpr int choiceCount(const char* list) noexcept {
 // list spells it, or in any case with '_' standing for a space ("fm_2-op").
 int matchChoice(const Spec& entry, const std::string& word);
 
-// A value written as text for the entry: a number, a choice word (as
-// matchChoice takes it), or on/off, true/false, yes/no. False when the text
-// is none of these.
+// A value written as text for the entry: a choice word (as matchChoice takes
+// it, before any reading as a number, so "+12" is a word where the list has
+// it), a number, or on/off, true/false, yes/no. False when the text is none
+// of these.
 bool parseValue(const Spec& entry, const std::string& text, float& value);
 
 } // namespace schema

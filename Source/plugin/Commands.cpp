@@ -3,7 +3,9 @@
 // audio thread is reached through parameter writes and atomic flags, never
 // through data of its own.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "Bank.h"
 #include "Headless.h"
@@ -32,6 +34,22 @@ int mainIndexOf(const juce::String& id) {
         if (id == PrototypeProcessor::ids[i])
             return i;
     return -1;
+}
+
+// A number the page sent, or nothing for a NaN or a value that is no number.
+std::optional<double> pageNumber(const juce::var& v) {
+    if (!(v.isInt() || v.isInt64() || v.isDouble() || v.isBool() || v.isString()))
+        return std::nullopt;
+    const double d = static_cast<double>(v);
+    if (std::isnan(d))
+        return std::nullopt;
+    return d;
+}
+
+// Infinities and values beyond the float range become the largest float of
+// their sign, which the parameter's range then limits as any large value.
+float withinFloatRange(double d) {
+    return static_cast<float>(std::clamp(d, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
 }
 
 // A tempo-sync choice of the advanced table as a list index; -1 (follow the
@@ -71,8 +89,11 @@ void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<
         const int index = mainIndexOf(args[1].toString());
         if (index < 0)
             return;
+        const auto number = pageNumber(args[2]);
+        if (!number)
+            return;
         const bool gesture = args.size() > 3 ? static_cast<bool>(args[3]) : true;
-        value(index, static_cast<float>(args[2]), gesture);
+        value(index, withinFloatRange(*number), gesture);
     } else if (word == "begin" || word == "end") {
         if (args.size() < 2)
             return;
@@ -88,7 +109,11 @@ void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<
     } else if (word == "preset") {
         if (args.size() < 2)
             return;
-        setCurrentProgram(static_cast<int>(args[1]));
+        // Only a finite number names a program; the clamp keeps the cast defined.
+        const auto number = pageNumber(args[1]);
+        if (!number || !std::isfinite(*number))
+            return;
+        setCurrentProgram(static_cast<int>(std::clamp(*number, -1.0, static_cast<double>(getNumPrograms()))));
         undoStack.clear();
     } else if (word == "random") {
         randomSound();

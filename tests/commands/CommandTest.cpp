@@ -98,6 +98,39 @@ TEST_F(Commands, SetWritesTheTenMainParametersOnly) {
     }
 }
 
+TEST_F(Commands, NumbersBeyondTheRangeAreLimitedAndOnlyNaNIsIgnored) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* id;
+        double sent;
+        float expected; // after the value 40 (or 0.6 s of glide, off) was set first
+    } cases[] = {
+        {"motion", inf, 100.0f},   {"motion", -inf, 0.0f},  {"motion", 1e300, 100.0f},
+        {"motion", -1e300, 0.0f},  {"motion", 1e6, 100.0f}, {"motion", nan, 40.0f},
+        {"output", inf, 100.0f},   {"output", -inf, 0.0f},  {"glide", inf, 1.0f},
+        {"glide", nan, 0.0f},
+    };
+    for (const auto& c : cases) {
+        run({"set", "motion", 40});
+        run({"set", "output", 40});
+        run({"set", "glide", 0});
+        run({"set", c.id, c.sent});
+        EXPECT_FLOAT_EQ(raw(c.id), c.expected) << c.id << " " << c.sent;
+    }
+}
+
+TEST_F(Commands, APresetThatIsNoFiniteNumberChangesNothing) {
+    for (const double sent : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()}) {
+        run({"preset", 19});
+        run({"set", "motion", 77});
+        run({"preset", sent});
+        EXPECT_EQ(static_cast<int>(state()["preset"]), 19) << sent;
+        EXPECT_FLOAT_EQ(raw("motion"), 77.0f) << sent;
+    }
+}
+
 TEST_F(Commands, SetPresetAgainstPreset) {
     run({"set", "preset", 19});
     processor.setUserPresetName("Mine");

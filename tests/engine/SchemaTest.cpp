@@ -128,6 +128,11 @@ TEST(SchemaText, ValuesWrittenAsTextReadAsTheSchemaStoresThem) {
         {"f1_cutoff", " 950", false, 0.0f},
         {"f1_cutoff", "1e39", true, std::numeric_limits<float>::infinity()},   // beyond float: no range takes it
         {"f1_type", "", false, 0.0f},
+        {"fx_rev_shim_pitch", "+12", true, 0.0f},      // words that read as numbers are words first
+        {"fx_rev_shim_pitch", "+7", true, 1.0f},
+        {"fx_rev_shim_pitch", "-12", true, 2.0f},
+        {"fx_rev_shim_pitch", "1", true, 1.0f},        // a list index written as a number still reads
+        {"fx_rev_shim_pitch", "+5", true, 5.0f},       // no such word: a number, which no range takes
     };
     for (const auto& c : cases) {
         float v = -99.0f;
