@@ -262,7 +262,7 @@ TEST_F(EditorCalls, PresetLibraryFallsBackOnMissingArguments)
     EXPECT_EQ(reply["entries"][1], juce::var("Night Pad"));
 
     reply = call("presetLibrary", R"(["load","Missing"])");
-    EXPECT_EQ(reply["error"], juce::var("Not a valid Sorvane preset (maximum 1 MB)."));
+    EXPECT_EQ(reply["error"], juce::var("No preset with this name exists."));
     reply = call("presetLibrary", R"(["load"," Night Pad"])");
     EXPECT_EQ(reply["error"], juce::var("Invalid preset name."));
     reply = call("presetLibrary", R"(["load"])");
