@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "Bank.h"
 #include "Processor.h"
@@ -202,13 +204,21 @@ float heldValue(const juce::RangedAudioParameter& parameter, float value) {
 // writes the values the instrument has, and a reload of that save gives the
 // same blob again.
 juce::ValueTree installedTree(juce::ValueTree& cleaned, juce::AudioProcessorValueTreeState& parameters) {
-    juce::Array<juce::RangedAudioParameter*> order;
+    std::vector<juce::RangedAudioParameter*> order;
+    std::set<juce::RangedAudioParameter*> placed;
+    const auto place = [&](juce::RangedAudioParameter* p) {
+        if (p != nullptr && placed.insert(p).second)
+            order.push_back(p);
+    };
     for (const auto& child : parameters.state)
-        if (auto* p = parameters.getParameter(child[kId].toString()); p != nullptr && !order.contains(p))
-            order.add(p);
+        place(parameters.getParameter(child[kId].toString()));
     for (auto* parameter : parameters.processor.getParameters())
-        if (auto* p = ranged(parameter); p != nullptr && !order.contains(p))
-            order.add(p);
+        place(ranged(parameter));
+
+    std::map<juce::String, float> values;  // the cleaned tree has one child per id
+    for (const auto& child : cleaned)
+        if (child.hasProperty(kValue))
+            values.emplace(child[kId].toString(), static_cast<float>(child[kValue]));
 
     juce::ValueTree state(cleaned.getType());
     for (const auto& property : {kVersion, kUserPresetName})
@@ -216,9 +226,8 @@ juce::ValueTree installedTree(juce::ValueTree& cleaned, juce::AudioProcessorValu
             state.setProperty(property, cleaned[property], nullptr);
     for (auto* p : order) {
         const float home = p->convertFrom0to1(p->getDefaultValue());
-        float value = paramValue(cleaned, p->paramID, home);
-        if (!std::isfinite(value))
-            value = home;
+        const auto it = values.find(p->paramID);
+        const float value = it != values.end() && std::isfinite(it->second) ? it->second : home;
         appendParam(state, p->paramID, heldValue(*p, value));
     }
     return state;
