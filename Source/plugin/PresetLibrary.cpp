@@ -3,6 +3,7 @@
 #include "Processor.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -46,9 +47,9 @@ bool plainName(const juce::String& name)
 // past U+10FFFF. The framework's strings can hold other bytes (a file name
 // read from a folder is copied byte for byte) and then decode them into a
 // name that no file has.
-bool encodable(const juce::String& name)
+bool wellFormed(const char* text)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(name.toRawUTF8());
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p != 0) {
         const unsigned char b = *p;
         int extra = 0;
@@ -77,6 +78,20 @@ bool encodable(const juce::String& name)
         p += extra + 1;
     }
     return true;
+}
+
+bool encodable(const juce::String& name)
+{
+    return wellFormed(name.toRawUTF8());
+}
+
+// The bytes of the file's name, as the folder listing gave them, are UTF-8.
+// (The folder's own path is not looked at.)
+bool nameIsUtf8(const juce::File& file, const juce::File& folder)
+{
+    const std::string path = file.getFullPathName().toRawUTF8();
+    const std::string prefix = juce::File::addTrailingSeparator(folder.getFullPathName()).toRawUTF8();
+    return path.compare(0, prefix.size(), prefix) == 0 && wellFormed(path.c_str() + prefix.size());
 }
 
 bool fitsFileName(const juce::String& name)
@@ -189,7 +204,7 @@ juce::var PresetLibrary::list() const
     // so it is left out (the import dialog still reads it).
     juce::Array<juce::var> names;
     for (const auto& file : files)
-        if (encodable(file.getFullPathName()) && file.existsAsFile())
+        if (nameIsUtf8(file, folder) && file.existsAsFile())
             names.add(file.getFileNameWithoutExtension());
     return names;
 }
