@@ -279,7 +279,7 @@ void PrototypeEditor::openExportDialog()
                // The preset is always written as <name>.preset. When the user
                // typed another extension, the dialog confirmed a different
                // file, so an existing <name>.preset is not replaced unasked.
-               const auto target = folder.getChildFile(name + ".preset");
+               const auto target = PresetLibrary(folder).presetFile(name);
                if (target != file && target.exists())
                    editor.dialogs().confirm("Preset export",
                                             target.getFileName() + " already exists. Do you want to replace it?",

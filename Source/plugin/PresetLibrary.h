@@ -25,9 +25,20 @@ public:
     juce::var list() const;
 
     // A name of 1 to 64 characters that is a plain file name: no blank at
-    // either end, not "." or "..", and none of the characters a file name
-    // must not hold.
+    // either end, not "." or "..", none of the characters a file name must
+    // not hold, only characters that UTF-8 can encode (no lone surrogate
+    // half), and few enough bytes that the file and its temporary sibling
+    // fit the file systems' 255-byte limit.
     static bool validName(const juce::String& name);
+
+    // The file of the preset of that name: always a child of the folder,
+    // even for a name that the framework would read as a path of its own
+    // (one starting with "~" means the home folder to it).
+    juce::File presetFile(const juce::String& name) const;
+
+    // The most UTF-8 bytes a name may take: 255 less what the temporary file
+    // adds to it ("." before, ".preset." and eight hex digits after).
+    static constexpr int maxNameBytes = 255 - 17;
 
     // Restores a preset file from anywhere. Files of 1 MB or more are refused.
     static juce::Result importFile(PrototypeProcessor& processor, const juce::File& file);

@@ -73,6 +73,9 @@ public:
     void changeProgramName(int index, const juce::String& newName) override;
     void getStateInformation(juce::MemoryBlock& destData) override;
     void setStateInformation(const void* data, int sizeInBytes) override;
+    // The XML document of a state blob, or nothing when the blob does not
+    // have the shape of a saved state (see StateText.h) or does not parse.
+    static std::unique_ptr<juce::XmlElement> stateXml(const void* data, int sizeInBytes);
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
 
     // Host parameters.

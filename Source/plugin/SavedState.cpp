@@ -4,9 +4,13 @@
 // whose scale changed in version 6.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <vector>
 
 #include "Bank.h"
 #include "Processor.h"
+#include "StateText.h"
 
 namespace adv = halvorin::advanced;
 
@@ -139,7 +143,103 @@ void migrateAdvancedTravel(juce::ValueTree& state) {
     }
 }
 
+juce::RangedAudioParameter* ranged(juce::AudioProcessorParameter* parameter) {
+    return dynamic_cast<juce::RangedAudioParameter*>(parameter);
+}
+
+// What the document says, as a tree the steps above work on: the root's
+// version and user preset name, and one PARAM child for each parameter that
+// a PARAM child of the root names. Of several children with one id the last
+// decides, as it did when the framework read the whole document. Everything
+// else in the document is left behind.
+juce::ValueTree namedValues(const juce::XmlElement& xml, const juce::Identifier& type,
+                            const juce::Array<juce::AudioProcessorParameter*>& all) {
+    std::map<juce::String, const juce::XmlElement*> last;
+    for (auto* parameter : all)
+        if (auto* p = ranged(parameter))
+            last[p->paramID] = nullptr;
+    for (const auto* child : xml.getChildIterator()) {
+        if (child->getTagName() != kParam.toString())
+            continue;
+        const auto it = last.find(child->getStringAttribute(kId));
+        if (it != last.end())
+            it->second = child;
+    }
+
+    juce::ValueTree state(type);
+    for (const auto& property : {kVersion, kUserPresetName})
+        if (xml.hasAttribute(property.toString()))
+            state.setProperty(property, xml.getStringAttribute(property.toString()), nullptr);
+    for (auto* parameter : all) {
+        auto* p = ranged(parameter);
+        if (p == nullptr || last[p->paramID] == nullptr)
+            continue;
+        const auto& child = *last[p->paramID];
+        juce::ValueTree param(kParam);
+        param.setProperty(kId, p->paramID, nullptr);
+        if (child.hasAttribute(kValue.toString()))
+            param.setProperty(kValue, child.getStringAttribute(kValue.toString()), nullptr);
+        state.appendChild(param, nullptr);
+    }
+    return state;
+}
+
+// A parameter's plain value as the parameter itself holds it: within its
+// range and on its steps. Repeated until it no longer moves, so that the
+// value the next save writes reads back as itself.
+float heldValue(const juce::RangedAudioParameter& parameter, float value) {
+    for (int i = 0; i < 8; ++i) {
+        const float held = parameter.convertFrom0to1(parameter.convertTo0to1(value));
+        if (held == value)
+            break;
+        value = held;
+    }
+    return value;
+}
+
+// The tree to install: exactly one PARAM per parameter, in the order of the
+// tree installed now (the order a new instance writes), each with a value
+// the parameter can hold (its default where the cleaned tree has none), and
+// the root's version and user preset name. A save after a damaged load then
+// writes the values the instrument has, and a reload of that save gives the
+// same blob again.
+juce::ValueTree installedTree(juce::ValueTree& cleaned, juce::AudioProcessorValueTreeState& parameters) {
+    std::vector<juce::RangedAudioParameter*> order;
+    std::set<juce::RangedAudioParameter*> placed;
+    const auto place = [&](juce::RangedAudioParameter* p) {
+        if (p != nullptr && placed.insert(p).second)
+            order.push_back(p);
+    };
+    for (const auto& child : parameters.state)
+        place(parameters.getParameter(child[kId].toString()));
+    for (auto* parameter : parameters.processor.getParameters())
+        place(ranged(parameter));
+
+    std::map<juce::String, float> values;  // the cleaned tree has one child per id
+    for (const auto& child : cleaned)
+        if (child.hasProperty(kValue))
+            values.emplace(child[kId].toString(), static_cast<float>(child[kValue]));
+
+    juce::ValueTree state(cleaned.getType());
+    for (const auto& property : {kVersion, kUserPresetName})
+        if (cleaned.hasProperty(property))
+            state.setProperty(property, cleaned[property], nullptr);
+    for (auto* p : order) {
+        const float home = p->convertFrom0to1(p->getDefaultValue());
+        const auto it = values.find(p->paramID);
+        const float value = it != values.end() && std::isfinite(it->second) ? it->second : home;
+        appendParam(state, p->paramID, heldValue(*p, value));
+    }
+    return state;
+}
+
 } // namespace
+
+std::unique_ptr<juce::XmlElement> PrototypeProcessor::stateXml(const void* data, int sizeInBytes) {
+    if (sizeInBytes <= 0 || !sorvane::state::plausibleBlob(data, static_cast<std::size_t>(sizeInBytes)))
+        return nullptr;
+    return getXmlFromBinary(data, sizeInBytes);
+}
 
 void PrototypeProcessor::getStateInformation(juce::MemoryBlock& destData) {
     juce::ValueTree state = parameters.copyState();
@@ -150,25 +250,24 @@ void PrototypeProcessor::getStateInformation(juce::MemoryBlock& destData) {
 }
 
 void PrototypeProcessor::setStateInformation(const void* data, int sizeInBytes) {
-    const auto xml = getXmlFromBinary(data, sizeInBytes);
+    // Refused before any parsing unless the text has the shape of a state.
+    const auto xml = stateXml(data, sizeInBytes);
     if (xml == nullptr)
         return;
-    const juce::String rootTag = parameters.state.getType().toString();
-    if (!xml->getTagName().equalsIgnoreCase(rootTag))
+    const juce::Identifier rootType = parameters.state.getType();
+    if (!xml->getTagName().equalsIgnoreCase(rootType.toString()))  // a tag in another letter case is accepted
         return;
-    xml->setTagName(rootTag);  // a tag in another letter case is taken in its canonical form
 
-    juce::ValueTree state = juce::ValueTree::fromXml(*xml);
-    if (!state.isValid())
-        return;
+    juce::ValueTree read = namedValues(*xml, rootType, getParameters());
     for (const char* id : {"sourceV2", "source"})
-        if (!hasParam(state, id))
-            appendParam(state, id, 0.0f);
-    cleanMainValues(state, parameters);
-    const int version = static_cast<int>(state.getProperty(kVersion, 0));
-    cleanAdvancedValues(state, version);
+        if (!hasParam(read, id))
+            appendParam(read, id, 0.0f);
+    cleanMainValues(read, parameters);
+    const int version = static_cast<int>(read.getProperty(kVersion, 0));
+    cleanAdvancedValues(read, version);
     if (version <= 5)
-        migrateAdvancedTravel(state);
+        migrateAdvancedTravel(read);
+    juce::ValueTree state = installedTree(read, parameters);
 
     parameters.replaceState(state);
     setUserPresetName(state.getProperty(kUserPresetName, juce::String()).toString());

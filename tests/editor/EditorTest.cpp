@@ -256,13 +256,18 @@ TEST_F(EditorCalls, PresetLibraryFallsBackOnMissingArguments)
 
     reply = call("presetLibrary", R"(["save","a,b",true])");
     EXPECT_EQ(reply["error"], juce::var(utf8("Use 1\xe2\x80\x93" "64 characters, without path or filename punctuation.")));
+    // A lone surrogate half, as JSON.stringify writes one: stored, it could
+    // never be loaded again.
+    reply = call("presetLibrary", R"(["save","Pad \ud800",false])");
+    EXPECT_EQ(reply["error"], juce::var(utf8("Use 1\xe2\x80\x93" "64 characters, without path or filename punctuation.")));
+    EXPECT_EQ(reply["entries"].size(), 1);
     reply = call("presetLibrary", R"(["save",12345])");
     ASSERT_EQ(reply["entries"].size(), 2);
     EXPECT_EQ(reply["entries"][0], juce::var("12345"));
     EXPECT_EQ(reply["entries"][1], juce::var("Night Pad"));
 
     reply = call("presetLibrary", R"(["load","Missing"])");
-    EXPECT_EQ(reply["error"], juce::var("Not a valid Sorvane preset (maximum 1 MB)."));
+    EXPECT_EQ(reply["error"], juce::var("No preset with this name exists."));
     reply = call("presetLibrary", R"(["load"," Night Pad"])");
     EXPECT_EQ(reply["error"], juce::var("Invalid preset name."));
     reply = call("presetLibrary", R"(["load"])");

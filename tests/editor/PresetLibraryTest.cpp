@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +20,8 @@ const juce::String exists = "A preset with this name already exists. Choose Repl
 const juce::String notSaved = "Could not save the preset. The previous file was preserved.";
 const juce::String tooBig = "Not a valid Sorvane preset (maximum 1 MB).";
 const juce::String notPreset = "This file is not a Sorvane preset.";
+const juce::String notThere = "No preset with this name exists.";
+const juce::String tooLong = "This name is too long for a file. Use fewer characters.";
 
 class PresetFiles : public ::testing::Test {
 protected:
@@ -93,6 +97,11 @@ TEST(PresetNames, RuleTable)
         { "a\tb", false },
         { "a\nb", false },
         { "a\rb", false },
+        { "~x", true },
+        { juce::String::repeatedString(utf8("\xf0\x9f\x8e\xb9"), 59), true }, // 236 bytes
+        { juce::String::repeatedString(utf8("\xf0\x9f\x8e\xb9"), 60), false }, // 240 bytes: no room for the temporary file
+        { "a" + juce::String::charToString(0xD800) + "b", false }, // a lone surrogate half, as a page can send it
+        { juce::String::charToString(0xDFFF), false },
     };
     for (const auto& [name, valid] : cases)
         EXPECT_EQ(PresetLibrary::validName(name), valid) << name;
@@ -225,12 +234,13 @@ TEST_F(PresetFiles, HandPlacedFilesWithBadNamesAreListedButNotLoadedByName)
     EXPECT_TRUE(PresetLibrary::importFile(processor, folder.getChildFile(" lead.preset")).wasOk());
 }
 
-TEST_F(PresetFiles, LoadingADeletedPresetReportsTheSize)
+TEST_F(PresetFiles, LoadingADeletedPresetSaysItIsNotThere)
 {
     PresetLibrary library(folder);
     ASSERT_TRUE(library.save(processor, "Gone", false).wasOk());
     ASSERT_TRUE(folder.getChildFile("Gone.preset").deleteFile());
-    EXPECT_EQ(library.load(processor, "Gone").getErrorMessage(), tooBig);
+    EXPECT_EQ(library.load(processor, "Gone").getErrorMessage(), notThere);
+    EXPECT_EQ(library.load(processor, "Never").getErrorMessage(), notThere);
 }
 
 TEST_F(PresetFiles, ImportChecksSizeAndKind)
@@ -293,4 +303,118 @@ TEST_F(PresetFiles, ImportNamesAnUnnamedStateAfterItsFile)
     EXPECT_EQ(processor.userPresetName(), "From The File");
     ASSERT_TRUE(PresetLibrary::importFile(processor, b).wasOk());
     EXPECT_EQ(processor.userPresetName(), "Alpha");
+}
+
+// The framework reads a path starting with "~" as one from a home folder, so
+// getChildFile("~x.preset") is no child at all (it landed in the working
+// folder): every such name stays in the preset folder.
+TEST_F(PresetFiles, NamesStartingWithATildeStayInTheFolder)
+{
+    struct WorkingFolder {
+        juce::File previous = juce::File::getCurrentWorkingDirectory();
+        ~WorkingFolder() { previous.setAsCurrentWorkingDirectory(); }
+    } restore;
+    ASSERT_TRUE(root.setAsCurrentWorkingDirectory());
+    PresetLibrary library(folder);
+    const juce::String names[] = { "~x", "~root", "~pagetest", "~", "~~", "~.preset" };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        processor.setUserPresetName("Before");
+        ASSERT_TRUE(library.save(processor, name, false).wasOk());
+        const juce::File file(folder.getFullPathName() + "/" + name + ".preset");
+        EXPECT_TRUE(file.existsAsFile());
+        EXPECT_EQ(bytesOf(file), state());
+        EXPECT_EQ(library.save(processor, name, false).getErrorMessage(), exists);
+        processor.command({ "set", "motion", 12 });
+        ASSERT_TRUE(library.save(processor, name, true).wasOk());
+        EXPECT_EQ(bytesOf(file), state());
+        processor.command({ "set", "motion", 80 });
+        ASSERT_TRUE(library.load(processor, name).wasOk());
+        EXPECT_EQ(processor.parameters.getRawParameterValue("motion")->load(), 12.0f);
+        EXPECT_TRUE(listed(library).contains(name));
+    }
+    // Nothing but the preset folder was written.
+    EXPECT_EQ(root.findChildFiles(juce::File::findFilesAndDirectories, false, "*", juce::File::FollowSymlinks::no).size(), 1);
+    EXPECT_EQ(folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*", juce::File::FollowSymlinks::no).size(),
+              static_cast<int>(std::size(names)));
+}
+
+// Each refusal says what is wrong, and nothing is written.
+TEST_F(PresetFiles, MessagesSayWhatHappened)
+{
+    PresetLibrary library(folder);
+    processor.setUserPresetName("Before");
+    const auto fourBytes = juce::String::repeatedString(utf8("\xf0\x9f\x8e\xb9"), 60);
+    const auto surrogate = "a" + juce::String::charToString(0xD800);
+    const struct {
+        const char* what;
+        juce::Result result;
+        juce::String message;
+    } cases[] = {
+        { "sixty four-byte characters", library.save(processor, fourBytes, false), tooLong },
+        { "a lone surrogate half", library.save(processor, surrogate, false), badName },
+        { "loading a lone surrogate half", library.load(processor, surrogate), "Invalid preset name." },
+        { "loading sixty four-byte characters", library.load(processor, fourBytes), "Invalid preset name." },
+        { "loading a name that has no file", library.load(processor, "Nothing"), notThere },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.result.getErrorMessage(), c.message) << c.what;
+    EXPECT_FALSE(folder.exists());
+    EXPECT_EQ(processor.userPresetName(), "Before");
+
+    // Fifty-nine of them fit, with the temporary file beside them.
+    const auto fits = juce::String::repeatedString(utf8("\xf0\x9f\x8e\xb9"), 59);
+    ASSERT_TRUE(library.save(processor, fits, false).wasOk());
+    EXPECT_EQ(listed(library), juce::StringArray { fits });
+    EXPECT_TRUE(library.load(processor, fits).wasOk());
+}
+
+// A file whose name is not valid UTF-8 reads back from the framework under a
+// name that it does not have (the bytes after the bad one run into it), so
+// it could never be loaded by the name listed: it is not listed.
+TEST_F(PresetFiles, FilesNamedInBytesThatAreNotUtf8AreNotListed)
+{
+    PresetLibrary library(folder);
+    ASSERT_TRUE(library.save(processor, "Good", false).wasOk());
+    const auto blob = state();
+    for (const char* name : { "caf\xe9.preset", "bad\xff.preset", "half\xed\xa0\x80.preset", "cut\xe2\x82.preset" }) {
+        const auto path = folder.getFullPathName().toStdString() + "/" + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0) << path;
+        ASSERT_EQ(::write(fd, blob.getData(), blob.getSize()), static_cast<ssize_t>(blob.getSize()));
+        ::close(fd);
+    }
+    juce::String shown; // the listed names with their characters as numbers
+    for (const auto& name : listed(library)) {
+        for (auto p = name.getCharPointer(); !p.isEmpty();)
+            shown << juce::String::toHexString(static_cast<int>(p.getAndAdvance())) << " ";
+        shown << "| ";
+    }
+    EXPECT_EQ(listed(library), juce::StringArray { "Good" }) << shown;
+    EXPECT_TRUE(library.load(processor, "Good").wasOk());
+}
+
+// A preset file nested deeper than a state can be is refused before it is
+// parsed (100,000 levels overflowed the stack) and changes nothing.
+TEST_F(PresetFiles, ImportRefusesADeeplyNestedFile)
+{
+    processor.setUserPresetName("Before");
+    const auto before = state();
+    for (const int depth : { 4, 100000 }) {
+        std::string text = "<HalvorinPrototype version=\"6\"><PARAM id=\"motion\" value=\"64\"/>";
+        for (int i = 0; i < depth; ++i)
+            text += "<a>";
+        for (int i = 0; i < depth; ++i)
+            text += "</a>";
+        text += "</HalvorinPrototype>";
+        juce::MemoryOutputStream out;
+        out.writeInt(0x21324356);
+        out.writeInt(static_cast<int>(text.size()));
+        out.write(text.data(), text.size());
+        out.writeByte(0);
+        const auto file = root.getChildFile("deep" + juce::String(depth) + ".preset");
+        ASSERT_TRUE(file.replaceWithData(out.getData(), out.getDataSize()));
+        EXPECT_EQ(PresetLibrary::importFile(processor, file).getErrorMessage(), notPreset) << depth;
+        EXPECT_EQ(state(), before) << depth;
+    }
 }

@@ -313,3 +313,221 @@ TEST(SavedState, LoadedNameIsCleanedAndBoundToTheLoadedProgram) {
     p.setCurrentProgram(26);
     EXPECT_EQ(p.userPresetName(), "");
 }
+
+namespace {
+
+// n nested elements: <a><a>...</a></a>.
+std::string chain(int n) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(n) * 7);
+    for (int i = 0; i < n; ++i)
+        text += "<a>";
+    for (int i = 0; i < n; ++i)
+        text += "</a>";
+    return text;
+}
+
+// The blob leaves the processor exactly as it was.
+void expectRefused(const juce::MemoryBlock& blob) {
+    PrototypeProcessor p;
+    p.setUserPresetName("Kept");
+    const Observed before = observe(p);
+    load(p, blob);
+    const Observed after = observe(p);
+    EXPECT_EQ(after.values, before.values);
+    EXPECT_EQ(after.name, before.name);
+    EXPECT_EQ(after.stateGeneration, before.stateGeneration);
+    EXPECT_EQ(after.releaseGeneration, before.releaseGeneration);
+    EXPECT_FALSE(after.resetPending);
+}
+
+// Every PARAM child of a saved blob: id and value.
+std::vector<std::pair<juce::String, double>> savedParams(const juce::MemoryBlock& blob) {
+    std::vector<std::pair<juce::String, double>> params;
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(blob.getData(), static_cast<int>(blob.getSize()));
+    if (xml == nullptr)
+        return params;
+    for (const auto* child : xml->getChildIterator())
+        params.emplace_back(child->getTagName() == "PARAM" ? child->getStringAttribute("id") : "<" + child->getTagName() + ">",
+                            child->getDoubleAttribute("value"));
+    return params;
+}
+
+} // namespace
+
+// The format nests a root and its PARAM children; a document nested deeper
+// than two levels beyond that is refused before it is parsed. (The parser
+// recurses once per level and the tree conversion takes time that grows
+// with the square of the depth: 10,000 levels took a minute, 100,000
+// overflowed the stack.)
+TEST(SavedState, NestingDeeperThanTheFormatIsRefusedBeforeParsing) {
+    const std::string motion = param("motion", "64");
+    const struct {
+        const char* name;
+        std::string children;
+        bool accepted;
+    } cases[] = {
+        {"root and PARAM children", motion, true},
+        {"two levels to spare inside a PARAM", "<PARAM id=\"motion\" value=\"64\"><a><b/></a></PARAM>", true},
+        {"three elements nested in the root", motion + chain(3), true},
+        {"an empty element one level too deep", "<PARAM id=\"motion\" value=\"64\"><a><b><c/></b></a></PARAM>", false},
+        {"four elements nested in the root", motion + chain(4), false},
+        {"1,000 levels", motion + chain(1000), false},
+        {"10,000 levels", motion + chain(10000), false},
+        {"100,000 levels (700 KB)", motion + chain(100000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto blob = blobOf(state(c.children));
+        if (c.accepted) {
+            PrototypeProcessor p;
+            load(p, blob);
+            EXPECT_FLOAT_EQ(plain(p, "motion"), 64.0f);
+            EXPECT_EQ(p.stateGeneration.load(), 1u);
+        } else {
+            expectRefused(blob);
+        }
+    }
+}
+
+// What the parser would spend unbounded work on is refused: entities that a
+// document type declares, unknown entities, more character references,
+// longer attribute values, more elements or more text than a state holds,
+// and bytes that are not UTF-8 (an overlong '<' would open an element).
+TEST(SavedState, ShapesBeyondWhatAStateHoldsAreRefused) {
+    const std::string motion = param("motion", "64");
+    std::string manyReferences;
+    for (int i = 0; i < 3; ++i) {
+        manyReferences += " x" + std::to_string(i) + "=\"";
+        for (int j = 0; j < 400; ++j)
+            manyReferences += "&amp;";
+        manyReferences += "\"";
+    }
+    std::string manyElements = motion;
+    for (int i = 0; i < 4096; ++i)
+        manyElements += param("motion", "64");
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"declared entities",
+         "<!DOCTYPE HalvorinPrototype [<!ENTITY n \"Nine\">]><HalvorinPrototype version=\"6\" userPresetName=\"&n;\">" +
+             motion + "</HalvorinPrototype>"},
+        {"an unknown entity", state(motion, "version=\"6\" userPresetName=\"&nine;\"")},
+        {"a reference to character 0", state(motion, "version=\"6\" userPresetName=\"a&#0;b\"")},
+        {"a reference past the last character", state(motion, "version=\"6\" userPresetName=\"&#x110000;\"")},
+        {"an unterminated reference", state(motion, "version=\"6\" userPresetName=\"&#65\"")},
+        {"1,200 character references", state(motion, "version=\"6\"" + manyReferences)},
+        {"an attribute value of 4,097 bytes",
+         state(motion, "version=\"6\" userPresetName=\"" + std::string(4097, 'n') + "\"")},
+        {"4,098 elements", state(manyElements)},
+        {"more than 1 MB of text", state(motion + std::string(1024 * 1024, ' '))},
+        {"an overlong '<'", state(motion + "\xc0\xbc" "a>")},
+        {"a stray continuation byte", state(motion + "\x80")},
+        {"a CDATA section", state(motion + "<![CDATA[x]]>")},
+        {"an instruction inside the root", state(motion + "<?pi x?>")},
+        {"an unclosed comment", state(motion + "<!-- no end")},
+        {"an unquoted attribute", state(motion, "version=6")},
+        {"a gap after '<'", state("< PARAM id=\"motion\" value=\"64\"/>")},
+        {"an unclosed root", "<HalvorinPrototype version=\"6\">" + motion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(blobOf(c.text));
+    }
+}
+
+// What a state can look like when another writer or a person made it.
+TEST(SavedState, StatesOfEveryWrittenShapeStillLoad) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* userPresetName;
+    } cases[] = {
+        {"lines, indents and comments",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- saved -->\n<HalvorinPrototype version=\"6\" "
+         "userPresetName=\"Tide\">\n\t<PARAM id=\"motion\" value=\"64\"/>\n\t<!-- a comment -->\n</HalvorinPrototype >\n",
+         "Tide"},
+        {"single quotes, references and an end tag with content",
+         "<HalvorinPrototype version='6' userPresetName='A&amp;B &lt;&#x43;&#68;&gt; &QUOT;'><PARAM id='motion' "
+         "value='64'></PARAM></HalvorinPrototype>",
+         "A&B <CD> \""},
+        {"a name with a surrogate half an older version wrote",
+         state(param("motion", "64"), "version=\"6\" userPresetName=\"x\xed\xa0\x80y\""), nullptr},
+        {"text after the root", state(param("motion", "64")) + "<<<&&&", ""},
+        {"an empty root element", "<HalvorinPrototype version=\"6\"/>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrototypeProcessor p;
+        load(p, blobOf(c.text));
+        EXPECT_EQ(p.stateGeneration.load(), 1u);
+        if (std::string(c.name) != "an empty root element") {
+            EXPECT_FLOAT_EQ(plain(p, "motion"), 64.0f);
+        }
+        if (c.userPresetName != nullptr) {
+            EXPECT_EQ(p.userPresetName(), juce::String(juce::CharPointer_UTF8(c.userPresetName)));
+        }
+    }
+}
+
+// A damaged state is read into a fresh tree of one PARAM per parameter, each
+// value one its parameter can hold: saving that and loading it again gives
+// the same blob, with nothing of the damage left in it.
+TEST(SavedState, SaveAfterADamagedLoadIsAFixedPoint) {
+    const struct {
+        const char* name;
+        std::string children;
+    } cases[] = {
+        {"an unknown PARAM", param("nonsense", "3") + param("motion", "64")},
+        {"duplicates", param("motion", "30") + param("motion", "70") + param("adv_osc2_level", "0.5") +
+                           param("adv_osc2_level", "nan")},
+        {"an id in another letter case", param("Motion", "20")},
+        {"another element naming a parameter", "<param id=\"adv_gate_ms\" value=\"0\"/><Other id=\"output\" value=\"0\"/>"},
+        {"a quick release of 0 ms", param("adv_gate_ms", "0")},
+        {"values beyond their ranges", param("output", "250") + param("glide", "7") + param("adv_filter1_type", "40") +
+                                           param("preset", "-3") + param("source", "99999")},
+        {"a PARAM without an id or a value", "<PARAM value=\"4\"/><PARAM id=\"space\"/><PARAM id=\"adv_gate_ms\"/>"},
+        {"a value written in base64", "<PARAM id=\"motion\" base64:value=\"AAAA\"/>"},
+        {"children inside a PARAM", "<PARAM id=\"texture\" value=\"12\"><PARAM id=\"color\" value=\"1\"/></PARAM>"},
+        {"travel of an older version", param("adv_reverb_mix", "0.5") + param("source", "20")},
+        {"steps between a parameter's values", param("motion", "33.333333") + param("adv_osc1_morph", "0.1234567")},
+    };
+    std::vector<juce::String> ids;
+    {
+        PrototypeProcessor reference;
+        for (auto* parameter : reference.getParameters())
+            ids.push_back(dynamic_cast<juce::RangedAudioParameter*>(parameter)->paramID);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* version : {"version=\"6\"", "version=\"5\""}) {
+            SCOPED_TRACE(version);
+            PrototypeProcessor first;
+            load(first, blobOf(state(c.children, version)));
+            ASSERT_EQ(first.stateGeneration.load(), 1u);
+            const auto once = saved(first);
+
+            const auto params = savedParams(once);
+            ASSERT_EQ(params.size(), ids.size());
+            for (const auto& id : ids)
+                EXPECT_EQ(std::count_if(params.begin(), params.end(), [&](const auto& p) { return p.first == id; }), 1)
+                    << id;
+            for (const auto& [id, value] : params) {
+                auto* parameter = dynamic_cast<juce::RangedAudioParameter*>(first.parameters.getParameter(id));
+                ASSERT_NE(parameter, nullptr) << id;
+                const auto range = parameter->getNormalisableRange();
+                EXPECT_GE(value, range.start) << id;
+                EXPECT_LE(value, range.end) << id;
+                EXPECT_FLOAT_EQ(static_cast<float>(value), plain(first, id.toRawUTF8())) << id;
+            }
+
+            PrototypeProcessor second;
+            load(second, once);
+            const auto twice = saved(second);
+            EXPECT_EQ(twice, once);
+            load(second, twice);
+            EXPECT_EQ(saved(second), once);
+        }
+    }
+}

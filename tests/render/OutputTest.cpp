@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Wav.h"
@@ -115,6 +116,35 @@ TEST(RenderTool, RefusesBadInputWithAMessageAndNoFile) {
         EXPECT_FALSE(exists(out)) << c.args;
         std::remove(log.c_str());
     }
+}
+
+// A script the renderer cannot use is refused like any other bad input: a
+// directory (it opened as an empty script and rendered two seconds of
+// silence), and a script with a zero byte, whose message is shown whole.
+TEST(RenderTool, RefusesScriptsItCannotUseAndShowsTheirBytes) {
+    const std::string folder = tempPath("scripts.d");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string zero = tempPath("zero.txt");
+    const char script[] = "0 on 60\n1 o\0ff 60 tail\n";
+    std::ofstream(zero, std::ios::binary) << std::string(script, sizeof script - 1);
+    struct Case { std::string args; std::string message; };
+    const Case cases[] = {
+        {"-e " + folder, "sorvane_render: cannot read events file '" + folder + "'\n"},
+        {"-e " + zero, "sorvane_render: line 2: '1 o\\x00ff 60 tail': unknown event 'o\\x00ff'\n"},
+    };
+    const std::string tool = std::string(SORVANE_BINARY_DIR) + "/tools/render/sorvane_render";
+    for (const Case& c : cases) {
+        const std::string out = tempPath("refused.wav"), log = tempPath("refused.log");
+        const std::string cmd = tool + " " + c.args + " -o " + out + " >/dev/null 2>" + log;
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.args;
+        EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
+        EXPECT_EQ(slurp(log), c.message) << c.args;
+        EXPECT_FALSE(exists(out)) << c.args;
+        std::remove(log.c_str());
+    }
+    ::rmdir(folder.c_str());
+    std::remove(zero.c_str());
 }
 
 } // namespace

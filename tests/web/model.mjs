@@ -65,12 +65,22 @@ export const MESSAGES = {
   size: 'Not a valid Sorvane preset (maximum 1 MB).',
   read: 'Could not read this preset.',
   notPreset: 'This file is not a Sorvane preset.',
+  tooLong: 'This name is too long for a file. Use fewer characters.',
+  missing: 'No preset with this name exists.',
 };
 
 const ILLEGAL = /["@#,;:<>*^|?\\/\r\n\t]/;
-export function validName(name) {
+// 1 to 64 characters, trimmed, no path or file name punctuation and no lone
+// surrogate half.
+function plainName(name) {
   const length = [...name].length;
-  return length > 0 && length <= 64 && name !== '.' && name !== '..' && name === name.trim() && !ILLEGAL.test(name);
+  return length > 0 && length <= 64 && name !== '.' && name !== '..' && name === name.trim() && !ILLEGAL.test(name) &&
+    !/[\ud800-\udfff]/u.test(name);
+}
+// The file and its temporary sibling fit 255 bytes.
+const fitsFileName = (name) => Buffer.byteLength(name, 'utf8') <= 255 - 17;
+export function validName(name) {
+  return plainName(name) && fitsFileName(name);
 }
 
 const escapeXml = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
@@ -418,7 +428,8 @@ export class Processor {
 
   savePreset(rawName, replace, folder = this.presetFolder) {
     const name = String(rawName).trim();
-    if (!validName(name)) return MESSAGES.invalidSave;
+    if (!plainName(name)) return MESSAGES.invalidSave;
+    if (!fitsFileName(name)) return MESSAGES.tooLong;
     const target = path.join(folder, `${name}.preset`);
     if (!replace && fs.existsSync(target)) return MESSAGES.exists;
     try {
@@ -442,7 +453,9 @@ export class Processor {
 
   loadPreset(name) {
     if (!validName(String(name))) return MESSAGES.invalidLoad;
-    return this.importFile(path.join(this.presetFolder, `${name}.preset`));
+    const file = path.join(this.presetFolder, `${name}.preset`);
+    if (!fs.existsSync(file)) return MESSAGES.missing;
+    return this.importFile(file);
   }
 
   importFile(file) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -97,7 +98,11 @@ bool readFile(const std::string& path, std::string& text) {
         text = s.str();
         return true;
     }
-    std::ifstream f(path);
+    // A directory opens as a stream that reads as empty: no events, and two
+    // seconds of silence would pass for a render of the script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream f(path, std::ios::binary);
     if (!f) return false;
     std::ostringstream s;
     s << f.rdbuf();
@@ -138,8 +143,21 @@ bool soundMap(int index, tarnwick::ParamMap& map) {
     return false;
 }
 
+// The message on one line, whole: control bytes of the script it quotes (a
+// zero byte would end the text early) are shown as \xNN.
 int fail(const std::string& message) {
-    std::fprintf(stderr, "sorvane_render: %s\n", message.c_str());
+    std::string shown;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    std::fprintf(stderr, "sorvane_render: %s\n", shown.c_str());
     return 2;
 }
 

@@ -183,8 +183,34 @@ bool text(const Report& r, const toml::table& t, const char* name, bool required
         r.at(*n, "'" + std::string(name) + "' takes text in quotes");
         return false;
     }
+    // A zero byte would end the text early where the table is read as C
+    // text; other control characters have no place in a shown text either.
+    for (const char c : s->get())
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            r.at(*n, "'" + std::string(name) + "' holds a control character");
+            return false;
+        }
     out = s->get();
     return true;
+}
+
+// Modulation slots 1 .. n are free for a sound's routes; slot n + 1 is the
+// first that the template routes itself (the wheel and pressure routes of
+// every template sit at the top).
+int freeSlots(const tarnwick::ParamMap& start) {
+    int n = 0;
+    for (;; ++n) {
+        const std::string p = "mm" + std::to_string(n + 1) + "_";
+        const schema::Spec* src = schema::find(p + "src");
+        const schema::Spec* dst = schema::find(p + "dst");
+        const schema::Spec* amt = schema::find(p + "amt");
+        if (src == nullptr || dst == nullptr || amt == nullptr) return n;
+        const auto value = [&](const schema::Spec* s) {
+            const auto it = start.find(s->id);
+            return it == start.end() ? s->def : it->second;
+        };
+        if (value(src) != src->def || value(dst) != dst->def || value(amt) != amt->def) return n;
+    }
 }
 
 bool optionalNumber(const Report& r, const toml::table& t, const char* name, double lo, double hi, float& out) {
@@ -203,7 +229,9 @@ bool optionalNumber(const Report& r, const toml::table& t, const char* name, dou
     return true;
 }
 
-void readRoutes(const Report& r, const toml::node& n, Sound& s) {
+// The routes in slots 1, 2, ...; free is the number of slots the template
+// leaves to them (-1 when the template is unknown).
+void readRoutes(const Report& r, const toml::node& n, int free, const std::string& kind, Sound& s) {
     const auto* list = n.as_array();
     if (list == nullptr) {
         r.at(n, "'routes' takes a list of { source, destination, amount }");
@@ -212,6 +240,12 @@ void readRoutes(const Report& r, const toml::node& n, Sound& s) {
     const schema::Spec* src = schema::find("mm1_src");
     const schema::Spec* dst = schema::find("mm1_dst");
     const schema::Spec* amt = schema::find("mm1_amt");
+    if (free >= 0 && list->size() > static_cast<std::size_t>(free)) {
+        r.at(*list->get(static_cast<std::size_t>(free)),
+             "'routes' has " + std::to_string(list->size()) + " routes; template \"" + kind + "\" leaves slots 1 to " +
+                 std::to_string(free) + " to them and routes the next slots itself");
+        return;
+    }
     for (const toml::node& e : *list) {
         const auto* t = e.as_table();
         if (t == nullptr || t->size() != 3 || !t->get("source") || !t->get("destination") || !t->get("amount")) {
@@ -284,14 +318,18 @@ bool readSound(const fs::path& path, const TableSpec& table, const std::vector<s
     for (const auto& [key, node] : inFileOrder(file))
         if (!allowed.count(std::string(key->str())))
             r.at(static_cast<long>(key->source().begin.line), "unknown field '" + std::string(key->str()) + "' for sounds/" + table.folder);
-    text(r, file, "name", true, s.name);
-    text(r, file, "sound", true, s.sound);
+    if (text(r, file, "name", true, s.name) && field(file, "name") != nullptr)
+        s.nameLine = static_cast<long>(field(file, "name")->source().begin.line);
+    if (text(r, file, "sound", true, s.sound) && field(file, "sound") != nullptr &&
+        (s.sound.empty() || !std::all_of(s.sound.begin(), s.sound.end(), [](char c) { return c >= 'A' && c <= 'Z'; })))
+        r.at(*field(file, "sound"), "'sound' is the sound category, one upper-case word such as \"PAD\", not \"" + s.sound + "\"");
     text(r, file, "genres", table.texts, s.genres);
     text(r, file, "description", table.texts || table.describedOnly, s.description);
 
     Before before = baseMap(base);
     if (table.templated) {
         std::string kind;
+        int free = -1;
         if (text(r, file, "template", true, kind) && !kind.empty()) {
             const auto* names = std::begin(halvorin::review::kKindNames);
             const auto* end = std::end(halvorin::review::kKindNames);
@@ -303,9 +341,10 @@ bool readSound(const fs::path& path, const TableSpec& table, const std::vector<s
                 s.kind = static_cast<int>(it - names);
                 const tarnwick::ParamMap start = halvorin::review::start(static_cast<halvorin::review::Kind>(s.kind));
                 before = Before(start.begin(), start.end());
+                free = freeSlots(start);
             }
         }
-        if (const toml::node* n = field(file, "routes")) readRoutes(r, *n, s);
+        if (const toml::node* n = field(file, "routes")) readRoutes(r, *n, free, kind, s);
     }
     if (const toml::node* n = field(file, "macros")) {
         const auto* a = n->as_array();
@@ -415,10 +454,18 @@ std::vector<Sound> readTable(const fs::path& dir, const TableSpec& table, std::v
         if (!listed.count(f.stem().string()))
             Report{f.string(), problems}.at(1, "this sound is missing from " + orderPath.string());
 
+    std::map<std::string, std::string> named;  // name -> the file that has it
     for (const std::string& stem : stems) {
         Sound s;
         s.stem = stem;
-        if (readSound(dir / (stem + ".toml"), table, base, problems, s)) sounds.push_back(std::move(s));
+        if (!readSound(dir / (stem + ".toml"), table, base, problems, s)) continue;
+        const auto [it, fresh] = named.emplace(s.name, stem + ".toml");
+        if (!fresh) {
+            Report{(dir / (stem + ".toml")).string(), problems}
+                .at(s.nameLine, "the name \"" + s.name + "\" is taken by " + it->second + " already; a table names each sound once");
+            continue;
+        }
+        sounds.push_back(std::move(s));
     }
     return sounds;
 }

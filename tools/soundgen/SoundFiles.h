@@ -30,6 +30,7 @@ const TableSpec* findTable(const std::string& folder);
 struct Sound {
     std::string stem;
     std::string name, sound, genres, description;
+    long nameLine = 1;  // the line of its name in its file
     int kind = -1;
     std::vector<std::pair<std::string, float>> pairs;
     std::vector<std::array<float, 3>> routes;
