@@ -1,6 +1,7 @@
 // The loudness of a phrase at another gain, worked out from the phrase's
 // gating blocks, against the loudness measured on the phrase played at that
-// gain. The loudness table's tool trims sounds by it and must find what the
+// gain (both phrases of a sound, the category's and the chord-then-melody
+// one). The loudness table's tool trims sounds by it and must find what the
 // quality tests then measure; the gates make the two differ from a plain
 // shift by the gain wherever blocks sit near the absolute gate.
 #include <gtest/gtest.h>
@@ -107,8 +108,49 @@ TEST(PhraseLoudness, ASoundTrimmedThroughItsOutputGainMeasuresAsWorkedOut) {
             auto inst = std::make_unique<halvorin::Instrument>(trimmed);
             const Measurement m = sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch);
             EXPECT_NEAR(loudnessAt(base.blocks, trim), m.loudness, 0.005) << p << " trimmed by " << trim;
+            EXPECT_NEAR(loudnessAt(base.melodyBlocks, trim), m.melodyLoudness, 0.005) << p << " trimmed by " << trim;
         }
     }
+}
+
+// The energy below 20 Hz of interleaved stereo: tones above the band read
+// far under the -40 dB bound, one below it reads at its share of the power,
+// a tone switched on at once reads its switching,
+// and a note's DC step as the output's 4 Hz DC blocker leaves it (a decay
+// under the note) reads above the bound.
+TEST(SubSonicEnergy, ReadsTheShareOfThePowerBelowTwentyHertz) {
+    const int frames = static_cast<int>(2.9 * kRate);
+    const auto stereo = [frames](auto sample) {
+        std::vector<float> out(2 * static_cast<std::size_t>(frames));
+        for (int i = 0; i < frames; ++i)
+            out[2 * static_cast<std::size_t>(i)] = out[2 * static_cast<std::size_t>(i) + 1] = static_cast<float>(sample(i / kRate));
+        return out;
+    };
+    const double twoPi = 2.0 * 3.141592653589793;
+    // Tones faded in and out over 50 ms: a tone switched on at once carries
+    // the spread of its switching under 20 Hz, as a note with a hard attack
+    // does.
+    const double length = frames / kRate;
+    const auto tone = [twoPi, length](double f, double a) {
+        return [=](double t) {
+            const double edge = std::min({1.0, t / 0.05, (length - t) / 0.05});
+            return a * (0.5 - 0.5 * std::cos(3.141592653589793 * edge)) * std::sin(twoPi * f * t);
+        };
+    };
+    const auto energy = [](const std::vector<float>& x) { return sorvane::quality::subSonicEnergy(x.data(), x.size() / 2); };
+
+    EXPECT_LT(energy(stereo(tone(130.81, 0.3))), -80.0);
+    EXPECT_LT(energy(stereo(tone(65.41, 0.3))), -70.0);
+    // Equal power at 10 Hz and at 130 Hz: half the whole.
+    EXPECT_NEAR(energy(stereo([&](double t) { return tone(10.0, 0.3)(t) + tone(130.81, 0.3)(t); })), -3.0, 0.3);
+    EXPECT_GT(energy(stereo([&](double t) { return 0.3 * std::sin(twoPi * 65.41 * t); })), -45.0);
+    // A note whose offset is 15 % of its amplitude, through the DC blocker:
+    // the offset falls away with the blocker's 40 ms time constant; a tenth
+    // of that offset stays under the bound.
+    const double tau = 1.0 / (twoPi * 4.0);
+    EXPECT_GT(energy(stereo([&](double t) { return tone(130.81, 0.3)(t) + 0.045 * std::exp(-t / tau); })), -40.0);
+    EXPECT_LT(energy(stereo([&](double t) { return tone(130.81, 0.3)(t) + 0.0045 * std::exp(-t / tau); })), -40.0);
+    EXPECT_EQ(energy(std::vector<float>(2 * static_cast<std::size_t>(frames), 0.0f)), -200.0);
 }
 
 } // namespace

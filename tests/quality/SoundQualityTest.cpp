@@ -1,8 +1,10 @@
 // Every sound of the bank played through the instrument with both peak
 // limiters out of the path: no note may start with a DC offset above -40 dB
 // relative to its RMS before the output's DC blocker, and an 8-note chord at
-// velocity 100 stays below full scale. The offered sounds' phrase loudness
-// stays within 3 dB of their median. Sounds outside a bound are listed with
+// velocity 100 stays below full scale. The offered sounds' loudness stays
+// within 3 dB of their median on two phrases (the category's and a
+// chord-then-melody phrase), and their energy below 20 Hz after the output's
+// DC blocker at most -40 dB. Sounds outside a bound are listed with
 // the bound they miss: those a fixed value holds there, and those still to
 // be re-voiced.
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 
 namespace {
 
+using sorvane::quality::Bound;
+using sorvane::quality::Finding;
 using sorvane::quality::Measurement;
 
 // Sounds whose note DC a fixed value keeps above -40 dB: printed rows (107,
@@ -87,11 +91,24 @@ const std::set<int> kDcHeldByFixedValue = {
 // over full scale.
 const std::set<int> kPeakHeldByFixedValue = {942};
 // Offered sounds whose phrase loudness is more than 3 dB from the offered
-// median because their 8-note chord reaches the ceiling before their phrase
-// is loud enough, and whose every value is written down: the offered rows of
-// round four (586, 612, 638), round five (787, 810) and "Phase Clav Wire"
-// (836).
+// median, on the category phrase or the chord-then-melody phrase, because
+// their 8-note chord reaches the ceiling before their phrases are loud
+// enough, and whose every value is written down: the offered rows of round
+// four (586, 612, 638), round five (787, 810) and "Phase Clav Wire" (836).
 const std::set<int> kLoudnessHeldByFixedValue = {586, 612, 638, 787, 810, 836};
+// Offered sounds whose energy below 20 Hz on the chord-then-melody phrase,
+// after the output's DC blocker, is above -40 dB, and whose every value is
+// written down: the DC of their notes (see above) is what the blocker turns
+// into the wobble. "Mosslight Theatre" (375: its printed texture home),
+// "Copper Rubber" (498: oscillator B in FM at ratio 1, held by round
+// three's count of ratios), the round-four rows given in full "Whistling
+// Ridge" (507: its pink noise band), "Acid Congregation" (563: its driven
+// acid filter), "PPG Morning" (582) and "Resonator Keys" (591), the
+// offered round-four rows "Prism Drops" (612), "Detroit
+// Transit" (638) and "Gate Cathedral" (687: square gates cutting saw stacks
+// mid-cycle), and round five's "Dead Battery" (796) and "Timber Line"
+// (821), where filter drive and saturation meet asymmetric waves.
+const std::set<int> kSubSonicHeldByFixedValue = {375, 498, 507, 563, 582, 591, 612, 638, 687, 796, 821};
 
 // Sounds whose phrase loudness is more than 6 dB from the bank's median, or
 // within a hundredth of a dB of that bound, and whose every value is written
@@ -157,17 +174,133 @@ TEST(NoteDc, EachDrawRepeatsAndAnotherDrawPlaysOtherPhases) {
     EXPECT_GT(largestChange, 3.0);
 }
 
-TEST(OfferedSounds, PhraseLoudnessWithinThreeDbOfTheirMedian) {
-    tarnwick::headless::DenormalGuard noDenormals;
-    auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
-    std::vector<float> scratch;
-    std::vector<double> loudness;
-    for (int p : halvorin::litePrograms)
-        loudness.push_back(sorvane::quality::measure(*inst, p, {.phrase = true, .chord = false, .dc = false, .truePeak = false}, scratch).loudness);
-    const double median = sorvane::quality::median(loudness);
-    for (std::size_t k = 0; k < loudness.size(); ++k) {
-        if (kLoudnessHeldByFixedValue.count(halvorin::litePrograms[k])) continue;
-        EXPECT_NEAR(loudness[k], median, 3.0) << halvorin::litePrograms[k];
+// The offered sounds, each measured once on both phrases (loudness and the
+// energy below 20 Hz after the output's DC blocker), on a few threads.
+class OfferedSounds : public ::testing::Test {
+protected:
+    static constexpr sorvane::quality::Parts kPhrases{.phrase = true, .chord = false, .dc = false, .truePeak = false};
+
+    static void SetUpTestSuite() {
+        programs.assign(std::begin(halvorin::litePrograms), std::end(halvorin::litePrograms));
+        measured.assign(programs.size(), {});
+        offered.assign(programs.size(), true);
+        std::vector<std::thread> pool;
+        const std::size_t threads = 3;
+        for (std::size_t t = 0; t < threads; ++t) {
+            pool.emplace_back([t] {
+                tarnwick::headless::DenormalGuard noDenormals;
+                auto inst = std::make_unique<halvorin::Instrument>(halvorin::bank());
+                std::vector<float> scratch;
+                for (std::size_t k = t; k < programs.size(); k += threads)
+                    measured[k] = sorvane::quality::measure(*inst, programs[k], kPhrases, scratch);
+            });
+        }
+        for (std::thread& t : pool) t.join();
+    }
+
+    // Program p of `sounds` measured on both phrases.
+    static Measurement measureOne(const std::vector<halvorin::Patch>& sounds, int p) {
+        tarnwick::headless::DenormalGuard noDenormals;
+        auto inst = std::make_unique<halvorin::Instrument>(sounds);
+        std::vector<float> scratch;
+        return sorvane::quality::measure(*inst, p, kPhrases, scratch);
+    }
+
+    // The judge's findings once program p measures as m, the other offered
+    // sounds as they stand.
+    static std::vector<Finding> judgeWith(int p, const Measurement& m) {
+        std::vector<Measurement> all = measured;
+        all[index(p)] = m;
+        return sorvane::quality::judge(programs, all, offered, false, kPhrases);
+    }
+
+    static bool finds(const std::vector<Finding>& findings, int p, Bound bound) {
+        return std::any_of(findings.begin(), findings.end(),
+                           [&](const Finding& f) { return f.program == p && f.bound == bound; });
+    }
+
+    static std::size_t index(int p) {
+        return static_cast<std::size_t>(std::find(programs.begin(), programs.end(), p) - programs.begin());
+    }
+
+    static std::vector<int> programs;
+    static std::vector<Measurement> measured;
+    static std::vector<bool> offered;
+};
+
+std::vector<int> OfferedSounds::programs;
+std::vector<Measurement> OfferedSounds::measured;
+std::vector<bool> OfferedSounds::offered;
+
+TEST_F(OfferedSounds, WithinThreeDbOfTheirMedianOnBothPhrasesAndFreeOfSubSonicWobble) {
+    for (const Finding& f : sorvane::quality::judge(programs, measured, offered, false, kPhrases)) {
+        const bool loudness = f.bound == Bound::CategoryLoudness || f.bound == Bound::MelodyLoudness;
+        if (loudness && kLoudnessHeldByFixedValue.count(f.program)) continue;
+        if (f.bound == Bound::SubSonic && kSubSonicHeldByFixedValue.count(f.program)) continue;
+        ADD_FAILURE() << f.program << " " << halvorin::bank()[static_cast<std::size_t>(f.program)].name << ": " << f.what
+                      << " " << f.value;
+    }
+}
+
+// A sound trimmed to 4 dB under the offered median on one phrase is found
+// on that phrase. The sound is the offered one that stands highest on the
+// other phrase relative to this one, so that the other phrase stays inside
+// its bound and the finding can only come from the phrase under test.
+TEST_F(OfferedSounds, ASoundFourDbTooQuietOnEitherPhraseIsFound) {
+    const sorvane::quality::Medians mid = sorvane::quality::medians(measured, offered);
+    for (int phrase : {0, 1}) {
+        const auto loudness = [phrase](const Measurement& m) { return phrase == 0 ? m.loudness : m.melodyLoudness; };
+        const auto other = [phrase](const Measurement& m) { return phrase == 0 ? m.melodyLoudness : m.loudness; };
+        int chosen = -1;
+        double widest = -100.0;
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            if (kLoudnessHeldByFixedValue.count(programs[k])) continue;
+            const double spread = (other(measured[k]) - mid.offered[1 - phrase]) - (loudness(measured[k]) - mid.offered[phrase]);
+            if (spread > widest) {
+                widest = spread;
+                chosen = programs[k];
+            }
+        }
+        ASSERT_GE(chosen, 0);
+        ASSERT_GT(widest, 1.5) << "no offered sound stands apart enough on the two phrases";
+        const Measurement& before = measured[index(chosen)];
+        const std::vector<Finding> untouched = judgeWith(chosen, before);
+        EXPECT_FALSE(finds(untouched, chosen, Bound::CategoryLoudness) || finds(untouched, chosen, Bound::MelodyLoudness))
+            << chosen;
+
+        std::vector<halvorin::Patch> sounds = halvorin::bank();
+        const double trim = mid.offered[phrase] - 4.0 - loudness(before);
+        sounds[static_cast<std::size_t>(chosen)].outputGain *= std::pow(10.0f, static_cast<float>(trim) / 20.0f);
+        const Measurement quiet = measureOne(sounds, chosen);
+        EXPECT_NEAR(loudness(quiet) - mid.offered[phrase], -4.0, 0.5) << chosen;
+        const std::vector<Finding> findings = judgeWith(chosen, quiet);
+        EXPECT_TRUE(finds(findings, chosen, phrase == 0 ? Bound::CategoryLoudness : Bound::MelodyLoudness))
+            << chosen << " on phrase " << phrase;
+        EXPECT_FALSE(finds(findings, chosen, phrase == 0 ? Bound::MelodyLoudness : Bound::CategoryLoudness))
+            << chosen << " on phrase " << phrase;
+    }
+}
+
+// Sounds re-voiced the way that gave them a low wobble under the notes are
+// found: "Rosewood Studio" (854) with its mallet's 1 ms attack on the modal
+// bars, which start on a sine and so leave each strike's first half-cycle
+// unbalanced, and "Ratchet Post" (160) with its operator at ratio 1, where
+// the phase modulation bends the carrier's wave off-centre.
+TEST_F(OfferedSounds, ASoundRevoicedIntoWobbleIsFound) {
+    struct Case {
+        int program;
+        void (*revoice)(halvorin::Patch&);
+    };
+    const Case cases[] = {
+        {854, [](halvorin::Patch& p) { p.globals.env1.a = 0.001f; }},
+        {160, [](halvorin::Patch& p) { p.globals.oscA.ratio = 1.0f; }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(finds(judgeWith(c.program, measured[index(c.program)]), c.program, Bound::SubSonic)) << c.program;
+        std::vector<halvorin::Patch> sounds = halvorin::bank();
+        c.revoice(sounds[static_cast<std::size_t>(c.program)]);
+        const Measurement m = measureOne(sounds, c.program);
+        EXPECT_TRUE(finds(judgeWith(c.program, m), c.program, Bound::SubSonic)) << c.program << " at " << m.sub20[1] << " dB";
     }
 }
 

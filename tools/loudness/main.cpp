@@ -11,7 +11,9 @@
 //       entry 5 on. A row's trim brings the level at 50 to -18.42 dB unless
 //       the trim range (-10.42 to +9.44 dB), the chord's headroom or the
 //       window of phrase loudness at the home macros (offered sounds around
-//       the offered median, the others around the bank's) holds it off; the
+//       the offered median on both the category phrase and the
+//       chord-then-melody phrase, the others around the bank's on the
+//       category phrase) holds it off; the
 //       windows narrow step by step, and of the widths at which exactly 111
 //       rows land on the target the one is kept that leaves the fewest
 //       sounds outside the quality tests' bounds (less a margin), counted on
@@ -111,6 +113,8 @@ struct Sound {
     double headroom = 0.0;       // dB the sound may rise before its peak passes the ceiling
     double loudness = -200.0;    // phrase loudness at the home macros, LUFS
     std::vector<double> blocks;  // the phrase's gating blocks, for its loudness at other gains
+    double melody = -200.0;      // loudness of the chord-then-melody phrase at the home macros, LUFS
+    std::vector<double> melodyBlocks;
     bool offered = false;
 
     // The phrase loudness once a trim of `trim` hundredths of a dB applies,
@@ -118,6 +122,26 @@ struct Sound {
     double loudnessAt(int trim) const {
         return trim == 0 ? loudness : sorvane::quality::loudnessAt(blocks, trim / 100.0);
     }
+    // The same for the chord-then-melody phrase.
+    double melodyAt(int trim) const {
+        return trim == 0 ? melody : sorvane::quality::loudnessAt(melodyBlocks, trim / 100.0);
+    }
+};
+
+// The medians of the phrase loudness: the offered sounds' on each phrase and
+// the bank's on the category phrase.
+struct Medians {
+    double offered = 0.0;
+    double melody = 0.0;
+    double bank = 0.0;
+};
+
+// A sound's loudness window (LUFS): on the category phrase, and for an
+// offered sound on the chord-then-melody phrase too.
+struct Window {
+    double low, high;
+    bool melody = false;
+    double melodyLow = 0.0, melodyHigh = 0.0;
 };
 
 // Why a row's trim is what it is.
@@ -146,24 +170,40 @@ struct Trim {
 // `low` and to `high` (LUFS). The gates keep the loudness from following a
 // trim exactly: start from the plain shift and step to the trims whose
 // loudness is in the window.
-std::pair<int, int> windowTrims(const Sound& s, double low, double high) {
-    int windowLow = static_cast<int>(std::ceil((low - s.loudness) * 100.0));
-    int windowHigh = static_cast<int>(std::floor((high - s.loudness) * 100.0));
-    for (int k = 0; k < 2000 && s.loudnessAt(windowLow) < low; ++k) ++windowLow;
-    for (int k = 0; k < 2000 && s.loudnessAt(windowLow - 1) >= low; ++k) --windowLow;
-    for (int k = 0; k < 2000 && s.loudnessAt(windowHigh) > high; ++k) --windowHigh;
-    for (int k = 0; k < 2000 && s.loudnessAt(windowHigh + 1) <= high; ++k) ++windowHigh;
+template <typename At>
+std::pair<int, int> phraseTrims(At at, double loudness, double low, double high) {
+    int windowLow = static_cast<int>(std::ceil((low - loudness) * 100.0));
+    int windowHigh = static_cast<int>(std::floor((high - loudness) * 100.0));
+    for (int k = 0; k < 2000 && at(windowLow) < low; ++k) ++windowLow;
+    for (int k = 0; k < 2000 && at(windowLow - 1) >= low; ++k) --windowLow;
+    for (int k = 0; k < 2000 && at(windowHigh) > high; ++k) --windowHigh;
+    for (int k = 0; k < 2000 && at(windowHigh + 1) <= high; ++k) ++windowHigh;
     return {windowLow, windowHigh};
+}
+
+// The trims that keep sound s inside its window: on the category phrase
+// and, where the window has one, on the chord-then-melody phrase as well.
+// When the two do not meet (a sound much louder on one phrase than on the
+// other), the trim halfway between them, which leaves it as far outside
+// the one window as the other.
+std::pair<int, int> windowTrims(const Sound& s, const Window& w) {
+    const auto category = phraseTrims([&s](int t) { return s.loudnessAt(t); }, s.loudness, w.low, w.high);
+    if (!w.melody) return category;
+    const auto melody = phraseTrims([&s](int t) { return s.melodyAt(t); }, s.melody, w.melodyLow, w.melodyHigh);
+    const std::pair<int, int> both{std::max(category.first, melody.first), std::min(category.second, melody.second)};
+    if (both.first <= both.second) return both;
+    const int between = (std::min(category.second, melody.second) + std::max(category.first, melody.first)) / 2;
+    return {between, between};
 }
 
 // The trim of a row for sound s: the one that brings the level at 50 to
 // the target, held inside the trim range, under the chord's headroom, and
-// inside the phrase loudness window [low, high] (LUFS) where the target
-// alone would leave the sound too quiet or too loud at its home macros.
-Trim trimFor(const Sound& s, double low, double high) {
+// inside the phrase loudness window where the target alone would leave the
+// sound too quiet or too loud at its home macros.
+Trim trimFor(const Sound& s, const Window& w) {
     const int want = kTarget - s.level50;
     const int headroom = static_cast<int>(std::floor(s.headroom * 100.0));
-    const auto [windowLow, windowHigh] = windowTrims(s, low, high);
+    const auto [windowLow, windowHigh] = windowTrims(s, w);
     Trim t{std::clamp(want, windowLow, std::max(windowLow, windowHigh)), Reason::OnTarget, false};
     t.reason = t.value > want ? Reason::Quiet : (t.value < want ? Reason::Loud : Reason::OnTarget);
     if (t.value > headroom && headroom < kTrimHigh) t = {headroom, Reason::Headroom, false};
@@ -177,9 +217,9 @@ Trim trimFor(const Sound& s, double low, double high) {
 // The trim of a row that would land on the target but is held off it
 // (the table holds only so many rows on the target): the sound goes only
 // as far as the edge of its loudness window on the side it comes from.
-Trim edgeTrimFor(const Sound& s, double low, double high, int onTarget) {
-    const auto [windowLow, windowHigh] = windowTrims(s, low, high);
-    const bool quiet = s.loudness < 0.5 * (low + high);
+Trim edgeTrimFor(const Sound& s, const Window& w, int onTarget) {
+    const auto [windowLow, windowHigh] = windowTrims(s, w);
+    const bool quiet = s.loudness < 0.5 * (w.low + w.high);
     int value = quiet ? windowLow : windowHigh;
     if (value == onTarget) value += quiet ? 1 : -1;
     return {value, Reason::Edge, false};
@@ -220,13 +260,15 @@ struct Choice {
     std::string error;
 };
 
-Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double bankMedian, double narrowing) {
+Choice choose(const std::vector<Sound>& sounds, const Medians& mid, double narrowing) {
     Choice out;
     const int size = static_cast<int>(sounds.size());
+    const double offeredMedian = mid.offered, bankMedian = mid.bank;
     const auto window = [&](int i) {
-        const double w = narrowing * (sounds[static_cast<std::size_t>(i)].offered ? kOfferedWindow : kBankWindow);
-        const double m = sounds[static_cast<std::size_t>(i)].offered ? offeredMedian : bankMedian;
-        return std::pair<double, double>{m - w, m + w};
+        const bool offered = sounds[static_cast<std::size_t>(i)].offered;
+        const double w = narrowing * (offered ? kOfferedWindow : kBankWindow);
+        const double m = offered ? offeredMedian : bankMedian;
+        return Window{m - w, m + w, offered, mid.melody - w, mid.melody + w};
     };
     // Sounds whose row stops at the edge of their window instead of the
     // target.
@@ -237,10 +279,10 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
             const auto* e = referenceEntry(i);
             if (e != nullptr) return Trim{hundredths(e->trimDb), Reason::Reference, false};
         }
-        const auto [lo, hi] = window(i);
+        const Window w = window(i);
         const Sound& s = sounds[static_cast<std::size_t>(i)];
-        const Trim t = trimFor(s, lo, hi);
-        return edge.count(i) && t.reason == Reason::OnTarget ? edgeTrimFor(s, lo, hi, t.value) : t;
+        const Trim t = trimFor(s, w);
+        return edge.count(i) && t.reason == Reason::OnTarget ? edgeTrimFor(s, w, t.value) : t;
     };
     std::set<int> must;
     for (int i = kFirstRow; i < size; ++i) {
@@ -277,7 +319,9 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
             rest.push_back(i);
             const std::size_t k = static_cast<std::size_t>(i);
             const Sound& s = sounds[k];
-            const auto [lo, hi] = window(i);
+            // Only sounds that are not offered come here: the bank's window.
+            const Window w = window(i);
+            const double lo = w.low, hi = w.high;
             const double m = s.offered ? offeredMedian : bankMedian;
             const double bound = (s.offered ? kOfferedBound : kBankBound) - kBoundMargin;
             const double beyond = std::fabs(s.loudness - m) - bound;
@@ -336,17 +380,20 @@ Choice choose(const std::vector<Sound>& sounds, double offeredMedian, double ban
     return out;
 }
 
-// Medians of the phrase loudness of the offered sounds and of the whole
-// bank once the rows' trims apply.
-std::pair<double, double> medians(const std::vector<Sound>& sounds, const std::map<int, Trim>& rows) {
-    std::vector<double> offered, all;
+// Medians of the phrase loudness of the offered sounds (on both phrases)
+// and of the whole bank once the rows' trims apply.
+Medians medians(const std::vector<Sound>& sounds, const std::map<int, Trim>& rows) {
+    std::vector<double> offered, melody, all;
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         const auto r = rows.find(static_cast<int>(i));
-        const double l = sounds[i].loudnessAt(r == rows.end() ? 0 : r->second.value);
+        const int trim = r == rows.end() ? 0 : r->second.value;
+        const double l = sounds[i].loudnessAt(trim);
         all.push_back(l);
-        if (sounds[i].offered) offered.push_back(l);
+        if (!sounds[i].offered) continue;
+        offered.push_back(l);
+        melody.push_back(sounds[i].melodyAt(trim));
     }
-    return {sorvane::quality::median(offered), sorvane::quality::median(all)};
+    return {sorvane::quality::median(offered), sorvane::quality::median(melody), sorvane::quality::median(all)};
 }
 
 // The statistics the shipped table keeps; a list of what it misses.
@@ -410,10 +457,13 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
         for (Sound& s : sounds) {
             int index = 0, offered = 0;
             std::string name;
-            std::size_t blocks = 0;
+            std::size_t blocks = 0, melodyBlocks = 0;
             in >> index >> s.rawLevel50 >> s.headroom >> s.loudness >> offered >> blocks;
             s.blocks.resize(std::min<std::size_t>(blocks, 1000));
             for (double& z : s.blocks) in >> z;
+            in >> s.melody >> melodyBlocks;
+            s.melodyBlocks.resize(std::min<std::size_t>(melodyBlocks, 1000));
+            for (double& z : s.melodyBlocks) in >> z;
             std::getline(in, name);
             s.level50 = std::clamp(hundredths(s.rawLevel50), kProfileLow, kProfileHigh);
         }
@@ -432,6 +482,8 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
             const auto home = sorvane::quality::measure(inst, i, {true, true, false}, scratch);
             s.loudness = home.loudness;
             s.blocks = home.blocks;
+            s.melody = home.melodyLoudness;
+            s.melodyBlocks = home.melodyBlocks;
             const double peak = std::max(20.0 * std::log10(std::max(level.peak, 1e-6f)), home.chordPeak);
             s.headroom = 20.0 * std::log10(kCeiling) - peak;
         });
@@ -440,12 +492,14 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     if (!dumpPath.empty()) {
         std::ofstream dump(dumpPath);
         dump.precision(17);
-        dump << "index\tlevel50\theadroom\tloudness\toffered\tblocks\tname\n";
+        dump << "index\tlevel50\theadroom\tloudness\toffered\tblocks\tmelody\tmelody blocks\tname\n";
         for (int i = 0; i < size; ++i) {
             const Sound& s = sounds[static_cast<std::size_t>(i)];
             dump << i << '\t' << s.rawLevel50 << '\t' << s.headroom << '\t' << s.loudness << '\t' << s.offered << '\t'
                  << s.blocks.size();
             for (double z : s.blocks) dump << '\t' << z;
+            dump << '\t' << s.melody << '\t' << s.melodyBlocks.size();
+            for (double z : s.melodyBlocks) dump << '\t' << z;
             dump << '\t' << raw[static_cast<std::size_t>(i)].name << '\n';
         }
     }
@@ -454,9 +508,9 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     // no trim they must give exactly what the measurement gave.
     for (int i = 0; i < size; ++i) {
         const Sound& s = sounds[static_cast<std::size_t>(i)];
-        if (std::fabs(sorvane::quality::loudnessAt(s.blocks, 0.0) - s.loudness) > 1e-6) {
-            std::fprintf(stderr, "sorvane_loudness: the gating blocks of sound %d give %.6f LUFS, its phrase %.6f LUFS\n", i,
-                         sorvane::quality::loudnessAt(s.blocks, 0.0), s.loudness);
+        if (std::fabs(sorvane::quality::loudnessAt(s.blocks, 0.0) - s.loudness) > 1e-6 ||
+            std::fabs(sorvane::quality::loudnessAt(s.melodyBlocks, 0.0) - s.melody) > 1e-6) {
+            std::fprintf(stderr, "sorvane_loudness: the gating blocks of sound %d do not give its phrases' loudness\n", i);
             return 1;
         }
     }
@@ -467,48 +521,51 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     // holds more rows off the target level and so frees rows on the target
     // for other sounds. Of the widths at which the table's counts can be
     // met, the one that leaves the fewest sounds outside their bounds (3 dB
-    // from the offered median, 6 dB from the bank's, each less a margin) is
+    // from the offered median on either phrase, 6 dB from the bank's, each
+    // less a margin) is
     // kept, the widest of equals. Sounds are counted as the quality tests
     // measure them: the loudness of the trimmed sound, the medians over the
     // trimmed sounds.
-    const auto outsideCount = [&sounds](const std::map<int, Trim>& rows, double offered, double bank) {
+    const auto outsideCount = [&sounds](const std::map<int, Trim>& rows, const Medians& mid) {
         int n = 0;
         for (std::size_t i = 0; i < sounds.size(); ++i) {
             const auto r = rows.find(static_cast<int>(i));
-            const double l = sounds[i].loudnessAt(r == rows.end() ? 0 : r->second.value);
+            const int trim = r == rows.end() ? 0 : r->second.value;
+            const double l = sounds[i].loudnessAt(trim);
             // Every sound, offered or not, is held to the bank's bound too.
-            const bool out = std::fabs(l - bank) > kBankBound - kBoundMargin ||
-                             (sounds[i].offered && std::fabs(l - offered) > kOfferedBound - kBoundMargin);
+            const bool out = std::fabs(l - mid.bank) > kBankBound - kBoundMargin ||
+                             (sounds[i].offered && (std::fabs(l - mid.offered) > kOfferedBound - kBoundMargin ||
+                                                    std::fabs(sounds[i].melodyAt(trim) - mid.melody) > kOfferedBound - kBoundMargin));
             n += out ? 1 : 0;
         }
         return n;
     };
-    double offeredMedian = 0.0, bankMedian = 0.0, narrowing = 1.0;
+    Medians settledMedians;
+    double narrowing = 1.0;
     Choice choice;
     int fewest = -1;
     for (double width = 1.0; width > 0.2; width -= 0.01) {
-        auto [o, b] = medians(sounds, {});
+        Medians mid = medians(sounds, {});
         Choice c;
         for (int round = 0; round < 20; ++round) {
-            c = choose(sounds, o, b, width);
+            c = choose(sounds, mid, width);
             if (!c.error.empty()) break;
-            const auto [o2, b2] = medians(sounds, c.rows);
-            const bool settled = std::fabs(o2 - o) < 0.005 && std::fabs(b2 - b) < 0.005;
-            o = o2;
-            b = b2;
+            const Medians next = medians(sounds, c.rows);
+            const bool settled = std::fabs(next.offered - mid.offered) < 0.005 && std::fabs(next.melody - mid.melody) < 0.005 &&
+                                 std::fabs(next.bank - mid.bank) < 0.005;
+            mid = next;
             if (settled) break;
         }
         if (!c.error.empty()) {
             if (fewest < 0) choice = c;
             continue;
         }
-        const int outside = outsideCount(c.rows, o, b);
+        const int outside = outsideCount(c.rows, mid);
         if (fewest < 0 || outside < fewest) {
             fewest = outside;
             choice = c;
             narrowing = width;
-            offeredMedian = o;
-            bankMedian = b;
+            settledMedians = mid;
         }
     }
     std::printf("loudness windows: offered sounds within %.2f dB of their median, others within %.2f dB of the bank's\n",
@@ -555,22 +612,31 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
     // stays outside its window.
     std::map<int, Trim> applied;
     for (const Row& row : rows) applied[row.index] = {row.trim, row.reason, row.conflict};
-    std::tie(offeredMedian, bankMedian) = medians(sounds, applied);
+    settledMedians = medians(sounds, applied);
     std::map<Reason, int> reasons;
     for (const Row& row : rows) ++reasons[row.trim + row.profile[2] == kTarget ? Reason::OnTarget : row.reason];
-    std::printf("median phrase loudness with the rows: offered %.2f LUFS, bank %.2f LUFS\n", offeredMedian, bankMedian);
+    std::printf("median phrase loudness with the rows: offered %.2f LUFS (chord-then-melody %.2f LUFS), bank %.2f LUFS\n",
+                settledMedians.offered, settledMedians.melody, settledMedians.bank);
     for (const auto& [r, n] : reasons) std::printf("rows %s: %d\n", r == Reason::OnTarget ? "on target" : reasonName(r), n);
     for (int i = 0; i < size; ++i) {
         const Sound& s = sounds[static_cast<std::size_t>(i)];
         const auto a = applied.find(i);
-        const double l = s.loudnessAt(a == applied.end() ? 0 : a->second.value);
-        for (const bool offered : {true, false}) {
-            if (offered && !s.offered) continue;
-            const double off = l - (offered ? offeredMedian : bankMedian);
-            const double bound = offered ? kOfferedBound : kBankBound;
-            if (std::fabs(off) > bound - kBoundMargin)
-                std::printf("%s %4d %-26s %+.2f dB from the %s median%s\n", std::fabs(off) > bound ? "outside:" : "near:   ", i,
-                            raw[static_cast<std::size_t>(i)].name.c_str(), off, offered ? "offered" : "bank",
+        const int trim = a == applied.end() ? 0 : a->second.value;
+        // The offered median on each phrase, then the bank's.
+        struct Check {
+            bool applies;
+            double off, bound;
+            const char* what;
+        };
+        const Check checks[] = {
+            {s.offered, s.loudnessAt(trim) - settledMedians.offered, kOfferedBound, "offered median"},
+            {s.offered, s.melodyAt(trim) - settledMedians.melody, kOfferedBound, "offered median, chord-then-melody phrase"},
+            {true, s.loudnessAt(trim) - settledMedians.bank, kBankBound, "bank median"},
+        };
+        for (const Check& c : checks) {
+            if (c.applies && std::fabs(c.off) > c.bound - kBoundMargin)
+                std::printf("%s %4d %-26s %+.2f dB from the %s%s\n", std::fabs(c.off) > c.bound ? "outside:" : "near:   ", i,
+                            raw[static_cast<std::size_t>(i)].name.c_str(), c.off, c.what,
                             a == applied.end() ? " (no row)" : (a->second.conflict ? " (held by its headroom or the trim range)" : ""));
         }
     }

@@ -30,7 +30,15 @@ std::vector<Event> phraseFor(const std::string& sound) {
     return {{0.0, 1.9, 48}, {0.0, 1.9, 55}, {0.0, 1.9, 60}, {0.0, 1.9, 64}};
 }
 
+// The second phrase, the same for every sound: a four-note chord for a
+// second, then a line of four notes above it, the last one held.
+std::vector<Event> chordThenMelody() {
+    return {{0.0, 1.0, 48}, {0.0, 1.0, 55}, {0.0, 1.0, 60}, {0.0, 1.0, 64},
+            {1.0, 1.3, 67}, {1.3, 1.6, 72}, {1.6, 1.9, 71}, {1.9, 2.5, 67}};
+}
+
 constexpr double kPhraseSeconds = 2.4;
+constexpr double kMelodySeconds = 2.9;
 // Loudness gating: the weighting's offset (dB), the absolute gate (LUFS) and
 // the relative gate (dB under the mean of the blocks that pass the first).
 constexpr double kWeightingOffset = 0.691;
@@ -69,6 +77,28 @@ Take begin(halvorin::Instrument& inst, int program, double seconds, bool dcBlock
 // Renders frames into left/right from `from`, in blocks of 512.
 void run(halvorin::Instrument& inst, float* left, float* right, int from, int to) {
     for (int done = from; done < to; done += 512) inst.render(left + done, right + done, std::min(512, to - done));
+}
+
+// Plays the events into left/right (frames long), each event at its own
+// frame, in time order.
+void play(halvorin::Instrument& inst, const std::vector<Event>& events, float* left, float* right, int frames) {
+    std::vector<std::pair<int, int>> marks;  // frame, event index (+1 on, -1 off)
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        marks.push_back({static_cast<int>(events[k].on * kRate), static_cast<int>(k) + 1});
+        marks.push_back({static_cast<int>(events[k].off * kRate), -static_cast<int>(k) - 1});
+    }
+    std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int done = 0;
+    for (const auto& [frame, e] : marks) {
+        run(inst, left, right, done, frame);
+        done = std::max(done, frame);
+        const Event& ev = events[static_cast<std::size_t>(std::abs(e) - 1)];
+        if (e > 0)
+            inst.noteOn(ev.note, kVelocity, 1);
+        else
+            inst.noteOff(ev.note, 1, true);
+    }
+    run(inst, left, right, done, frames);
 }
 
 bool allFinite(const float* data, std::size_t n) {
@@ -130,6 +160,50 @@ double loudnessAt(const std::vector<double>& blocks, double gainDb) {
     return n == 0 ? -200.0 : 10.0 * std::log10(sum / static_cast<double>(n)) - kWeightingOffset;
 }
 
+double subSonicEnergy(const float* interleaved, std::size_t frames) {
+    // Eight biquad sections of the cookbook's low-pass, at the Q of a
+    // sixteenth-order Butterworth's pole pairs, in double precision (the
+    // poles sit close to 1 at 20 Hz). The steep slope keeps the notes
+    // themselves out: a tone at 65 Hz, the chord-then-melody phrase's lowest
+    // note an octave down, reads under -80 dB.
+    constexpr double kPi = 3.141592653589793;
+    constexpr double kCutoff = 20.0;
+    struct Section {
+        double b0, b1, b2, a1, a2;
+    };
+    constexpr int kSections = 8;
+    Section sections[kSections];
+    for (int k = 0; k < kSections; ++k) {
+        const double q = 1.0 / (2.0 * std::cos((2.0 * k + 1.0) * kPi / (4.0 * kSections)));
+        const double w = 2.0 * kPi * kCutoff / kRate;
+        const double alpha = std::sin(w) / (2.0 * q);
+        const double a0 = 1.0 + alpha;
+        const double c = std::cos(w);
+        sections[k] = {(1.0 - c) / 2.0 / a0, (1.0 - c) / a0, (1.0 - c) / 2.0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
+    }
+    double low = 0.0, whole = 0.0;
+    for (int ch = 0; ch < 2; ++ch) {
+        double state[kSections][4] = {};  // x1, x2, y1, y2 per section
+        for (std::size_t i = 0; i < frames; ++i) {
+            double x = interleaved[2 * i + static_cast<std::size_t>(ch)];
+            whole += x * x;
+            for (int k = 0; k < kSections; ++k) {
+                const Section& f = sections[k];
+                double* z = state[k];
+                const double y = f.b0 * x + f.b1 * z[0] + f.b2 * z[1] - f.a1 * z[2] - f.a2 * z[3];
+                z[1] = z[0];
+                z[0] = x;
+                z[3] = z[2];
+                z[2] = y;
+                x = y;
+            }
+            low += x * x;
+        }
+    }
+    if (!(whole > 1e-20)) return -200.0;
+    return 10.0 * std::log10(std::max(low / whole, 1e-20));
+}
+
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -142,34 +216,32 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
     const std::string& sound = inst.sounds()[static_cast<std::size_t>(program)].sound;
 
     if (parts.phrase) {
-        const auto [frames, left, right] = begin(inst, program, kPhraseSeconds, true, scratch, 4);
-        std::vector<Event> events = phraseFor(sound);
-        // Each event boundary, in time order; render up to it, then apply it.
-        std::vector<std::pair<int, int>> marks;  // frame, event index (+1 on, -1 off)
-        for (std::size_t k = 0; k < events.size(); ++k) {
-            marks.push_back({static_cast<int>(events[k].on * kRate), static_cast<int>(k) + 1});
-            marks.push_back({static_cast<int>(events[k].off * kRate), -static_cast<int>(k) - 1});
+        struct Phrase {
+            std::vector<Event> events;
+            double seconds;
+        };
+        const Phrase phrases[2] = {{phraseFor(sound), kPhraseSeconds}, {chordThenMelody(), kMelodySeconds}};
+        for (int k = 0; k < 2; ++k) {
+            const auto [frames, left, right] = begin(inst, program, phrases[k].seconds, true, scratch, 4);
+            play(inst, phrases[k].events, left, right, frames);
+            const bool finite = allFinite(left, 2 * static_cast<std::size_t>(frames));
+            out.finite = out.finite && finite;
+            float* interleaved = right + frames;
+            for (int i = 0; i < frames; ++i) {
+                interleaved[2 * i] = left[i];
+                interleaved[2 * i + 1] = right[i];
+            }
+            if (!finite) continue;
+            out.sub20[k] = subSonicEnergy(interleaved, static_cast<std::size_t>(frames));
+            if (k == 0) {
+                measureLoudness(interleaved, static_cast<std::size_t>(frames), out, parts.truePeak);
+            } else {
+                Measurement melody;
+                measureLoudness(interleaved, static_cast<std::size_t>(frames), melody, false);
+                out.melodyLoudness = melody.loudness;
+                out.melodyBlocks = std::move(melody.blocks);
+            }
         }
-        std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        int done = 0;
-        for (const auto& [frame, e] : marks) {
-            run(inst, left, right, done, frame);
-            done = std::max(done, frame);
-            const Event& ev = events[static_cast<std::size_t>(std::abs(e) - 1)];
-            if (e > 0)
-                inst.noteOn(ev.note, kVelocity, 1);
-            else
-                inst.noteOff(ev.note, 1, true);
-        }
-        run(inst, left, right, done, frames);
-        out.finite = out.finite && allFinite(left, 2 * static_cast<std::size_t>(frames));
-
-        float* interleaved = right + frames;
-        for (int i = 0; i < frames; ++i) {
-            interleaved[2 * i] = left[i];
-            interleaved[2 * i + 1] = right[i];
-        }
-        if (out.finite) measureLoudness(interleaved, static_cast<std::size_t>(frames), out, parts.truePeak);
     }
 
     if (parts.chord) {
@@ -213,6 +285,45 @@ Measurement measure(halvorin::Instrument& inst, int program, const Parts& parts,
             out.dc[k] = rms > 1e-9 ? 20.0 * std::log10(std::max(mean / rms, 1e-10)) : -200.0;
             out.worstDc = std::max(out.worstDc, out.dc[k]);
         }
+    }
+    return out;
+}
+
+Medians medians(const std::vector<Measurement>& m, const std::vector<bool>& offered) {
+    std::vector<double> category, melody, all;
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        all.push_back(m[k].loudness);
+        if (!offered[k]) continue;
+        category.push_back(m[k].loudness);
+        melody.push_back(m[k].melodyLoudness);
+    }
+    Medians out;
+    out.offered[0] = median(category);
+    out.offered[1] = median(melody);
+    out.bank = median(all);
+    return out;
+}
+
+std::vector<Finding> judge(const std::vector<int>& programs, const std::vector<Measurement>& m,
+                           const std::vector<bool>& offered, bool wholeBank, const Parts& parts) {
+    std::vector<Finding> out;
+    const Medians mid = medians(m, offered);
+    for (std::size_t k = 0; k < programs.size(); ++k) {
+        const int p = programs[k];
+        const Measurement& s = m[k];
+        if (parts.phrase && offered[k]) {
+            const double off[2] = {s.loudness - mid.offered[0], s.melodyLoudness - mid.offered[1]};
+            if (std::fabs(off[0]) > kOfferedLoudnessBound)
+                out.push_back({p, Bound::CategoryLoudness, "category phrase loudness from the offered median", off[0]});
+            if (std::fabs(off[1]) > kOfferedLoudnessBound)
+                out.push_back({p, Bound::MelodyLoudness, "chord-then-melody loudness from the offered median", off[1]});
+            if (s.sub20[1] > kSub20Bound) out.push_back({p, Bound::SubSonic, "energy below 20 Hz", s.sub20[1]});
+        }
+        if (parts.phrase && wholeBank && std::fabs(s.loudness - mid.bank) > kBankLoudnessBound)
+            out.push_back({p, Bound::BankLoudness, "category phrase loudness from the bank median", s.loudness - mid.bank});
+        if (parts.dc && s.worstDc > kDcBound) out.push_back({p, Bound::NoteDc, "note DC", s.worstDc});
+        if (parts.chord && s.chordPeak >= 0.0) out.push_back({p, Bound::ChordPeak, "chord peak", s.chordPeak});
+        if (!s.finite) out.push_back({p, Bound::Finite, "not finite", 0.0});
     }
     return out;
 }

@@ -4,14 +4,17 @@
 //   sorvane_quality [offered|all|INDEX...] [--no-phrase] [--draws N] [-j N]
 //
 // Prints one row per sound: bank index, name, category, the integrated
-// loudness of the category's phrase (LUFS), its true peak (dBTP), the sample
-// peak of an 8-note chord at velocity 100 (dBFS) and the largest DC of a
-// single note relative to its RMS before the DC blocker (dB), the largest
-// over N draws of start phases with --draws (default 1; the draw that gave
-// it is printed after it). Then the
-// medians and every sound outside the bounds: offered sounds within 3 dB of
-// the offered median, every sound within 6 dB of the bank median (with
-// `all`), note DC at most -40 dB, chord peak below full scale.
+// loudness of the category's phrase (LUFS) and its distance from the offered
+// median, the same for the chord-then-melody phrase, the energy below 20 Hz
+// relative to the whole after the DC blocker on each of the two phrases
+// (dB), the category phrase's true peak (dBTP), the sample peak of an
+// 8-note chord at velocity 100 (dBFS) and the largest DC of a single note
+// relative to its RMS before the DC blocker (dB), the largest over N draws
+// of start phases with --draws (default 1; the draw that gave it is printed
+// after it). Then the medians and every sound outside the bounds: offered
+// sounds within 3 dB of the offered median on each phrase and at most -40 dB
+// below 20 Hz on the chord-then-melody phrase, every sound within 6 dB of the bank median (with `all`), note
+// DC at most -40 dB, chord peak below full scale.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -104,44 +107,32 @@ int main(int argc, char** argv) {
     std::vector<Measurement> m;
     for (const Result& r : results) m.push_back(r.m);
 
-    std::vector<bool> offered(bank.size(), false);
-    for (int p : halvorin::litePrograms) offered[static_cast<std::size_t>(p)] = true;
-    std::vector<double> all, lite;
-    for (std::size_t k = 0; k < programs.size(); ++k) {
-        all.push_back(m[k].loudness);
-        if (offered[static_cast<std::size_t>(programs[k])]) lite.push_back(m[k].loudness);
-    }
-    const double allMedian = sorvane::quality::median(all);
-    const double liteMedian = sorvane::quality::median(lite);
+    std::vector<bool> isOffered(bank.size(), false);
+    for (int p : halvorin::litePrograms) isOffered[static_cast<std::size_t>(p)] = true;
+    std::vector<bool> offered;
+    for (int p : programs) offered.push_back(isOffered[static_cast<std::size_t>(p)]);
+    const sorvane::quality::Medians mid = sorvane::quality::medians(m, offered);
 
-    std::printf("%4s  %-26s %-9s %7s %7s %7s %7s\n", "#", "name", "category", "LUFS", "dBTP", "chord", "DC");
+    std::printf("%4s  %-26s %-9s %7s %7s %7s %7s %7s %7s %7s %7s %7s\n", "#", "name", "category", "LUFS", "off", "melody",
+                "off", "<20 Hz", "<20 Hz", "dBTP", "chord", "DC");
     for (std::size_t k = 0; k < programs.size(); ++k) {
         const halvorin::Patch& p = bank[static_cast<std::size_t>(programs[k])];
         char drawText[16] = "";
         if (draws > 1) std::snprintf(drawText, sizeof drawText, " @%d", results[k].worstDraw);
-        std::printf("%4d  %-26.26s %-9.9s %7.1f %7.1f %7.1f %7.1f%s%s%s\n", programs[k], p.name.c_str(), p.sound.c_str(),
-                    m[k].loudness, m[k].truePeak, m[k].chordPeak, m[k].worstDc, drawText,
-                    offered[static_cast<std::size_t>(programs[k])] ? "  offered" : "", m[k].finite ? "" : "  NOT FINITE");
+        std::printf("%4d  %-26.26s %-9.9s %7.1f %+7.1f %7.1f %+7.1f %7.1f %7.1f %7.1f %7.1f %7.1f%s%s%s\n", programs[k],
+                    p.name.c_str(), p.sound.c_str(), m[k].loudness, m[k].loudness - mid.offered[0], m[k].melodyLoudness,
+                    m[k].melodyLoudness - mid.offered[1], m[k].sub20[0], m[k].sub20[1], m[k].truePeak, m[k].chordPeak, m[k].worstDc,
+                    drawText, offered[k] ? "  offered" : "", m[k].finite ? "" : "  NOT FINITE");
     }
-    std::printf("\nmedian loudness: offered %.2f LUFS", liteMedian);
-    if (scope == "all") std::printf(", bank %.2f LUFS", allMedian);
+    std::printf("\nmedian loudness of the offered sounds: category phrase %.2f LUFS, chord-then-melody phrase %.2f LUFS",
+                mid.offered[0], mid.offered[1]);
+    if (scope == "all") std::printf("; bank, category phrase %.2f LUFS", mid.bank);
     std::printf("\n");
 
-    int outside = 0;
-    const auto flag = [&outside, &bank](int program, const char* what, double value) {
-        std::printf("outside: %4d %-26s %s %.1f\n", program, bank[static_cast<std::size_t>(program)].name.c_str(), what, value);
-        ++outside;
-    };
-    for (std::size_t k = 0; k < programs.size(); ++k) {
-        const int p = programs[k];
-        if (parts.phrase && offered[static_cast<std::size_t>(p)] && std::fabs(m[k].loudness - liteMedian) > 3.0)
-            flag(p, "loudness from the offered median", m[k].loudness - liteMedian);
-        if (parts.phrase && scope == "all" && std::fabs(m[k].loudness - allMedian) > 6.0)
-            flag(p, "loudness from the bank median", m[k].loudness - allMedian);
-        if (m[k].worstDc > -40.0) flag(p, "note DC", m[k].worstDc);
-        if (m[k].chordPeak >= 0.0) flag(p, "chord peak", m[k].chordPeak);
-        if (!m[k].finite) flag(p, "not finite", 0.0);
-    }
-    std::printf("%d findings\n", outside);
+    const auto findings = sorvane::quality::judge(programs, m, offered, scope == "all", parts);
+    for (const auto& f : findings)
+        std::printf("outside: %4d %-26s %s %.1f\n", f.program, bank[static_cast<std::size_t>(f.program)].name.c_str(),
+                    f.what.c_str(), f.value);
+    std::printf("%zu findings\n", findings.size());
     return 0;
 }

@@ -288,6 +288,41 @@ TEST(String, SoundsAtTheRequestedPitch) {
     }
 }
 
+// At the top of the keyboard the loop is only a few dozen samples long (C8
+// at the 96 kHz a 48 kHz host runs the engine at: 22.9 samples), where the
+// fractional read and the loop low-pass act on the upper partials most:
+// each partial still sits on its harmonic. Every partial is found as the
+// strongest frequency within three semitones below and one and a half
+// above it.
+TEST(String, PartialsStayHarmonicAtTheShortestLoops) {
+    struct Case {
+        double sr;
+        float hz;
+        float morph, ratio;
+        int partials;
+    };
+    const Case cases[] = {{96000.0, 4186.01f, 0.85f, 0.9f, 3},
+                          {96000.0, 4186.01f, 1.0f, 1.2f, 3},
+                          {96000.0, 2093.0f, 0.85f, 0.9f, 5},
+                          {48000.0, 2093.0f, 0.75f, 1.2f, 3}};
+    for (const Case& c : cases) {
+        const auto x = renderString(c.sr, c.hz, c.morph, c.ratio, static_cast<int>(0.1 * c.sr));
+        const auto start = static_cast<std::size_t>(0.005 * c.sr);
+        const auto len = static_cast<std::size_t>(0.08 * c.sr);
+        for (int k = 1; k <= c.partials; ++k) {
+            double best = 0.0, bestCents = 0.0;
+            for (double cents = -300.0; cents <= 150.0; cents += 1.0) {
+                const double level = toneLevel(x, start, len, k * c.hz * std::exp2(cents / 1200.0), c.sr);
+                if (level > best) {
+                    best = level;
+                    bestCents = cents;
+                }
+            }
+            EXPECT_NEAR(bestCents, 0.0, 5.0) << "sr " << c.sr << " hz " << c.hz << " partial " << k;
+        }
+    }
+}
+
 TEST(String, RetuningGlidesWithoutANewPluck) {
     const double sr = 48000.0;
     String s;
