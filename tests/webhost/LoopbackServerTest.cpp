@@ -253,10 +253,13 @@ TEST(LoopbackServer, AFullServerClosesTheConnectionIdleLongestForANewOne)
     ASSERT_TRUE(sendText(kept, get));
     ASSERT_EQ(readReply(kept).status, 200);
 
-    // Each newcomer is answered; the silent ones make room first, oldest first.
+    // Each newcomer is answered (and keeps its connection); the silent ones
+    // make room first, oldest first.
+    std::vector<int> newcomers;
     for (int i = 0; i < 2; ++i) {
-        const auto reply = exchange(echo.server.port(), get);
-        EXPECT_EQ(reply.status, 200);
+        newcomers.push_back(connectTo("127.0.0.1", echo.server.port()));
+        ASSERT_TRUE(sendText(newcomers.back(), get));
+        EXPECT_EQ(readReply(newcomers.back()).status, 200);
         char byte;
         pollfd p { silent[static_cast<std::size_t>(i)], POLLIN, 0 };
         ASSERT_EQ(::poll(&p, 1, 5000), 1);
@@ -264,6 +267,8 @@ TEST(LoopbackServer, AFullServerClosesTheConnectionIdleLongestForANewOne)
     }
     ::close(silent[0]);
     ::close(silent[1]);
+    for (int fd : newcomers)
+        ::close(fd);
 
     // Many silent clients in a row never keep the page out.
     std::vector<int> flood;

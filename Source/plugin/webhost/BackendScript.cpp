@@ -44,9 +44,11 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
   let socket = null;
   let outstanding = new Set();
 
+  // Events of the native side arrive parsed already; they go to the
+  // listeners as they are, without another round through JSON text.
   const deliver = (eventId, payload) => {
     try {
-      backend.emitByBackend(eventId, JSON.stringify(payload === undefined ? null : payload));
+      dispatch(eventId, payload === undefined ? null : payload);
     } catch (error) {
       console.error("Native event:", error);
     }
@@ -145,13 +147,16 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
       window.__JUCE__.postMessage(JSON.stringify({ eventId, payload: object }));
     },
     emitByBackend(eventId, object) {
-      const list = listeners.get(eventId);
-      if (!list)
-        return;
-      const payload = JSON.parse(object);
-      for (const fn of [...list.values()])
-        fn(payload);
+      if (listeners.has(eventId))
+        dispatch(eventId, JSON.parse(object));
     }
+  };
+  const dispatch = (eventId, payload) => {
+    const list = listeners.get(eventId);
+    if (!list)
+      return;
+    for (const fn of [...list.values()])
+      fn(payload);
   };
 
   window.__JUCE__ = {
