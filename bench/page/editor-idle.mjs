@@ -65,22 +65,27 @@ function family(root) {
   return members;
 }
 
+// The editor's own window: the innermost window of the program's title
+// with an editor's size (not the first 10x10 frame).
 function windowId(display) {
   try {
-    const tree = execFileSync('xwininfo', ['-root', '-tree'], { env: { ...process.env, DISPLAY: display } }).toString();
-    const line = tree.split('\n').find((l) => l.includes('"Halvorin Sorvane"') && / \d{3,}x\d{3,}\+/.test(l));
-    return line ? line.trim().split(' ')[0] : null;
+    const tree = execFileSync('xwininfo', ['-root', '-tree'], {
+      env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'pipe', 'ignore'],
+    }).toString();
+    const lines = tree.split('\n').filter((l) => l.includes('"Halvorin Sorvane"') && / \d{3,}x\d{3,}\+/.test(l));
+    return lines.length ? lines[lines.length - 1].trim().split(' ')[0] : null;
   } catch {
     return null;
   }
 }
 
-// Mean brightness (0–255) of the display's picture, from an xwd dump (the
-// window is the only thing on it that changes).
-function brightness(display) {
+// Mean brightness (0–255) of the window's picture, from an xwd dump.
+function brightness(display, id) {
   let dump;
   try {
-    dump = execFileSync('xwd', ['-root', '-silent'], { env: { ...process.env, DISPLAY: display }, maxBuffer: 64 << 20 });
+    dump = execFileSync('xwd', ['-id', id, '-silent'], {
+      env: { ...process.env, DISPLAY: display }, maxBuffer: 64 << 20, stdio: ['ignore', 'pipe', 'ignore'],
+    });
   } catch {
     return null;
   }
@@ -88,15 +93,14 @@ function brightness(display) {
   const headerSize = word(0);
   const width = word(4);
   const height = word(5);
-  const bitsPerPixel = word(11);
   const bytesPerLine = word(12);
   const colours = word(19);
-  if (bitsPerPixel !== 32) return null;
+  if (!width || bytesPerLine / width !== 4) return null;
   const start = headerSize + colours * 12;
   let sum = 0;
   let n = 0;
-  for (let y = 0; y < height; y += 4)
-    for (let x = 0; x < width; x += 4) {
+  for (let y = 0; y < height; y += 2)
+    for (let x = 0; x < width; x += 2) {
       const at = start + y * bytesPerLine + x * 4;
       if (at + 3 > dump.length) continue;
       sum += (dump[at] + dump[at + 1] + dump[at + 2]) / 3;
@@ -113,10 +117,10 @@ async function measureOnce(program) {
     // Pictures of the window until it has stayed the same for two seconds.
     const samples = [];
     let id = null;
-    while (performance.now() - started < 20000) {
+    while (performance.now() - started < 60000) {
       id = id || windowId(screen.display);
       if (id) {
-        const value = brightness(screen.display);
+        const value = brightness(screen.display, id);
         if (value !== null) samples.push([performance.now() - started, value]);
       }
       const last = samples[samples.length - 1];
@@ -124,6 +128,7 @@ async function measureOnce(program) {
       if (settled && last[0] > 2500 && samples[0][0] < last[0] - 2000) break;
       await pause(10);
     }
+    if (samples.length < 2) throw new Error(`${program}: no window on the virtual display within a minute`);
     const final = samples[samples.length - 1][1];
     const first = samples[0][1];
     // Shown: the first picture within 5 % of the way from the empty window to the settled page.

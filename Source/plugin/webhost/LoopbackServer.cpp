@@ -384,6 +384,7 @@ struct Channel::State {
     std::deque<std::string> outgoing; // frames
     int closeCode = 0;                // a close asked for and not yet sent
     bool closed = false;
+    std::vector<char> chunk = std::vector<char>(16 * 1024); // the connection thread's read buffer
 
     State(int socket, std::size_t maxMessageBytes) : fd(socket), reader(maxMessageBytes) {}
 
@@ -483,7 +484,7 @@ void Channel::end()
 std::optional<std::string> Channel::receive()
 {
     using Kind = websocket::FrameReader::Event::Kind;
-    std::vector<char> chunk(16 * 1024);
+    auto& chunk = state->chunk;
     for (;;) {
         if (!flush())
             return std::nullopt;
