@@ -71,7 +71,9 @@ const measure = async (n) => {
     files.push(performance.now() - start);
     await pause(2);
   }
-  return { calls, files };
+  // Rounded to the microsecond: WebKit's driver chokes on long results.
+  const round = (list) => list.map((t) => Math.round(t * 1000) / 1000);
+  return { calls: round(calls), files: round(files) };
 };
 
 const quantile = (list, q) => {
