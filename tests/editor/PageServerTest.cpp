@@ -102,8 +102,17 @@ TEST(PageServer, NativeCallsRunInOrderOnTheMessageThreadAndCompleteInTheReply)
     // Arguments that are not a list reach the function as no arguments.
     EXPECT_EQ(post(server, "[" + invoke("quiet", "7", 6) + "]"),
               R"([{"eventId":"__juce__complete","payload":{"promiseId":6,"result":null}}])");
-    // A batch without calls has nothing to answer; what is not a batch ends the channel.
-    EXPECT_EQ(post(server, "[]" ), "none");
+    // A batch without calls has nothing to answer: the first message back is
+    // the next call's.
+    {
+        const int fd = sorvane::test::openPageChannel(server.getResourceProviderRoot());
+        ASSERT_GE(fd, 0);
+        webhost::test::sendText(fd, webhost::test::clientFrame(1, "[]") + webhost::test::clientFrame(1, "[" + invoke("quiet", "[]", 9) + "]"));
+        EXPECT_EQ(webhost::test::readMessage(fd).value_or(""),
+                  R"([{"eventId":"__juce__complete","payload":{"promiseId":9,"result":null}}])");
+        ::close(fd);
+    }
+    // What is not a batch ends the channel.
     EXPECT_EQ(post(server, "{\"eventId\":1}"), "close 1007");
     EXPECT_EQ(post(server, "[1,"), "close 1007");
     MessageThread::instance().run([&] { server.close(); });
