@@ -15,6 +15,8 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   zlib1g-dev libpng-dev libjpeg-dev libflac-dev libvorbis-dev libogg-dev
   # a virtual display for the standalone program's check
   xvfb xauth x11-utils
+  # screenshots of the virtual display and WebKitGTK under WebDriver, for the editor benchmarks
+  x11-apps webkit2gtk-driver
   # the page's npm packages and the browser of the page tests
   nodejs chromium)
 

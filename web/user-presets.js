@@ -62,10 +62,13 @@
     box.setAttribute('aria-busy', 'true');
     try {
       if (typeof window.presetLibraryCommand !== 'function') throw new Error('The preset library is not available.');
-      const reply = (await window.presetLibraryCommand(...args)) || {};
+      const reply = await window.presetLibraryCommand(...args);
+      // A call whose request failed completes without a reply: nothing was
+      // listed, saved or loaded.
+      if (!reply || typeof reply !== 'object' || !Array.isArray(reply.entries)) throw new Error('The instrument did not answer.');
       const error = typeof reply.error === 'string' ? reply.error : '';
       status.textContent = error || DONE[args[0]] || '';
-      showEntries(Array.isArray(reply.entries) ? reply.entries.map(String) : []);
+      showEntries(reply.entries.map(String));
     } catch (error) {
       status.textContent = `Could not access the preset library. ${error && error.message ? error.message : error}`;
     } finally {

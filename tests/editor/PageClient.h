@@ -1,9 +1,9 @@
 #pragma once
 
-// Talks to a page server as the page does: native calls posted in batches
-// to its backend route, files fetched under its root.
+// Talks to a page server as the page does: native calls sent in batches on
+// its channel, files fetched under its root.
 
-#include "../webhost/HttpClient.h"
+#include "../webhost/ChannelClient.h"
 
 #include <juce_core/juce_core.h>
 
@@ -11,15 +11,33 @@
 
 namespace sorvane::test {
 
-// Posts body to the backend route of the page at root; "<status> <body>".
-inline std::string postEvents(const juce::String& root, const std::string& body)
+inline std::string channelPath(const juce::String& root)
+{
+    return "/" + juce::URL(root).getSubPath().toStdString() + "__juce__/channel";
+}
+
+inline int openPageChannel(const juce::String& root)
 {
     const juce::URL url(root);
-    const auto port = std::to_string(url.getPort());
-    const auto reply = webhost::test::exchange(url.getPort(), "POST /" + url.getSubPath().toStdString()
-            + "__juce__/backend HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nOrigin: http://127.0.0.1:" + port
-            + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-    return std::to_string(reply.status) + " " + reply.body;
+    return webhost::test::openChannel(url.getPort(), channelPath(root), "http://127.0.0.1:" + std::to_string(url.getPort()));
+}
+
+// Sends body as one message on a fresh channel and returns the first message
+// back, "close <code>" when the server closed the channel instead, or
+// "none" when nothing came.
+inline std::string postEvents(const juce::String& root, const std::string& body)
+{
+    const int fd = openPageChannel(root);
+    if (fd < 0)
+        return "refused";
+    webhost::test::sendText(fd, webhost::test::clientFrame(1, body));
+    const auto frame = webhost::test::readFrame(fd);
+    ::close(fd);
+    if (frame.opcode == 1)
+        return frame.payload;
+    if (frame.opcode == 8)
+        return "close " + std::to_string(frame.closeCode());
+    return "none";
 }
 
 inline webhost::test::Reply getFile(const juce::String& root, const std::string& path)
@@ -41,9 +59,9 @@ inline std::string invokeEvent(const std::string& name, const std::string& param
 inline juce::var callNative(const juce::String& root, const std::string& name, const std::string& paramsJson)
 {
     const auto reply = postEvents(root, "[" + invokeEvent(name, paramsJson, 0) + "]");
-    if (reply.rfind("200 ", 0) != 0)
+    if (reply.empty() || reply[0] != '[')
         return {};
-    const auto events = juce::JSON::parse(juce::String::fromUTF8(reply.data() + 4, static_cast<int>(reply.size() - 4)));
+    const auto events = juce::JSON::parse(juce::String::fromUTF8(reply.data(), static_cast<int>(reply.size())));
     return events[0].getProperty("payload", {}).getProperty("result", {});
 }
 

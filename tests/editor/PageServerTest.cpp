@@ -89,7 +89,7 @@ TEST(PageServer, NativeCallsRunInOrderOnTheMessageThreadAndCompleteInTheReply)
         + R"(,{"eventId":"somethingElse","payload":{}},)" + invoke("twice", "[]", 3) + "," + invoke("throws", "[]", 4) + ","
         + invoke("add", "[40,2]", 5) + "]";
     EXPECT_EQ(post(server, batch),
-              "200 ["
+              "["
               R"({"eventId":"__juce__complete","payload":{"promiseId":0,"result":5}},)"
               R"({"eventId":"__juce__complete","payload":{"promiseId":1,"result":null}},)"
               R"({"eventId":"__juce__complete","payload":{"promiseId":2,"result":null}},)"
@@ -101,10 +101,127 @@ TEST(PageServer, NativeCallsRunInOrderOnTheMessageThreadAndCompleteInTheReply)
 
     // Arguments that are not a list reach the function as no arguments.
     EXPECT_EQ(post(server, "[" + invoke("quiet", "7", 6) + "]"),
-              R"(200 [{"eventId":"__juce__complete","payload":{"promiseId":6,"result":null}}])");
-    EXPECT_EQ(post(server, "[]"), "200 []");
-    EXPECT_EQ(post(server, "{\"eventId\":1}").substr(0, 3), "400");
-    EXPECT_EQ(post(server, "[1,").substr(0, 3), "400");
+              R"([{"eventId":"__juce__complete","payload":{"promiseId":6,"result":null}}])");
+    // A batch without calls has nothing to answer: the first message back is
+    // the next call's.
+    {
+        const int fd = sorvane::test::openPageChannel(server.getResourceProviderRoot());
+        ASSERT_GE(fd, 0);
+        webhost::test::sendText(fd, webhost::test::clientFrame(1, "[]") + webhost::test::clientFrame(1, "[" + invoke("quiet", "[]", 9) + "]"));
+        EXPECT_EQ(webhost::test::readMessage(fd).value_or(""),
+                  R"([{"eventId":"__juce__complete","payload":{"promiseId":9,"result":null}}])");
+        ::close(fd);
+    }
+    // What is not a batch ends the channel.
+    EXPECT_EQ(post(server, "{\"eventId\":1}"), "close 1007");
+    EXPECT_EQ(post(server, "[1,"), "close 1007");
+    MessageThread::instance().run([&] { server.close(); });
+}
+
+namespace {
+
+std::string nested(int depth, const std::string& inner)
+{
+    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string calls(int count, int firstId)
+{
+    std::string batch = "[";
+    for (int i = 0; i < count; ++i)
+        batch += (i > 0 ? "," : "") + invoke("add", "[1,1]", firstId + i);
+    return batch + "]";
+}
+
+// The promise ids of the completions in one message of the server.
+std::vector<int> completedIds(const std::string& message)
+{
+    std::vector<int> ids;
+    const auto events = juce::JSON::parse(juce::String::fromUTF8(message.data(), static_cast<int>(message.size())));
+    if (auto* list = events.getArray())
+        for (const auto& event : *list)
+            ids.push_back(static_cast<int>(event.getProperty("payload", {}).getProperty("promiseId", -1)));
+    return ids;
+}
+
+} // namespace
+
+TEST(PageServer, BatchesAreBoundedInSizeAndNesting)
+{
+    MessageThread::instance();
+    Served served;
+    PageServer server(pageOptions(served));
+    const auto root = server.getResourceProviderRoot();
+
+    EXPECT_EQ(completedIds(post(server, calls(PageServer::maxEventsPerBatch, 0))).size(),
+              static_cast<std::size_t>(PageServer::maxEventsPerBatch));
+    served.calls.clear();
+    EXPECT_EQ(post(server, calls(PageServer::maxEventsPerBatch + 1, 0)), "close 1008");
+    EXPECT_EQ(post(server, calls(5000, 0)), "close 1008");
+    EXPECT_TRUE(served.calls.empty());
+
+    // Nesting is refused before the parser sees it, however deep (the
+    // framework's parser recurses once per level).
+    const auto call = [](const std::string& params) { return "[" + invoke("quiet", params.c_str(), 1) + "]"; };
+    EXPECT_EQ(completedIds(post(server, call(nested(60, "1")))), std::vector<int> { 1 });
+    EXPECT_EQ(post(server, call(nested(64, "1"))), "close 1007");
+    EXPECT_EQ(post(server, call(nested(50000, "1"))), "close 1007");
+    EXPECT_EQ(post(server, nested(200000, "")), "close 1007");
+    // Brackets inside strings do not count.
+    EXPECT_EQ(completedIds(post(server, call("[\"" + std::string(5000, '[') + "\"]"))), std::vector<int> { 1 });
+    EXPECT_EQ(served.calls, (std::vector<juce::String> { "quiet", "quiet" }));
+    MessageThread::instance().run([&] { server.close(); });
+}
+
+TEST(PageServer, CompletionsAndEventsGoToTheirOwnChannel)
+{
+    MessageThread::instance();
+    std::vector<NativeFunctionCompletion> parked;
+    const auto options = Options {}
+                             .withNativeIntegrationEnabled()
+                             .withNativeFunction("add",
+                                                 [](const juce::Array<juce::var>& args, NativeFunctionCompletion done) {
+                                                     done(static_cast<int>(args[0]) + static_cast<int>(args[1]));
+                                                 })
+                             .withNativeFunction("later", [&parked](const juce::Array<juce::var>&, NativeFunctionCompletion done) {
+                                 parked.push_back(std::move(done));
+                             });
+    PageServer server(options);
+    const auto root = server.getResourceProviderRoot();
+    const int a = sorvane::test::openPageChannel(root);
+    const int b = sorvane::test::openPageChannel(root);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    using webhost::test::clientFrame;
+    using webhost::test::readMessage;
+
+    // The same promise ids on both channels, as two pages number their calls.
+    for (int round = 0; round < 20; ++round) {
+        webhost::test::sendText(a, clientFrame(1, "[" + invoke("add", "[1,2]", 0) + "," + invoke("add", "[1,3]", 1) + "]"));
+        webhost::test::sendText(b, clientFrame(1, "[" + invoke("add", "[10,20]", 0) + "]"));
+        const auto fromA = readMessage(a);
+        const auto fromB = readMessage(b);
+        ASSERT_TRUE(fromA && fromB);
+        EXPECT_EQ(*fromA, R"([{"eventId":"__juce__complete","payload":{"promiseId":0,"result":3}},)"
+                          R"({"eventId":"__juce__complete","payload":{"promiseId":1,"result":4}}])");
+        EXPECT_EQ(*fromB, R"([{"eventId":"__juce__complete","payload":{"promiseId":0,"result":30}}])");
+    }
+
+    // A completion that comes later still finds the channel that asked.
+    webhost::test::sendText(b, clientFrame(1, "[" + invoke("later", "[]", 7) + "]"));
+    webhost::test::sendText(b, clientFrame(1, "[" + invoke("add", "[0,0]", 8) + "]"));
+    EXPECT_EQ(completedIds(readMessage(b).value_or("")), std::vector<int> { 8 });
+    MessageThread::instance().run([&] {
+        ASSERT_EQ(parked.size(), 1u);
+        parked[0](juce::var("done"));
+        server.emitEvent("news", juce::var(5));
+    });
+    EXPECT_EQ(readMessage(b).value_or(""), R"([{"eventId":"__juce__complete","payload":{"promiseId":7,"result":"done"}}])");
+    EXPECT_EQ(readMessage(b).value_or(""), R"([{"eventId":"news","payload":5}])");
+    EXPECT_EQ(readMessage(a).value_or(""), R"([{"eventId":"news","payload":5}])");
+
+    ::close(a);
+    ::close(b);
     MessageThread::instance().run([&] { server.close(); });
 }
 
@@ -119,7 +236,7 @@ TEST(PageServer, PageGetsTheBackendScriptAndItsInitialisationData)
     EXPECT_EQ(page.headers.at("content-type"), "text/html");
     EXPECT_EQ(page.body.rfind("<!doctype html><html><head><script>", 0), 0u);
     const auto path = juce::URL(server.getResourceProviderRoot()).getSubPath().toStdString();
-    EXPECT_NE(page.body.find("\"/" + path + "__juce__/backend\""), std::string::npos);
+    EXPECT_NE(page.body.find("\"/" + path + "__juce__/channel\""), std::string::npos);
     EXPECT_NE(page.body.find(R"("__juce__functions":["add","quiet","twice","throws"])"), std::string::npos);
     EXPECT_NE(page.body.find(R"("sorvaneHostKeys":[true])"), std::string::npos);
     EXPECT_NE(page.body.find("</script><title>x</title>"), std::string::npos);
@@ -138,7 +255,7 @@ TEST(PageServer, WithoutNativeIntegrationThePageIsServedAsItIs)
     auto options = pageOptions(served).withNativeIntegrationEnabled(false);
     PageServer server(options);
     EXPECT_EQ(get(server, "").body, "<!doctype html><html><head><title>x</title></head></html>");
-    EXPECT_EQ(post(server, "[" + invoke("add", "[1,2]", 0) + "]").substr(0, 3), "404");
+    EXPECT_EQ(post(server, "[" + invoke("add", "[1,2]", 0) + "]"), "refused");
     EXPECT_TRUE(served.calls.empty());
     MessageThread::instance().run([&] { server.close(); });
 }

@@ -70,17 +70,20 @@ test('user presets saved from the page land in the host configuration folder', a
   await context.close();
 });
 
-test('a call whose request fails completes with undefined', async () => {
+test('a call whose channel fails completes with undefined, and the next call opens a new one', async () => {
   await route(suite.root, 'fresh', {});
   const { page, context } = await openRoot();
   const result = await page.evaluate(async () => {
     const { getNativeFunction } = await import('./js/juce/index.js');
-    const realFetch = window.fetch;
-    window.fetch = () => Promise.reject(new TypeError('offline'));
-    const reply = await getNativeFunction('instrument')('state');
-    window.fetch = realFetch;
+    // An event nested deeper than the host takes, sent in the same task and
+    // so in the same message: the host closes the channel.
+    const reply = getNativeFunction('instrument')('state');
+    let deep = 0;
+    for (let i = 0; i < 100; ++i) deep = [deep];
+    window.__JUCE__.backend.emitEvent('deep', deep);
+    const failed = (await reply) === undefined;
     const after = await getNativeFunction('instrument')('state');
-    return { failed: reply === undefined, after: after.preset };
+    return { failed, after: after.preset };
   });
   assert.deepEqual(result, { failed: true, after: 36 });
   await context.close();

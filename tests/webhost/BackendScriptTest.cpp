@@ -42,14 +42,14 @@ TEST(BackendScript, DataCannotEndTheScriptElement)
               R"({"a":"\u003c/script>\u003cscript>alert(1)\u003c/script>"})");
     EXPECT_EQ(scriptSafeJson("[\"\xe2\x80\xa8\xe2\x80\xa9\xe2\x80\xa7\"]"), "[\"\\u2028\\u2029\xe2\x80\xa7\"]");
 
-    const auto script = backendScript(R"({"k":["</script>"]})", "/x\"</script>/__juce__/backend");
+    const auto script = backendScript(R"({"k":["</script>"]})", "/x\"</script>/__juce__/channel", 32);
     EXPECT_EQ(script.find("</script"), std::string::npos);
-    EXPECT_NE(script.find(R"("/x\"\u003c/script>/__juce__/backend")"), std::string::npos);
+    EXPECT_NE(script.find(R"("/x\"\u003c/script>/__juce__/channel")"), std::string::npos);
 }
 
 // The transport in a JavaScript engine, with the framework's own front-end
-// module on top: call order, one request in flight, batching, and calls
-// that complete with undefined when their request fails.
+// module on top: one channel, call order, batching by task and by size, and
+// calls that complete with undefined when their channel fails.
 TEST(BackendScript, TransportKeepsOrderBatchesAndCompletesFailedCalls)
 {
     const std::filesystem::path source = SORVANE_SOURCE_DIR;
@@ -66,7 +66,7 @@ TEST(BackendScript, TransportKeepsOrderBatchesAndCompletesFailedCalls)
     std::ofstream(folder / "backend.js") << backendScript(
         R"({"__juce__platform":["linux"],"__juce__functions":["f"],"__juce__registeredGlobalEventIds":[],)"
         R"("__juce__sliders":[],"__juce__toggles":[],"__juce__comboBoxes":[]})",
-        "/secret/__juce__/backend");
+        "/secret/__juce__/channel", 3);
 
     const auto command = "node " + (source / "tests/webhost/js/transport.mjs").string() + " " + (folder / "backend.js").string()
         + " " + folder.string();

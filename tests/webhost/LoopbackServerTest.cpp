@@ -14,6 +14,7 @@
 
 using namespace webhost;
 using namespace webhost::test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -111,6 +112,18 @@ const std::vector<RequestCase> requestCases = {
     { "a malformed request line", "GET  {root} HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
     { "an unknown protocol", "GET {root} SPDY/9\r\nHost: {host}\r\n\r\n", 400 },
     { "a folded header", "GET {root} HTTP/1.1\r\nHost: {host}\r\n X-Folded: 1\r\n\r\n", 400 },
+    { "a NUL in the target", "GET {root}index.html\0.png HTTP/1.1\r\nHost: {host}\r\n\r\n"s, 400 },
+    { "a control byte in the target", "GET {root}a\x01 HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
+    { "a DEL in the target", "GET {root}a\x7f HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
+    { "a raw tab in the target", "GET {root}a\tb HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
+    { "a raw non-ASCII byte in the target", "GET {root}\xc3\xa9 HTTP/1.1\r\nHost: {host}\r\n\r\n", 400 },
+    { "a percent-encoded NUL in the target", "GET {root}a%00 HTTP/1.1\r\nHost: {host}\r\n\r\n", 200 },
+    { "a NUL in a header", "GET {root} HTTP/1.1\r\nHost: {host}\r\nX-A: b\0c\r\n\r\n"s, 400 },
+    { "a tab in a header value", "GET {root} HTTP/1.1\r\nHost: {host}\r\nX-A: b\tc\r\n\r\n", 200 },
+    { "a JSON body nested 64 deep", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 128\r\n\r\n{deep64}", 200 },
+    { "a JSON body nested 65 deep", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 130\r\n\r\n{deep65}", 400 },
+    { "a JSON body nested 50000 deep", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{deep50000}", 400 },
+    { "brackets in a JSON string", post + "Origin: {origin}\r\nContent-Type: application/json\r\nContent-Length: 204\r\n\r\n[\"{brackets}\\\"\"]", 200 },
 };
 
 } // namespace
@@ -135,6 +148,10 @@ TEST(LoopbackServer, AnswersOnlyRequestsThatPassEveryCheck)
         request = replaceAll(request, "{half}", secret.substr(0, secret.size() / 2));
         request = replaceAll(request, "{upper}", upper);
         request = replaceAll(request, "{filler}", std::string(17 * 1024, 'a'));
+        for (const int depth : { 64, 65, 50000 })
+            request = replaceAll(request, "{deep" + std::to_string(depth) + "}",
+                                 std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'));
+        request = replaceAll(request, "{brackets}", std::string(198, '['));
 
         const int before = echo.calls;
         const auto reply = exchange(echo.server.port(), request);
@@ -222,32 +239,79 @@ TEST(LoopbackServer, SurvivesClientsThatLeaveMidReply)
     EXPECT_EQ(reply.body.size(), big.size());
 }
 
-TEST(LoopbackServer, RefusesConnectionsBeyondTheBoundUntilOneCloses)
+TEST(LoopbackServer, AFullServerClosesTheConnectionIdleLongestForANewOne)
 {
     Limits limits;
-    limits.maxConnections = 2;
+    limits.maxConnections = 3;
     EchoServer echo(limits);
     const auto get = echo.fill("GET {root} HTTP/1.1\r\nHost: {host}\r\n\r\n");
 
-    std::vector<int> open;
+    // Two clients that never send a byte, then one that has been answered
+    // and keeps its connection.
+    std::vector<int> silent { connectTo("127.0.0.1", echo.server.port()), connectTo("127.0.0.1", echo.server.port()) };
+    const int kept = connectTo("127.0.0.1", echo.server.port());
+    ASSERT_TRUE(sendText(kept, get));
+    ASSERT_EQ(readReply(kept).status, 200);
+
+    // Each newcomer is answered (and keeps its connection); the silent ones
+    // make room first, oldest first.
+    std::vector<int> newcomers;
     for (int i = 0; i < 2; ++i) {
-        open.push_back(connectTo("127.0.0.1", echo.server.port()));
-        ASSERT_TRUE(sendText(open.back(), get));
-        ASSERT_EQ(readReply(open.back()).status, 200); // held open by keep-alive
+        newcomers.push_back(connectTo("127.0.0.1", echo.server.port()));
+        ASSERT_TRUE(sendText(newcomers.back(), get));
+        EXPECT_EQ(readReply(newcomers.back()).status, 200);
+        char byte;
+        pollfd p { silent[static_cast<std::size_t>(i)], POLLIN, 0 };
+        ASSERT_EQ(::poll(&p, 1, 5000), 1);
+        EXPECT_EQ(::recv(silent[static_cast<std::size_t>(i)], &byte, 1, 0), 0) << "silent client " << i << " closed";
     }
-    const int refused = connectTo("127.0.0.1", echo.server.port());
+    ::close(silent[0]);
+    ::close(silent[1]);
+    for (int fd : newcomers)
+        ::close(fd);
+
+    // Many silent clients in a row never keep the page out.
+    std::vector<int> flood;
+    for (int i = 0; i < 40; ++i)
+        flood.push_back(connectTo("127.0.0.1", echo.server.port()));
+    EXPECT_EQ(exchange(echo.server.port(), get).status, 200);
+    for (int fd : flood)
+        ::close(fd);
+    ::close(kept);
+}
+
+TEST(LoopbackServer, RequestsInProgressKeepTheirSlots)
+{
+    Limits limits;
+    limits.maxConnections = 2;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> waiting { 0 };
+    LoopbackServer server(
+        [&](const Request&) {
+            ++waiting;
+            released.wait();
+            Response r;
+            r.body = "done";
+            return r;
+        },
+        limits);
+    ASSERT_TRUE(server.start());
+    const auto get = "GET " + server.rootPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) + "\r\n\r\n";
+
+    std::vector<std::future<Reply>> busy;
+    for (int i = 0; i < 2; ++i)
+        busy.push_back(std::async(std::launch::async, [&] { return exchange(server.port(), get); }));
+    for (int attempt = 0; attempt < 5000 && waiting < 2; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(waiting, 2);
+
+    const int refused = connectTo("127.0.0.1", server.port());
     EXPECT_EQ(readReply(refused).status, 503);
     ::close(refused);
-    EXPECT_EQ(echo.calls, 2);
-
-    ::close(open[0]);
-    Reply reply;
-    for (int attempt = 0; attempt < 500 && reply.status != 200; ++attempt) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        reply = exchange(echo.server.port(), get);
-    }
-    EXPECT_EQ(reply.status, 200);
-    ::close(open[1]);
+    release.set_value();
+    for (auto& reply : busy)
+        EXPECT_EQ(reply.get().body, "done");
 }
 
 TEST(LoopbackServer, ClosesAClientThatNeverFinishesItsHead)

@@ -23,7 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <future>
+#include <optional>
+#include <type_traits>
 #include <mutex>
 #include <thread>
 
@@ -35,18 +36,30 @@ std::atomic<bool> quitRequested { false };
 
 void requestQuit(int) { quitRequested = true; }
 
-// Runs fn on the message thread and waits for it (at most a few seconds, so
-// that a route never hangs the server once the loop has stopped).
+// Runs fn on the message thread and waits for its result, at most a few
+// seconds, so that a route never hangs the server once the loop has stopped.
+// Empty when the wait timed out. fn must own everything it touches besides
+// the host (capture by value): after a timeout it may still run later, when
+// the route that asked has long returned.
 template <typename Function>
-bool onMessageThread(Function&& fn)
+auto onMessageThread(Function fn) -> std::optional<std::invoke_result_t<Function&>>
 {
-    auto done = std::make_shared<std::promise<void>>();
-    auto future = done->get_future();
-    juce::MessageManager::callAsync([done, fn = std::forward<Function>(fn)]() mutable {
-        fn();
-        done->set_value();
+    using Result = std::invoke_result_t<Function&>;
+    struct Outcome {
+        std::mutex lock;
+        std::condition_variable ready;
+        std::optional<Result> value;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    juce::MessageManager::callAsync([outcome, fn = std::move(fn)]() mutable {
+        auto value = fn();
+        std::lock_guard<std::mutex> guard(outcome->lock);
+        outcome->value = std::move(value);
+        outcome->ready.notify_all();
     });
-    return future.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    std::unique_lock<std::mutex> guard(outcome->lock);
+    outcome->ready.wait_for(guard, std::chrono::seconds(5), [&] { return outcome->value.has_value(); });
+    return outcome->value;
 }
 
 // Renders the processor in real time, 256 samples at 48 kHz per block, with
@@ -213,6 +226,17 @@ private:
         return r;
     }
 
+    // The answer of a route whose work the message thread did not take up
+    // in time.
+    static webhost::Response busy()
+    {
+        webhost::Response r;
+        r.status = 503;
+        r.contentType = "text/plain; charset=utf-8";
+        r.body = "The message thread did not answer in time.";
+        return r;
+    }
+
     static juce::var object(std::initializer_list<std::pair<const char*, juce::var>> properties)
     {
         auto* o = new juce::DynamicObject();
@@ -317,7 +341,11 @@ private:
             return json(none);
         }
         if (name == "program") {
-            onMessageThread([&] { processor.setCurrentProgram(body["program"]); });
+            if (!onMessageThread([this, program = static_cast<int>(body["program"])] {
+                    processor.setCurrentProgram(program);
+                    return true;
+                }))
+                return busy();
             renderer->settle();
             return json(none);
         }
@@ -326,24 +354,28 @@ private:
             return json(none);
         }
         if (name == "state") {
-            juce::var snapshot;
-            onMessageThread([&] { snapshot = processor.snapshot(); });
-            return json(snapshot);
+            const auto snapshot = onMessageThread([this] { return processor.snapshot(); });
+            return snapshot ? json(*snapshot) : busy();
         }
         if (name == "saved") {
             if (request.method == "POST") {
                 juce::MemoryBlock blob;
                 blob.fromBase64Encoding(body["state"].toString());
-                onMessageThread([&] { processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize())); });
-                return json(none);
+                const auto done = onMessageThread([this, blob] {
+                    processor.setStateInformation(blob.getData(), static_cast<int>(blob.getSize()));
+                    return true;
+                });
+                return done ? json(none) : busy();
             }
-            juce::MemoryBlock blob;
-            onMessageThread([&] { processor.getStateInformation(blob); });
-            return json(object({ { "state", blob.toBase64Encoding() } }));
+            const auto blob = onMessageThread([this] {
+                juce::MemoryBlock saved;
+                processor.getStateInformation(saved);
+                return saved;
+            });
+            return blob ? json(object({ { "state", blob->toBase64Encoding() } })) : busy();
         }
         if (name == "editor") {
-            juce::var reply;
-            onMessageThread([&] {
+            const auto reply = onMessageThread([this] {
                 juce::Array<juce::var> gestures;
                 for (auto* parameter : processor.openGestures)
                     gestures.add(parameter->paramID);
@@ -353,10 +385,10 @@ private:
                     std::lock_guard<std::mutex> dialogGuard(dialogs.lock);
                     shown = dialogs.shown;
                 }
-                reply = object({ { "dialogs", dialogWords }, { "size", juce::Array<juce::var> { editor->getWidth(), editor->getHeight() } },
-                                 { "textEntry", textEntry }, { "gestures", gestures }, { "shown", shown } });
+                return object({ { "dialogs", dialogWords }, { "size", juce::Array<juce::var> { editor->getWidth(), editor->getHeight() } },
+                                { "textEntry", textEntry }, { "gestures", gestures }, { "shown", shown } });
             });
-            return json(reply);
+            return reply ? json(*reply) : busy();
         }
         if (name == "dialog-answers") {
             std::lock_guard<std::mutex> guard(dialogs.lock);
@@ -370,7 +402,11 @@ private:
         }
         if (name == "fresh") {
             releaseHeld();
-            onMessageThread([&] { fresh(); });
+            if (!onMessageThread([this] {
+                    fresh();
+                    return true;
+                }))
+                return busy();
             renderer->settle();
             std::lock_guard<std::mutex> guard(dialogs.lock);
             dialogs.answers.clear();

@@ -23,12 +23,12 @@ std::string scriptSafeJson(const std::string& json)
     return out;
 }
 
-std::string backendScript(const std::string& initialisationDataJson, const std::string& backendPath)
+std::string backendScript(const std::string& initialisationDataJson, const std::string& channelPath, int maxBatch)
 {
-    // backendPath holds only characters of a URL path; it is still written as
+    // channelPath holds only characters of a URL path; it is still written as
     // a JSON string so that nothing in it can end the script.
     std::string quotedPath = "\"";
-    for (char c : backendPath) {
+    for (char c : channelPath) {
         if (c == '"' || c == '\\')
             quotedPath += '\\';
         quotedPath += c;
@@ -37,53 +37,95 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
 
     return R"JS((() => {
   "use strict";
-  const endpoint = )JS" + scriptSafeJson(quotedPath) + R"JS(;
+  const channelPath = )JS" + scriptSafeJson(quotedPath) + R"JS(;
+  const maxBatch = )JS" + std::to_string(maxBatch) + R"JS(;
   const waiting = [];
-  let sending = false;
+  let flushQueued = false;
+  let socket = null;
+  let outstanding = new Set();
 
+  // Events of the native side arrive parsed already; they go to the
+  // listeners as they are, without another round through JSON text.
   const deliver = (eventId, payload) => {
     try {
-      backend.emitByBackend(eventId, JSON.stringify(payload === undefined ? null : payload));
+      dispatch(eventId, payload === undefined ? null : payload);
     } catch (error) {
       console.error("Native event:", error);
     }
   };
 
-  const abandon = (batch) => {
-    for (const message of batch)
-      if (message && message.eventId === "__juce__invoke" && message.payload)
-        deliver("__juce__complete", { promiseId: message.payload.resultId });
+  const abandon = (resultIds) => {
+    for (const id of resultIds)
+      deliver("__juce__complete", { promiseId: id });
   };
 
-  const send = () => {
-    if (sending || waiting.length === 0)
+  const invokeId = (message) =>
+    message && message.eventId === "__juce__invoke" && message.payload ? message.payload.resultId : undefined;
+
+  // A channel that closes takes its unanswered calls with it: they complete
+  // with undefined, so no promise of the page is left waiting. The next
+  // event opens a new channel.
+  const open = () => {
+    const url = new URL(channelPath, location.href);
+    url.protocol = url.protocol === "https:" ? "wss:" : "ws:";
+    const channel = new WebSocket(url.href);
+    const mine = new Set();
+    channel.onopen = () => flush();
+    channel.onmessage = (message) => {
+      let events;
+      try {
+        events = JSON.parse(message.data);
+      } catch (error) {
+        events = null;
+      }
+      if (!Array.isArray(events))
+        return;
+      for (const event of events) {
+        if (!event || typeof event.eventId !== "string")
+          continue;
+        if (event.eventId === "__juce__complete" && event.payload)
+          mine.delete(event.payload.promiseId);
+        deliver(event.eventId, event.payload);
+      }
+    };
+    channel.onclose = () => {
+      if (socket === channel)
+        socket = null;
+      const unanswered = [...mine];
+      mine.clear();
+      if (socket === null && waiting.length > 0) {
+        // Never opened: what waited for it fails too.
+        for (const message of waiting.splice(0, waiting.length)) {
+          const id = invokeId(message);
+          if (id !== undefined)
+            unanswered.push(id);
+        }
+      }
+      abandon(unanswered);
+    };
+    socket = channel;
+    outstanding = mine;
+  };
+
+  // Everything posted in one task goes out together, in order, in messages
+  // of at most maxBatch events.
+  const flush = () => {
+    flushQueued = false;
+    if (waiting.length === 0)
       return;
-    sending = true;
-    const batch = waiting.splice(0, waiting.length);
-    fetch(endpoint, {
-      method: "POST",
-      headers: { "Content-Type": "application/json" },
-      body: JSON.stringify(batch),
-      cache: "no-store",
-      credentials: "omit"
-    })
-      .then((response) => {
-        if (!response.ok)
-          throw new Error("status " + response.status);
-        return response.json();
-      })
-      .then((events) => {
-        if (!Array.isArray(events))
-          throw new Error("malformed reply");
-        for (const event of events)
-          if (event && typeof event.eventId === "string")
-            deliver(event.eventId, event.payload);
-      })
-      .catch(() => abandon(batch))
-      .finally(() => {
-        sending = false;
-        send();
-      });
+    if (socket === null)
+      open();
+    if (socket.readyState !== WebSocket.OPEN)
+      return;
+    while (waiting.length > 0) {
+      const batch = waiting.splice(0, maxBatch);
+      for (const message of batch) {
+        const id = invokeId(message);
+        if (id !== undefined)
+          outstanding.add(id);
+      }
+      socket.send(JSON.stringify(batch));
+    }
   };
 
   // The framework's event hub: listeners by event id, events to the native
@@ -105,13 +147,16 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
       window.__JUCE__.postMessage(JSON.stringify({ eventId, payload: object }));
     },
     emitByBackend(eventId, object) {
-      const list = listeners.get(eventId);
-      if (!list)
-        return;
-      const payload = JSON.parse(object);
-      for (const fn of [...list.values()])
-        fn(payload);
+      if (listeners.has(eventId))
+        dispatch(eventId, JSON.parse(object));
     }
+  };
+  const dispatch = (eventId, payload) => {
+    const list = listeners.get(eventId);
+    if (!list)
+      return;
+    for (const fn of [...list.values()])
+      fn(payload);
   };
 
   window.__JUCE__ = {
@@ -125,7 +170,10 @@ std::string backendScript(const std::string& initialisationDataJson, const std::
         return;
       }
       waiting.push(parsed);
-      send();
+      if (!flushQueued) {
+        flushQueued = true;
+        queueMicrotask(flush);
+      }
     }
   };
 })();

@@ -1,5 +1,7 @@
 #include "LoopbackServer.h"
 
+#include "WebSocket.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -10,6 +12,8 @@
 #include <netinet/tcp.h>
 #include <optional>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,11 +26,20 @@ namespace {
 constexpr std::size_t secretBytes = 32;
 constexpr std::size_t maxHeaderLines = 64;
 
+// The stack of every connection thread. A thread started the ordinary way
+// gets the process's default size, which the host program decides (its
+// stack limit, or a default it set for new threads), so a handler could run
+// out of stack in one host and not in another. What a handler needs is
+// bounded: JSON bodies are refused before parsing when they nest deeper than
+// the limit.
+constexpr std::size_t connectionStackBytes = 1024 * 1024;
+
 using Clock = std::chrono::steady_clock;
 
 const char* reasonPhrase(int status)
 {
     switch (status) {
+    case 101: return "Switching Protocols";
     case 200: return "OK";
     case 400: return "Bad Request";
     case 403: return "Forbidden";
@@ -36,6 +49,7 @@ const char* reasonPhrase(int status)
     case 413: return "Content Too Large";
     case 415: return "Unsupported Media Type";
     case 421: return "Misdirected Request";
+    case 426: return "Upgrade Required";
     case 431: return "Request Header Fields Too Large";
     case 500: return "Internal Server Error";
     case 501: return "Not Implemented";
@@ -119,6 +133,8 @@ bool writeResponse(int fd, const Response& response, bool keepAlive)
             "Referrer-Policy: no-referrer\r\n";
     if (response.status == 405)
         head += "Allow: GET, POST\r\n";
+    if (response.status == 426)
+        head += "Sec-WebSocket-Version: 13\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     return sendAll(fd, head.data(), head.size(), response.body.empty() ? 0 : MSG_MORE)
         && sendAll(fd, response.body.data(), response.body.size());
@@ -126,13 +142,11 @@ bool writeResponse(int fd, const Response& response, bool keepAlive)
 
 Response plain(int status);
 
-// Answers a request the server refuses and closes gently: stop sending, then
-// read and drop what the client still sends for a short while, so that
-// unread input does not turn the close into a reset that could destroy the
-// answer before the client has read it.
-void reject(int fd, int status)
+// Closes gently: stop sending, then read and drop what the client still
+// sends for a short while, so that unread input does not turn the close into
+// a reset that could destroy the last answer before the client has read it.
+void lingerClose(int fd)
 {
-    writeResponse(fd, plain(status), false);
     ::shutdown(fd, SHUT_WR);
     char sink[4096];
     std::size_t dropped = 0;
@@ -142,6 +156,12 @@ void reject(int fd, int status)
             break;
         dropped += static_cast<std::size_t>(n);
     }
+}
+
+void reject(int fd, int status)
+{
+    writeResponse(fd, plain(status), false);
+    lingerClose(fd);
 }
 
 Response plain(int status)
@@ -173,6 +193,77 @@ struct ParsedHead {
     }
 };
 
+// A request target holds only the visible characters of US-ASCII (browsers
+// send everything else percent-encoded).
+bool isCleanTarget(const std::string& target)
+{
+    return std::all_of(target.begin(), target.end(), [](unsigned char c) { return c > 0x20 && c < 0x7f; });
+}
+
+// A header line holds no control byte but the horizontal tab.
+bool isCleanHeaderLine(const std::string& line)
+{
+    return std::none_of(line.begin(), line.end(), [](unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7f; });
+}
+
+bool hasToken(const std::string& list, const std::string& token)
+{
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        auto end = list.find(',', start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (lowerCase(trimmed(list.substr(start, end - start))) == token)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A thread with a stack of the given size.
+class SizedThread {
+public:
+    bool start(std::size_t stackBytes, std::function<void()> body)
+    {
+        pthread_attr_t attributes;
+        if (::pthread_attr_init(&attributes) != 0)
+            return false;
+        auto* work = new std::function<void()>(std::move(body));
+        const bool ok = ::pthread_attr_setstacksize(&attributes, stackBytes) == 0
+            && ::pthread_create(&id, &attributes, &SizedThread::entry, work) == 0;
+        ::pthread_attr_destroy(&attributes);
+        if (!ok)
+            delete work;
+        started = ok;
+        return ok;
+    }
+
+    bool joinable() const { return started; }
+
+    void join()
+    {
+        if (started)
+            ::pthread_join(id, nullptr);
+        started = false;
+    }
+
+private:
+    static void* entry(void* argument)
+    {
+        std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(argument));
+        (*work)();
+        return nullptr;
+    }
+
+    pthread_t id {};
+    bool started = false;
+};
+
+std::int64_t nowTicks()
+{
+    return Clock::now().time_since_epoch().count();
+}
+
 std::optional<ParsedHead> parseHead(const std::string& head)
 {
     ParsedHead parsed;
@@ -184,6 +275,8 @@ std::optional<ParsedHead> parseHead(const std::string& head)
             lineEnd = head.size();
         const auto line = head.substr(lineStart, lineEnd - lineStart);
         lineStart = lineEnd + 2;
+        if (!isCleanHeaderLine(line))
+            return std::nullopt;
         if (first) {
             first = false;
             const auto a = line.find(' ');
@@ -212,7 +305,7 @@ std::optional<ParsedHead> parseHead(const std::string& head)
             return std::nullopt;
         parsed.headers.emplace_back(lowerCase(name), trimmed(line.substr(colon + 1)));
     }
-    if (parsed.method.empty() || parsed.target.empty() || parsed.target[0] != '/')
+    if (parsed.method.empty() || parsed.target.empty() || parsed.target[0] != '/' || !isCleanTarget(parsed.target))
         return std::nullopt;
     return parsed;
 }
@@ -259,10 +352,201 @@ bool constantTimeEquals(const std::string& secret, const std::string& candidate)
     return difference == 0;
 }
 
+bool jsonNestingWithin(std::string_view json, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+//==============================================================================
+struct Channel::State {
+    int fd = -1;
+    int wakeFd = -1;
+    websocket::FrameReader reader;
+    std::mutex lock;
+    std::deque<std::string> outgoing; // frames
+    int closeCode = 0;                // a close asked for and not yet sent
+    bool closed = false;
+    std::vector<char> chunk = std::vector<char>(16 * 1024); // the connection thread's read buffer
+
+    State(int socket, std::size_t maxMessageBytes) : fd(socket), reader(maxMessageBytes) {}
+
+    void wake() const
+    {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] auto ignored = ::write(wakeFd, &one, sizeof(one));
+    }
+};
+
+Channel::Channel(int fd, std::size_t maxMessageBytes, std::string alreadyRead)
+    : state(std::make_unique<State>(fd, maxMessageBytes))
+{
+    state->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (state->wakeFd < 0)
+        state->closed = true;
+    state->reader.feed(alreadyRead.data(), alreadyRead.size());
+}
+
+Channel::~Channel()
+{
+    if (state->wakeFd >= 0)
+        ::close(state->wakeFd);
+}
+
+bool Channel::send(std::string text)
+{
+    auto frame = websocket::serverFrame(websocket::Opcode::text, text);
+    std::lock_guard<std::mutex> guard(state->lock);
+    if (state->closed || state->closeCode != 0)
+        return false;
+    state->outgoing.push_back(std::move(frame));
+    state->wake();
+    return true;
+}
+
+void Channel::close(int code)
+{
+    std::lock_guard<std::mutex> guard(state->lock);
+    if (state->closed || state->closeCode != 0)
+        return;
+    state->closeCode = code;
+    state->wake();
+}
+
+bool Channel::isOpen() const
+{
+    std::lock_guard<std::mutex> guard(state->lock);
+    return !state->closed && state->closeCode == 0;
+}
+
+void Channel::finish(int code)
+{
+    {
+        std::lock_guard<std::mutex> guard(state->lock);
+        if (state->closed)
+            return;
+        state->closed = true;
+        state->outgoing.clear();
+    }
+    if (code != 0) {
+        const auto frame = websocket::closeFrame(code);
+        sendAll(state->fd, frame.data(), frame.size());
+    }
+}
+
+bool Channel::flush()
+{
+    std::deque<std::string> frames;
+    int closeCode = 0;
+    {
+        std::lock_guard<std::mutex> guard(state->lock);
+        if (state->closed)
+            return false;
+        frames.swap(state->outgoing);
+        closeCode = state->closeCode;
+    }
+    for (const auto& frame : frames) {
+        if (!sendAll(state->fd, frame.data(), frame.size())) {
+            finish(0);
+            return false;
+        }
+    }
+    if (closeCode != 0) {
+        finish(closeCode);
+        return false;
+    }
+    return true;
+}
+
+void Channel::end()
+{
+    close(websocket::normalClosure);
+    flush();
+}
+
+std::optional<std::string> Channel::receive()
+{
+    using Kind = websocket::FrameReader::Event::Kind;
+    auto& chunk = state->chunk;
+    for (;;) {
+        if (!flush())
+            return std::nullopt;
+
+        auto event = state->reader.next();
+        switch (event.kind) {
+        case Kind::text:
+            return std::move(event.data);
+        case Kind::ping: {
+            const auto pong = websocket::serverFrame(websocket::Opcode::pong, event.data);
+            if (!sendAll(state->fd, pong.data(), pong.size())) {
+                finish(0);
+                return std::nullopt;
+            }
+            continue;
+        }
+        case Kind::pong:
+            continue;
+        case Kind::close:
+            finish(event.code == 1005 ? websocket::normalClosure : event.code);
+            return std::nullopt;
+        case Kind::fail:
+            finish(event.code);
+            return std::nullopt;
+        case Kind::none:
+            break;
+        }
+
+        pollfd fds[2] = { { state->fd, POLLIN, 0 }, { state->wakeFd, POLLIN, 0 } };
+        const int r = ::poll(fds, 2, -1);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            finish(0);
+            return std::nullopt;
+        }
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] auto ignored = ::read(state->wakeFd, &count, sizeof(count));
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            const auto n = ::recv(state->fd, chunk.data(), chunk.size(), 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                finish(0);
+                return std::nullopt;
+            }
+            state->reader.feed(chunk.data(), static_cast<std::size_t>(n));
+        }
+    }
+}
+
+//==============================================================================
 struct LoopbackServer::Connection {
     int fd = -1;
-    std::thread thread;
+    SizedThread thread;
     std::atomic<bool> finished { false };
+    std::atomic<std::int64_t> lastHeard { 0 };
+    // Guarded by the server's connectionsLock:
+    bool busy = false;    // answering a request, or holding a channel
+    bool evicted = false; // cut to make room; its thread is ending
 };
 
 LoopbackServer::LoopbackServer(Handler h, Limits l)
@@ -273,6 +557,12 @@ LoopbackServer::LoopbackServer(Handler h, Limits l)
 LoopbackServer::~LoopbackServer()
 {
     stop();
+}
+
+void LoopbackServer::setChannelHandler(std::string path, ChannelHandler h)
+{
+    channelPath = std::move(path);
+    channelHandler = std::move(h);
 }
 
 bool LoopbackServer::start()
@@ -348,6 +638,24 @@ std::string LoopbackServer::rootUrl() const
     return origin() + rootPath();
 }
 
+bool LoopbackServer::evictIdle()
+{
+    // The connection that has waited longest without a request in progress.
+    std::lock_guard<std::mutex> lock(connectionsLock);
+    Connection* oldest = nullptr;
+    for (auto& c : connections) {
+        if (c->busy || c->evicted || c->finished || c->fd < 0)
+            continue;
+        if (oldest == nullptr || c->lastHeard.load() < oldest->lastHeard.load())
+            oldest = c.get();
+    }
+    if (oldest == nullptr)
+        return false;
+    oldest->evicted = true;
+    ::shutdown(oldest->fd, SHUT_RDWR);
+    return true;
+}
+
 void LoopbackServer::reapFinished()
 {
     for (auto it = connections.begin(); it != connections.end();) {
@@ -383,7 +691,14 @@ void LoopbackServer::acceptLoop()
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 
         reapFinished();
-        if (static_cast<int>(connections.size()) >= limits.maxConnections) {
+        int open = 0;
+        {
+            std::lock_guard<std::mutex> lock(connectionsLock);
+            for (auto& c : connections)
+                if (!c->evicted && !c->finished)
+                    ++open;
+        }
+        if (open >= limits.maxConnections && !evictIdle()) {
             writeResponse(fd, plain(503), false);
             ::close(fd);
             continue;
@@ -391,18 +706,26 @@ void LoopbackServer::acceptLoop()
 
         auto connection = std::make_unique<Connection>();
         connection->fd = fd;
+        connection->lastHeard = nowTicks();
         auto* raw = connection.get();
         {
             std::lock_guard<std::mutex> lock(connectionsLock);
             connections.push_back(std::move(connection));
         }
-        raw->thread = std::thread([this, raw] {
+        const bool started = raw->thread.start(connectionStackBytes, [this, raw] {
             serve(*raw);
             std::lock_guard<std::mutex> lock(connectionsLock);
             ::close(raw->fd);
             raw->fd = -1;
             raw->finished = true;
         });
+        if (!started) {
+            writeResponse(fd, plain(503), false);
+            std::lock_guard<std::mutex> lock(connectionsLock);
+            ::close(raw->fd);
+            raw->fd = -1;
+            raw->finished = true;
+        }
     }
 }
 
@@ -455,12 +778,21 @@ void LoopbackServer::serve(Connection& connection)
             if (!started)
                 deadline = Clock::now() + std::chrono::milliseconds(limits.ioTimeoutMs);
             started = true;
+            connection.lastHeard = nowTicks();
             pending.append(chunk.data(), static_cast<std::size_t>(n));
             headEnd = pending.find("\r\n\r\n");
         }
         if (headEnd + 4 > limits.maxHeaderBytes) {
             reject(fd, 431);
             return;
+        }
+
+        {
+            // From here on the request is in progress and keeps its slot.
+            std::lock_guard<std::mutex> lock(connectionsLock);
+            if (connection.evicted)
+                return;
+            connection.busy = true;
         }
 
         const auto parsed = parseHead(pending.substr(0, headEnd));
@@ -476,6 +808,9 @@ void LoopbackServer::serve(Connection& connection)
         const auto origin = parsed->single("origin", duplicated);
         const auto contentType = parsed->single("content-type", duplicated);
         const auto connectionHeader = parsed->single("connection", duplicated);
+        const auto upgrade = parsed->single("upgrade", duplicated);
+        const auto webSocketKey = parsed->single("sec-websocket-key", duplicated);
+        const auto webSocketVersion = parsed->single("sec-websocket-version", duplicated);
         bool unusedDuplicate = false;
         const bool chunked = parsed->single("transfer-encoding", unusedDuplicate).has_value();
         if (duplicated) {
@@ -496,6 +831,43 @@ void LoopbackServer::serve(Connection& connection)
         }
         if (chunked) {
             reject(fd, 501);
+            return;
+        }
+
+        if (upgrade) {
+            const auto path = parsed->target.substr(1 + secret.size());
+            if (!channelHandler || path != channelPath || lowerCase(*upgrade) != "websocket") {
+                reject(fd, 404);
+                return;
+            }
+            if (parsed->method != "GET" || !parsed->http11 || lengthText || !hasToken(connectionHeader.value_or(""), "upgrade")
+                || !webSocketKey || !websocket::isValidKey(*webSocketKey)) {
+                reject(fd, 400);
+                return;
+            }
+            if (!origin || *origin != this->origin()) {
+                reject(fd, 403);
+                return;
+            }
+            if (webSocketVersion.value_or("") != "13") {
+                reject(fd, 426);
+                return;
+            }
+            const std::string accept = "HTTP/1.1 101 Switching Protocols\r\n"
+                                       "Upgrade: websocket\r\n"
+                                       "Connection: Upgrade\r\n"
+                                       "Sec-WebSocket-Accept: "
+                + websocket::acceptValue(*webSocketKey) + "\r\n\r\n";
+            if (!sendAll(fd, accept.data(), accept.size()))
+                return;
+            auto channel = std::make_shared<Channel>(fd, limits.maxMessageBytes, std::move(pending));
+            try {
+                channelHandler(channel);
+            } catch (...) {
+                channel->close(websocket::internalError);
+            }
+            channel->end();
+            lingerClose(fd);
             return;
         }
 
@@ -542,6 +914,11 @@ void LoopbackServer::serve(Connection& connection)
             pending.append(chunk.data(), static_cast<std::size_t>(n));
         }
 
+        if (parsed->method == "POST" && !jsonNestingWithin(std::string_view(pending).substr(0, bodyLength), limits.maxJsonDepth)) {
+            reject(fd, 400);
+            return;
+        }
+
         Request request;
         request.method = parsed->method;
         request.path = parsed->target.substr(1 + secret.size());
@@ -559,6 +936,9 @@ void LoopbackServer::serve(Connection& connection)
         const bool keepAlive = running && (parsed->http11 ? wanted != "close" : wanted == "keep-alive");
         if (!writeResponse(fd, response, keepAlive) || !keepAlive)
             return;
+        std::lock_guard<std::mutex> lock(connectionsLock);
+        connection.busy = false;
+        connection.lastHeard = nowTicks();
     }
 }
 

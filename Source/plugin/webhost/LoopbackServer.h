@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace webhost {
@@ -30,9 +33,55 @@ struct Response {
 struct Limits {
     std::size_t maxHeaderBytes = 16 * 1024;
     std::size_t maxBodyBytes = 1024 * 1024;
+    std::size_t maxMessageBytes = 1024 * 1024; // one message on a channel
+    int maxJsonDepth = 64;                     // nesting of a JSON body
     int maxConnections = 16;
     int idleTimeoutMs = 15000;
     int ioTimeoutMs = 5000;
+};
+
+// Whether JSON text nests arrays and objects no deeper than maxDepth. Only
+// brackets outside strings count; the text need not be valid JSON.
+bool jsonNestingWithin(std::string_view json, int maxDepth);
+
+// One WebSocket connection that passed the opening handshake: text messages
+// both ways. Messages to the client may be queued from any thread and go out
+// from the connection's own thread, in the order they were queued.
+class Channel {
+public:
+    // fd stays the server's; alreadyRead holds bytes that came with the handshake.
+    Channel(int fd, std::size_t maxMessageBytes, std::string alreadyRead = {});
+    ~Channel();
+
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    // Any thread: queues a text message for the client. False once the
+    // channel has closed.
+    bool send(std::string text);
+
+    // Any thread: ends the channel with a close code; the connection's thread
+    // sends the close frame and returns from receive().
+    void close(int code);
+
+    bool isOpen() const;
+
+    // The connection's thread only: the next text message from the client,
+    // sending queued messages and answering pings while it waits; empty once
+    // the channel has closed (by either side, by a fault of the protocol or
+    // when the server stops).
+    std::optional<std::string> receive();
+
+    // The connection's thread only, once the channel's handler has
+    // returned: sends what is queued and the close frame, if not yet sent.
+    void end();
+
+private:
+    bool flush();
+    void finish(int code);
+
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 // A small HTTP/1.1 server for the editor's page, reachable only from this
@@ -44,14 +93,27 @@ struct Limits {
 //  - only GET and POST; a POST needs the page's own Origin and a JSON body;
 //  - no CORS headers; every response says no-store, nosniff and
 //    frame-ancestors 'none';
-//  - header and body sizes and the number of connections are bounded;
-//  - writes never raise SIGPIPE.
-// The handler runs on the connection's thread, for requests that passed every check.
+//  - the request target and the header lines hold no control bytes;
+//  - a JSON body nests no deeper than the limit (checked before any parser
+//    sees it);
+//  - header and body sizes and the number of connections are bounded; when
+//    every slot is taken, the connection that has waited longest without a
+//    request in progress makes room for the new one;
+//  - writes never raise SIGPIPE;
+//  - a GET of the channel path that asks for a WebSocket, from the page's
+//    own Origin, becomes a channel for as long as the page keeps it.
+// The handlers run on the connection's thread (which has a stack of its own
+// size, whatever the process's default), for requests that passed every check.
 class LoopbackServer {
 public:
     using Handler = std::function<Response(const Request&)>;
+    using ChannelHandler = std::function<void(const std::shared_ptr<Channel>&)>;
 
     explicit LoopbackServer(Handler handler, Limits limits = {});
+
+    // Before start(): the path under the root (beginning with "/") that takes
+    // WebSocket upgrades, and what runs for each channel until it returns.
+    void setChannelHandler(std::string path, ChannelHandler handler);
     ~LoopbackServer();
 
     LoopbackServer(const LoopbackServer&) = delete;
@@ -84,10 +146,13 @@ private:
     void acceptLoop();
     void serve(Connection& connection);
     void reapFinished();
+    bool evictIdle();
     bool hostMatches(const std::string& host) const;
     bool secretMatches(const std::string& target) const;
 
     Handler handler;
+    std::string channelPath;
+    ChannelHandler channelHandler;
     Limits limits;
     std::string secret;
     int listenFd = -1;

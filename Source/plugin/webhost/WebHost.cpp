@@ -1,7 +1,10 @@
 #include "WebHost.h"
 
 #include "BackendScript.h"
+#include "WebSocket.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
@@ -11,7 +14,7 @@ namespace {
 
 constexpr const char* invokeEvent = "__juce__invoke";
 constexpr const char* completeEvent = "__juce__complete";
-constexpr const char* backendRoute = "__juce__/backend";
+constexpr const char* channelRoute = "__juce__/channel";
 
 const char* platformName()
 {
@@ -87,14 +90,6 @@ void appendJson(std::string& out, const juce::var& v)
     } else {
         out += "null";
     }
-}
-
-Response jsonResponse(std::string body)
-{
-    Response r;
-    r.contentType = "application/json";
-    r.body = std::move(body);
-    return r;
 }
 
 Response status(int code)
@@ -191,6 +186,63 @@ juce::var Options::getInitialisationData() const
 }
 
 //==============================================================================
+// One page's channel: the completions of its calls and the native side's
+// events go to it alone. Completions that come while its batch runs are
+// gathered and sent as one message when the batch is done.
+struct PageServer::Client {
+    explicit Client(std::shared_ptr<Channel> c) : channel(std::move(c)) {}
+
+    void add(std::string event)
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (inBatch)
+            pending.push_back(std::move(event));
+        else
+            channel->send("[" + event + "]");
+    }
+
+    void beginBatch()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        inBatch = true;
+    }
+
+    void endBatch()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        inBatch = false;
+        if (pending.empty())
+            return;
+        std::string message = "[";
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i > 0)
+                message += ',';
+            message += pending[i];
+        }
+        message += ']';
+        pending.clear();
+        channel->send(std::move(message));
+    }
+
+    const std::shared_ptr<Channel> channel;
+    std::mutex lock;
+    bool inBatch = false;
+    std::vector<std::string> pending;
+};
+
+namespace {
+
+std::string eventJson(const juce::Identifier& eventId, const juce::var& payload)
+{
+    auto* event = new juce::DynamicObject();
+    juce::var holder(event);
+    event->setProperty("eventId", eventId.toString());
+    event->setProperty("payload", payload);
+    return toJson(holder);
+}
+
+} // namespace
+
 PageServer::PageServer(Options o, Route extra, ReplyGate replyGate)
     : options(std::move(o)),
       extraRoutes(std::move(extra)),
@@ -198,10 +250,13 @@ PageServer::PageServer(Options o, Route extra, ReplyGate replyGate)
       gate([](std::function<void()> work) { juce::MessageManager::callAsync(std::move(work)); }),
       server([this](const Request& request) { return handle(request); })
 {
-    running = server.start();
-    backendPath = server.rootPath() + backendRoute;
     if (options.isNativeIntegrationEnabled())
-        injectedScript = backendScript(toJson(options.getInitialisationData()), backendPath);
+        server.setChannelHandler(std::string("/") + channelRoute,
+                                 [this](const std::shared_ptr<Channel>& channel) { serveChannel(channel); });
+    running = server.start();
+    channelPath = server.rootPath() + channelRoute;
+    if (options.isNativeIntegrationEnabled())
+        injectedScript = backendScript(toJson(options.getInitialisationData()), channelPath, maxEventsPerBatch);
 }
 
 PageServer::~PageServer()
@@ -221,20 +276,13 @@ void PageServer::close()
     running = false;
 }
 
-void PageServer::Outbox::add(const juce::Identifier& eventId, const juce::var& payload)
-{
-    auto* event = new juce::DynamicObject();
-    juce::var holder(event);
-    event->setProperty("eventId", eventId.toString());
-    event->setProperty("payload", payload);
-    auto text = toJson(holder);
-    std::lock_guard<std::mutex> guard(lock);
-    events.push_back(std::move(text));
-}
-
 void PageServer::emitEvent(const juce::Identifier& eventId, const juce::var& payload)
 {
-    outbox->add(eventId, payload);
+    const auto text = eventJson(eventId, payload);
+    std::lock_guard<std::mutex> guard(clientsLock);
+    for (const auto& weak : clients)
+        if (auto client = weak.lock())
+            client->add(text);
 }
 
 Response PageServer::handle(const Request& request)
@@ -245,10 +293,6 @@ Response PageServer::handle(const Request& request)
 
     if (request.method == "GET")
         return serveResource(request.path);
-
-    const auto path = request.path.substr(0, request.path.find('?'));
-    if (path == std::string("/") + backendRoute && options.isNativeIntegrationEnabled())
-        return deliverEvents(request.body);
     return status(404);
 }
 
@@ -269,34 +313,43 @@ Response PageServer::serveResource(const std::string& path) const
     return r;
 }
 
-Response PageServer::deliverEvents(const std::string& body)
+void PageServer::serveChannel(const std::shared_ptr<Channel>& channel)
 {
-    juce::var batch;
-    if (juce::JSON::parse(juce::String::fromUTF8(body.data(), static_cast<int>(body.size())), batch).failed()
-        || !batch.isArray())
-        return status(400);
-
-    if (!gate.call([this, &batch] { runOnMessageThread(batch); }))
-        return status(503);
-    if (beforeReply)
-        beforeReply();
-
-    std::vector<std::string> events;
+    auto client = std::make_shared<Client>(channel);
     {
-        std::lock_guard<std::mutex> guard(outbox->lock);
-        events.swap(outbox->events);
+        std::lock_guard<std::mutex> guard(clientsLock);
+        clients.erase(std::remove_if(clients.begin(), clients.end(), [](const auto& weak) { return weak.expired(); }),
+                      clients.end());
+        clients.push_back(client);
     }
-    std::string reply = "[";
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (i > 0)
-            reply += ',';
-        reply += events[i];
+
+    while (auto message = channel->receive()) {
+        // Nesting is bounded before the framework's recursive parser sees
+        // the text; the page never nests deeper than a few levels.
+        juce::var batch;
+        if (!jsonNestingWithin(*message, Limits {}.maxJsonDepth)
+            || juce::JSON::parse(juce::String::fromUTF8(message->data(), static_cast<int>(message->size())), batch).failed()
+            || !batch.isArray()) {
+            channel->close(websocket::invalidPayload);
+            continue;
+        }
+        if (batch.getArray()->size() > maxEventsPerBatch) {
+            channel->close(websocket::policyViolation);
+            continue;
+        }
+
+        client->beginBatch();
+        if (!gate.call([this, batch, client] { runOnMessageThread(batch, client); })) {
+            channel->close(websocket::goingAway);
+            continue;
+        }
+        if (beforeReply)
+            beforeReply();
+        client->endBatch();
     }
-    reply += ']';
-    return jsonResponse(std::move(reply));
 }
 
-void PageServer::runOnMessageThread(const juce::var& batch)
+void PageServer::runOnMessageThread(const juce::var& batch, const std::shared_ptr<Client>& client)
 {
     for (const auto& message : *batch.getArray()) {
         if (message.getProperty("eventId", {}).toString() != invokeEvent)
@@ -310,15 +363,15 @@ void PageServer::runOnMessageThread(const juce::var& batch)
         if (auto* list = params.getArray())
             arguments = *list;
 
-        auto completed = std::make_shared<bool>(false);
-        auto completion = [box = outbox, resultId, completed](juce::var result) {
-            if (std::exchange(*completed, true))
+        auto completed = std::make_shared<std::atomic<bool>>(false);
+        auto completion = [client, resultId, completed](juce::var result) {
+            if (completed->exchange(true))
                 return; // a call completes once
             auto* reply = new juce::DynamicObject();
             juce::var holder(reply);
             reply->setProperty("promiseId", resultId);
             reply->setProperty("result", result);
-            box->add(completeEvent, holder);
+            client->add(eventJson(completeEvent, holder));
         };
 
         const auto& functions = options.getNativeFunctions();

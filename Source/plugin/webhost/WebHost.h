@@ -77,9 +77,12 @@ std::string toJson(const juce::var& value);
 //
 // Requests under the root: GET asks the resource provider for the path
 // (a page of type text/html gets the backend script right after its <head>);
-// POST to "__juce__/backend" delivers a batch of the page's events, whose
-// native calls run on the message thread in order; the reply carries the
-// events for the page, the completions of those calls among them.
+// "__juce__/channel" is the page's WebSocket. Each message the page sends on
+// it is a batch of its events (at most maxEventsPerBatch), whose native calls
+// run on the message thread in order; their completions go back to that
+// channel only, as one message after the batch (or on their own when a
+// function completes later). Events of the native side go to every open
+// channel.
 class PageServer {
 public:
     // Extra routes beside the page's, asked first for every request; an
@@ -87,8 +90,13 @@ public:
     using Route = std::function<std::optional<Response>(const Request&)>;
 
     // Runs on the server thread after a batch of native calls and before its
-    // reply goes out; a test host may hold the reply back there.
+    // completions go out; a test host may hold them back there.
     using ReplyGate = std::function<void()>;
+
+    // The most events one message of the page may carry; a longer batch
+    // closes the channel, so that no client can hold the message thread
+    // with one message for long. The page's script splits what it sends.
+    static constexpr int maxEventsPerBatch = 32;
 
     explicit PageServer(Options options, Route extraRoutes = {}, ReplyGate beforeReply = {});
     ~PageServer();
@@ -102,14 +110,16 @@ public:
     // without waiting for the message thread.
     void close();
 
-    // Sends an event to the page with the reply to its next request.
+    // Sends an event to every page that is connected.
     void emitEvent(const juce::Identifier& eventId, const juce::var& payload);
 
 private:
+    struct Client;
+
     Response handle(const Request& request);
     Response serveResource(const std::string& path) const;
-    Response deliverEvents(const std::string& body);
-    void runOnMessageThread(const juce::var& batch);
+    void serveChannel(const std::shared_ptr<Channel>& channel);
+    void runOnMessageThread(const juce::var& batch, const std::shared_ptr<Client>& client);
 
     Options options;
     Route extraRoutes;
@@ -117,17 +127,11 @@ private:
     MessageThreadGate gate;
     LoopbackServer server;
     bool running = false;
-    std::string backendPath;
+    std::string channelPath;
     std::string injectedScript;
 
-    // Events for the page (JSON texts), shared with completions that may
-    // outlive this server.
-    struct Outbox {
-        std::mutex lock;
-        std::vector<std::string> events;
-        void add(const juce::Identifier& eventId, const juce::var& payload);
-    };
-    std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
+    std::mutex clientsLock;
+    std::vector<std::weak_ptr<Client>> clients;
 };
 
 // The framework's web view, showing a page server's root. It opens nothing
