@@ -16,7 +16,10 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   # a virtual display for the standalone program's check
   xvfb xauth x11-utils
   # the page's npm packages and the browser of the page tests
-  nodejs chromium)
+  nodejs chromium
+  # the Windows cross build (MinGW-w64, posix threads) and Wine for its tests
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  libz-mingw-w64-dev mingw-w64-tools wine wine64 libwine fonts-wine)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

@@ -89,6 +89,7 @@ void appendJson(std::string& out, const juce::var& v)
     }
 }
 
+#if SORVANE_PAGE_SERVER
 Response jsonResponse(std::string body)
 {
     Response r;
@@ -104,6 +105,7 @@ Response status(int code)
     r.contentType = "text/plain; charset=utf-8";
     return r;
 }
+#endif
 
 } // namespace
 
@@ -191,6 +193,9 @@ juce::var Options::getInitialisationData() const
 }
 
 //==============================================================================
+// The page server exists only where the loopback server is built (see
+// CMakeLists.txt): not in the Windows build, whose editor shows no page.
+#if SORVANE_PAGE_SERVER
 PageServer::PageServer(Options o, Route extra, ReplyGate replyGate)
     : options(std::move(o)),
       extraRoutes(std::move(extra)),
@@ -334,6 +339,8 @@ void PageServer::runOnMessageThread(const juce::var& batch)
         }
     }
 }
+
+#endif
 
 //==============================================================================
 WebView::WebView(const webhost::Options& options, juce::String rootToShow)
