@@ -18,7 +18,10 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   # screenshots of the virtual display and WebKitGTK under WebDriver, for the editor benchmarks
   x11-apps webkit2gtk-driver
   # the page's npm packages and the browser of the page tests
-  nodejs chromium)
+  nodejs chromium
+  # the Windows cross build (MinGW-w64, posix threads) and Wine for its tests
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  libz-mingw-w64-dev mingw-w64-tools wine wine64 libwine fonts-wine)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

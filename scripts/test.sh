@@ -6,7 +6,8 @@
 # without SSE2, such as an ARM one, builds it), then the layers and the
 # processor under AddressSanitizer and UBSan, then the processor's tests under
 # ThreadSanitizer (the framework's modules instrumented too). The page tests
-# run right after the release build, against its page host.
+# run right after the release build, against its page host; the Windows
+# build, cross-built and checked under Wine, after them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,6 +24,16 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 # artwork check.
 SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
   node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs
+
+# The Windows VST3 bundle, standalone program and VST3 host, cross-built with
+# MinGW-w64 from the same sources (the release build's sound table generator
+# runs during the build), then checked under Wine against the release
+# build's bundle: what a host sees, renders, state both ways, the host keys,
+# the standalone window.
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+      -DSORVANE_HOST_BUILD="$PWD/build/release"
+cmake --build build/windows -j"$jobs"
+tests/windows/check_windows.sh build/release build/windows
 
 cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF
 cmake --build build/scalar -j"$jobs" --target engine_tests

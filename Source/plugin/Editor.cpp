@@ -97,20 +97,20 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
     // WebView2 keeps the keys typed into the page from the host's window, so
     // the page hands the host's keys over itself; and its runtime may be
     // missing, which is asked once per process.
-    options = editoroptions::withWindowsSteps(
-        options,
-        [this](const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done) {
-            if (const auto call = halvorin::hostkeys::parseHostKeyArguments(args))
-                hostKeyboard->sendKey(call->down, call->keyCode, call->repeat);
-            done(juce::var());
-        },
-        juce::File::getSpecialLocation(juce::File::windowsLocalAppData));
-    const bool webViewSupported = editoroptions::webViewSupported(options);
+    options = editoroptions::withWindowsSteps(options, hostKeyFunction(*hostKeyboard),
+                                              juce::File::getSpecialLocation(juce::File::windowsLocalAppData));
+    bool webViewSupported = editoroptions::webViewSupported(options);
 #else
-    const bool webViewSupported = true;
+    bool webViewSupported = true;
 #endif
 
+#if SORVANE_PAGE_SERVER
     pages = std::make_unique<webhost::PageServer>(options, hooks.routes, hooks.beforeReply);
+#else
+    // This build has no page server (see Source/plugin/webhost), so there is
+    // no page to show: the fallback takes its place.
+    webViewSupported = false;
+#endif
 
     if (!webViewSupported) {
         auto label = std::make_unique<juce::Label>("webview2", editoroptions::fallbackText());
@@ -118,11 +118,14 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
         label->setColour(juce::Label::textColourId, juce::Colour(0xffe9e1cc));
         addAndMakeVisible(*label);
         fallback = std::move(label);
-    } else if (!hooks.serveOnly) {
+    }
+#if SORVANE_PAGE_SERVER
+    else if (!hooks.serveOnly) {
         browser = std::make_unique<webhost::WebView>(options, pages->getResourceProviderRoot());
         makeWebViewTransparent(*browser);
         addAndMakeVisible(*browser);
     }
+#endif
 
     setSize(defaultWidth, defaultHeight);
     setResizable(true, true);
@@ -130,13 +133,17 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
     if (auto* constrainer = getConstrainer())
         constrainer->setFixedAspectRatio(2.727272727272727);
 
+#if SORVANE_PAGE_SERVER
     if (browser != nullptr)
         browser->goToURL(pages->getResourceProviderRoot());
+#endif
 }
 
 PrototypeEditor::~PrototypeEditor()
 {
+#if SORVANE_PAGE_SERVER
     pages->close(); // no native call runs from here on
+#endif
     processor.releaseEditorNotes();
     processor.endOpenGestures();
 }
@@ -161,8 +168,23 @@ std::optional<webhost::Resource> PrototypeEditor::resource(const juce::String& p
 
 juce::String PrototypeEditor::pageRoot() const
 {
+#if SORVANE_PAGE_SERVER
     return pages->getResourceProviderRoot();
+#else
+    return {};
+#endif
 }
+
+#if JUCE_WINDOWS
+webhost::NativeFunction PrototypeEditor::hostKeyFunction(HostKeyboard& keyboard)
+{
+    return [&keyboard](const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done) {
+        if (const auto call = halvorin::hostkeys::parseHostKeyArguments(args))
+            keyboard.sendKey(call->down, call->keyCode, call->repeat);
+        done(juce::var());
+    };
+}
+#endif
 
 webhost::NativeFunction PrototypeEditor::native(
     const char* name, void (PrototypeEditor::*function)(const juce::Array<juce::var>&, webhost::NativeFunctionCompletion))

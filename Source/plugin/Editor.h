@@ -63,6 +63,12 @@ public:
 
     static constexpr juce::uint32 backdrop = 0xff171817;
 
+#if JUCE_WINDOWS
+    // The page's "hostKey" native function: [type, keyCode, repeat] posts one
+    // key press ("down") or release to the host window through keyboard.
+    static webhost::NativeFunction hostKeyFunction(HostKeyboard& keyboard);
+#endif
+
 private:
     void textEntry(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
     void keyboard(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done);
@@ -81,7 +87,9 @@ private:
 
     PrototypeProcessor& processor;
     TestHooks hooks;
+#if SORVANE_PAGE_SERVER
     std::unique_ptr<webhost::PageServer> pages;
+#endif
     std::unique_ptr<juce::WebBrowserComponent> browser;
     std::unique_ptr<juce::Component> fallback;
     std::unique_ptr<juce::FileChooser> chooser;

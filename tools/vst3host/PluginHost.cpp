@@ -1,6 +1,13 @@
 #include "PluginHost.h"
 
+#if JUCE_WINDOWS
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +19,52 @@ namespace sorvane::host {
 
 namespace {
 
-// The module's shared object inside a bundle: Contents/<arch>-linux/<name>.so.
+// The module's library, its entry and exit functions, and how to open it: on
+// Linux Contents/<arch>-linux/<name>.so with ModuleEntry and ModuleExit, on
+// Windows Contents/<arch>-win/<name>.vst3 (a DLL) with InitDll and ExitDll.
+#if JUCE_WINDOWS
+constexpr const char* binaryFolders = "*-win";
+constexpr const char* libraryFiles = "*.vst3";
+
+void* openModule(const juce::File& file) {
+    return LoadLibraryW(file.getFullPathName().toWideCharPointer());
+}
+void* moduleSymbol(void* module, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(module), name));
+}
+void closeModule(void* module) { FreeLibrary(static_cast<HMODULE>(module)); }
+bool enterModule(void* module) {
+    auto entry = reinterpret_cast<bool (*)()>(moduleSymbol(module, "InitDll"));
+    return entry != nullptr && entry();
+}
+void leaveModule(void* module) {
+    if (auto exit = reinterpret_cast<bool (*)()>(moduleSymbol(module, "ExitDll")))
+        exit();
+}
+#else
+constexpr const char* binaryFolders = "*-linux";
+constexpr const char* libraryFiles = "*.so";
+
+void* openModule(const juce::File& file) { return dlopen(file.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL); }
+void* moduleSymbol(void* module, const char* name) { return dlsym(module, name); }
+void closeModule(void* module) { dlclose(module); }
+bool enterModule(void* module) {
+    auto entry = reinterpret_cast<bool (*)(void*)>(moduleSymbol(module, "ModuleEntry"));
+    return entry != nullptr && entry(module);
+}
+void leaveModule(void* module) {
+    if (auto exit = reinterpret_cast<bool (*)()>(moduleSymbol(module, "ModuleExit")))
+        exit();
+}
+#endif
+
+// The module's library inside a bundle.
 juce::File moduleFile(const juce::File& bundle) {
     if (!bundle.isDirectory())
         return bundle;
-    const auto binaries = bundle.getChildFile("Contents").findChildFiles(juce::File::findDirectories, false, "*-linux");
+    const auto binaries = bundle.getChildFile("Contents").findChildFiles(juce::File::findDirectories, false, binaryFolders);
     for (const auto& folder : binaries) {
-        const auto libraries = folder.findChildFiles(juce::File::findFiles, false, "*.so");
+        const auto libraries = folder.findChildFiles(juce::File::findFiles, false, libraryFiles);
         if (!libraries.isEmpty())
             return libraries.getFirst();
     }
@@ -55,16 +101,12 @@ std::optional<juce::MidiMessage> toMidi(const render::Event& e) {
 std::vector<FactoryClass> factoryClasses(const juce::File& bundle) {
     std::vector<FactoryClass> classes;
     const juce::File module = moduleFile(bundle);
-    void* handle = dlopen(module.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = openModule(module);
     if (handle == nullptr)
         return classes;
-    using Entry = bool (*)(void*);
-    using Exit = bool (*)();
     using GetFactory = Steinberg::IPluginFactory* (*)();
-    auto entry = reinterpret_cast<Entry>(dlsym(handle, "ModuleEntry"));
-    auto exit = reinterpret_cast<Exit>(dlsym(handle, "ModuleExit"));
-    auto getFactory = reinterpret_cast<GetFactory>(dlsym(handle, "GetPluginFactory"));
-    if (entry != nullptr && getFactory != nullptr && entry(handle)) {
+    auto getFactory = reinterpret_cast<GetFactory>(moduleSymbol(handle, "GetPluginFactory"));
+    if (getFactory != nullptr && enterModule(handle)) {
         if (Steinberg::IPluginFactory* factory = getFactory()) {
             Steinberg::IPluginFactory2* factory2 = nullptr;
             factory->queryInterface(Steinberg::IPluginFactory2::iid, reinterpret_cast<void**>(&factory2));
@@ -83,10 +125,9 @@ std::vector<FactoryClass> factoryClasses(const juce::File& bundle) {
                 factory2->release();
             factory->release();
         }
-        if (exit != nullptr)
-            exit();
+        leaveModule(handle);
     }
-    dlclose(handle);
+    closeModule(handle);
     return classes;
 }
 
@@ -94,7 +135,12 @@ std::unique_ptr<juce::AudioPluginInstance> loadPlugin(const juce::File& bundle, 
                                                       juce::String& error) {
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> found;
+#if JUCE_WINDOWS
+    // The framework's Windows host opens the module's library, not the bundle.
+    format.findAllTypesForFile(found, moduleFile(bundle).getFullPathName());
+#else
     format.findAllTypesForFile(found, bundle.getFullPathName());
+#endif
     if (found.isEmpty()) {
         error = "no VST3 plug-in in " + bundle.getFullPathName();
         return nullptr;

@@ -25,6 +25,12 @@ render   plays a timed event script (the renderer's format: notes,
   --rate HZ          sample rate (48000)
   --block N          largest block (256)
   --tail SECONDS     time rendered after the last event (2)
+state    applies its options in the order given, then lists the current
+         program and every own parameter (normalised value, exact, and text).
+  --load FILE        restore the plug-in's state from FILE
+  --program N        select host program N
+  --set NAME=VALUE   set a host parameter by its name to a plain value
+  --save FILE        write the plug-in's state to FILE
 )";
 
 void printInfo(const juce::File& bundle, juce::AudioPluginInstance& plugin) {
@@ -119,6 +125,67 @@ int render(juce::AudioPluginInstance& plugin, const juce::StringArray& args, dou
     return 0;
 }
 
+int state(juce::AudioPluginInstance& plugin, const juce::StringArray& args, int block) {
+    // A host hands program and parameter changes to the plug-in with its next
+    // audio block: one silent block after each change, before anything is saved.
+    auto settle = [&plugin, block] {
+        juce::AudioBuffer<float> audio(std::max(2, plugin.getTotalNumOutputChannels()), block);
+        audio.clear();
+        juce::MidiBuffer midi;
+        plugin.processBlock(audio, midi);
+    };
+    for (int i = 2; i < args.size(); ++i) {
+        const juce::String a = args[i];
+        if (i + 1 >= args.size()) {
+            std::fprintf(stderr, "option %s needs a value\n%s", a.toRawUTF8(), kHelp);
+            return 2;
+        }
+        const juce::String value = args[++i];
+        if (a == "--load") {
+            juce::MemoryBlock data;
+            if (!juce::File::getCurrentWorkingDirectory().getChildFile(value).loadFileAsData(data)) {
+                std::fprintf(stderr, "cannot read %s\n", value.toRawUTF8());
+                return 1;
+            }
+            plugin.setStateInformation(data.getData(), static_cast<int>(data.getSize()));
+        } else if (a == "--save") {
+            juce::MemoryBlock data;
+            plugin.getStateInformation(data);
+            if (!juce::File::getCurrentWorkingDirectory().getChildFile(value).replaceWithData(data.getData(),
+                                                                                              data.getSize())) {
+                std::fprintf(stderr, "cannot write %s\n", value.toRawUTF8());
+                return 1;
+            }
+        } else if (a == "--program") {
+            plugin.setCurrentProgram(value.getIntValue());
+            settle();
+        } else if (a == "--set") {
+            auto* p = sorvane::host::findParameter(plugin, value.upToFirstOccurrenceOf("=", false, false));
+            if (p == nullptr) {
+                std::fprintf(stderr, "no parameter named in '%s'\n", value.toRawUTF8());
+                return 2;
+            }
+            p->setValueNotifyingHost(p->getValueForText(value.fromFirstOccurrenceOf("=", false, false)));
+            settle();
+        } else {
+            std::fprintf(stderr, "unknown option %s\n%s", a.toRawUTF8(), kHelp);
+            return 2;
+        }
+    }
+    // The host's copy of the parameter values follows changes the plug-in makes
+    // itself (a program sets the macros and the source) only through the
+    // plug-in's message thread, which does not run here: reading the plug-in's
+    // own state back in makes the copy current, so the listing is the state's.
+    juce::MemoryBlock current;
+    plugin.getStateInformation(current);
+    plugin.setStateInformation(current.getData(), static_cast<int>(current.getSize()));
+    std::printf("program: %d\n", plugin.getCurrentProgram());
+    for (auto* p : sorvane::host::ownParameters(plugin))
+        std::printf("%s = %.9g %s\n", p->getName(1024).toRawUTF8(), static_cast<double>(p->getValue()),
+                    p->getText(p->getValue(), 1024).toRawUTF8());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +220,8 @@ int main(int argc, char** argv) {
         printInfo(bundle, *plugin);
     } else if (command == "render") {
         result = render(*plugin, args, rate, block);
+    } else if (command == "state") {
+        result = state(*plugin, args, block);
     } else {
         std::fprintf(stderr, "unknown command %s\n%s", command.toRawUTF8(), kHelp);
         result = 2;

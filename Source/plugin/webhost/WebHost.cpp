@@ -92,6 +92,7 @@ void appendJson(std::string& out, const juce::var& v)
     }
 }
 
+#if SORVANE_PAGE_SERVER
 Response status(int code)
 {
     Response r;
@@ -99,6 +100,7 @@ Response status(int code)
     r.contentType = "text/plain; charset=utf-8";
     return r;
 }
+#endif
 
 } // namespace
 
@@ -185,6 +187,9 @@ juce::var Options::getInitialisationData() const
     return result;
 }
 
+// The page server exists only where the loopback server is built (see
+// CMakeLists.txt): not in the Windows build, whose editor shows no page.
+#if SORVANE_PAGE_SERVER
 //==============================================================================
 // One page's channel: the completions of its calls and the native side's
 // events go to it alone. Completions that come while its batch runs are
@@ -387,6 +392,7 @@ void PageServer::runOnMessageThread(const juce::var& batch, const std::shared_pt
         }
     }
 }
+#endif
 
 //==============================================================================
 WebView::WebView(const webhost::Options& options, juce::String rootToShow)
