@@ -1,11 +1,15 @@
 // The built bundle loaded, given a program, played and unloaded over and
 // over: in one process (the framework started and shut down around each
-// round, so that the module is closed each time) and in many short
-// processes of the host tool. Meant for the AddressSanitizer build, where a
-// read of the plug-in's data after it was freed (a framework thread still
-// calling in while the module or the process ends) fails the run; the
-// release build runs it too.
+// round, so that the module is closed each time), in many short processes
+// of the host tool, and in many short processes that end while the plug-in
+// is still loaded and busy, as a host that quits without closing it does
+// (this program run again with --end-while-loaded). Meant for the
+// AddressSanitizer build, where a read of the plug-in's data after it was
+// freed (a framework thread still calling in while the module or the
+// process ends) fails the run; the release build runs it too.
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -27,9 +31,7 @@ struct HostRun {
     juce::String output;
 };
 
-HostRun runHost(const juce::StringArray& arguments) {
-    juce::StringArray command{SORVANE_VST3HOST, SORVANE_VST3_BUNDLE};
-    command.addArray(arguments);
+HostRun runProgram(const juce::StringArray& command) {
     juce::ChildProcess process;
     HostRun run;
     if (!process.start(command))
@@ -38,6 +40,37 @@ HostRun runHost(const juce::StringArray& arguments) {
     process.waitForProcessToFinish(-1);
     run.status = static_cast<int>(process.getExitCode());
     return run;
+}
+
+HostRun runHost(const juce::StringArray& arguments) {
+    juce::StringArray command{SORVANE_VST3HOST, SORVANE_VST3_BUNDLE};
+    command.addArray(arguments);
+    return runProgram(command);
+}
+
+// What a process run with --end-while-loaded keeps until it ends: reachable,
+// so that the leak check does not count it.
+juce::ScopedJuceInitialiser_GUI* keptFramework = nullptr;
+juce::AudioPluginInstance* keptPlugin = nullptr;
+
+// Loads the bundle, changes its program (which the plug-in announces to the
+// host later, from its own thread) and plays a little, then ends the process
+// with the plug-in still loaded and its threads running.
+[[noreturn]] void endWhileLoaded(int program) {
+    keptFramework = new juce::ScopedJuceInitialiser_GUI();
+    juce::String error;
+    keptPlugin = sorvane::host::loadPlugin(juce::File(SORVANE_VST3_BUNDLE), kRate, kBlock, error).release();
+    if (keptPlugin == nullptr) {
+        std::fprintf(stderr, "cannot load the bundle: %s\n", error.toRawUTF8());
+        std::exit(3);
+    }
+    keptPlugin->prepareToPlay(kRate, kBlock);
+    keptPlugin->setCurrentProgram(program);
+    sorvane::host::renderEvents(*keptPlugin, {}, kRate, kBlock, 0.01);
+    keptPlugin->setCurrentProgram((program + 1) % keptPlugin->getNumPrograms());
+    std::printf("ending with program %d loaded\n", keptPlugin->getCurrentProgram());
+    std::fflush(stdout);
+    std::exit(0);
 }
 
 } // namespace
@@ -90,4 +123,21 @@ TEST(Vst3LoadUnload, ManyShortProcesses) {
         EXPECT_TRUE(result.output.contains(run % 4 == 3 ? "programs: 973" : "\"nonFinite\": 0")) << result.output;
     }
     folder.deleteRecursively();
+}
+
+TEST(Vst3LoadUnload, ProcessesEndingWithThePlugInLoaded) {
+    const auto self = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getFullPathName();
+    for (int run = 0; run < 16; ++run) {
+        SCOPED_TRACE(run);
+        const HostRun result = runProgram({self, "--end-while-loaded", juce::String((run * 61 + 3) % 972)});
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(result.output.contains("ending with program")) << result.output;
+    }
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--end-while-loaded") == 0)
+        endWhileLoaded(std::atoi(argv[2]));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
