@@ -88,8 +88,7 @@ TEST(Vst3LoadUnload, LoadProgramRenderUnloadInOneProcess) {
         plugin->prepareToPlay(kRate, kBlock);
         const int program = (round * 211 + 5) % plugin->getNumPrograms();
         plugin->setCurrentProgram(program);
-        sorvane::host::dispatchPendingMessages();
-        EXPECT_EQ(plugin->getCurrentProgram(), program);
+        EXPECT_TRUE(sorvane::host::dispatchUntil([&] { return plugin->getCurrentProgram() == program; }));
         EXPECT_TRUE(plugin->getProgramName(program).isNotEmpty());
         const auto audio = sorvane::host::renderEvents(*plugin, shortPhrase(), kRate, kBlock, 0.05);
         for (int c = 0; c < 2; ++c)
