@@ -3,8 +3,9 @@
 # plug-in's through its shared code, the built VST3 bundle through our own
 # headless host, the standalone program under a virtual display), the
 # engine's tests again in a build without its SSE2 paths (as a processor
-# without SSE2, such as an ARM one, builds it), then the layers and the
-# processor under AddressSanitizer and UBSan, then the processor's tests under
+# without SSE2, such as an ARM one, builds it), then the layers, the
+# processor, the VST3 bundle and its host under AddressSanitizer and UBSan
+# (the framework's modules uninstrumented), then the processor's tests under
 # ThreadSanitizer (the framework's modules instrumented too). The page tests
 # run right after the release build, against its page host; the Windows
 # build, cross-built and checked under Wine, after them.

@@ -73,6 +73,12 @@ int resizeWidthArgument(const juce::var& value)
 }
 
 //==============================================================================
+juce::AudioProcessorEditor* createPrototypeEditor(PrototypeProcessor& processor)
+{
+    return new PrototypeEditor(processor);
+}
+
+#if SORVANE_EDITOR_TEST_HOOKS
 PrototypeEditor::PrototypeEditor(PrototypeProcessor& p)
     : PrototypeEditor(p, TestHooks {})
 {
@@ -80,6 +86,10 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p)
 
 PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
     : juce::AudioProcessorEditor(p), processor(p), hooks(std::move(testHooks))
+#else
+PrototypeEditor::PrototypeEditor(PrototypeProcessor& p)
+    : juce::AudioProcessorEditor(p), processor(p)
+#endif
 {
     hostKeyboard = std::make_unique<HostKeyboard>(*this);
 
@@ -105,7 +115,13 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
 #endif
 
 #if SORVANE_PAGE_SERVER
+#if SORVANE_EDITOR_TEST_HOOKS
     pages = std::make_unique<webhost::PageServer>(options, hooks.routes, hooks.beforeReply);
+    const bool withWebView = !hooks.serveOnly;
+#else
+    pages = std::make_unique<webhost::PageServer>(options);
+    const bool withWebView = true;
+#endif
 #else
     // This build has no page server (see Source/plugin/webhost), so there is
     // no page to show: the fallback takes its place.
@@ -120,7 +136,7 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p, TestHooks testHooks)
         fallback = std::move(label);
     }
 #if SORVANE_PAGE_SERVER
-    else if (!hooks.serveOnly) {
+    else if (withWebView) {
         browser = std::make_unique<webhost::WebView>(options, pages->getResourceProviderRoot());
         makeWebViewTransparent(*browser);
         addAndMakeVisible(*browser);
@@ -190,8 +206,12 @@ webhost::NativeFunction PrototypeEditor::native(
     const char* name, void (PrototypeEditor::*function)(const juce::Array<juce::var>&, webhost::NativeFunctionCompletion))
 {
     return [this, name, function](const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done) {
+#if SORVANE_EDITOR_TEST_HOOKS
         if (hooks.onNativeCall)
             hooks.onNativeCall(name, args);
+#else
+        juce::ignoreUnused(name);
+#endif
         (this->*function)(args, std::move(done));
     };
 }
@@ -199,7 +219,11 @@ webhost::NativeFunction PrototypeEditor::native(
 EditorDialogs& PrototypeEditor::dialogs()
 {
     static EditorDialogs system;
-    return hooks.dialogs != nullptr ? *hooks.dialogs : system;
+#if SORVANE_EDITOR_TEST_HOOKS
+    if (hooks.dialogs != nullptr)
+        return *hooks.dialogs;
+#endif
+    return system;
 }
 
 //==============================================================================

@@ -36,10 +36,13 @@ public:
 // functions, answered at once on the message thread.
 class PrototypeEditor : public juce::AudioProcessorEditor {
 public:
-    // What a test host changes about the editor: serve the page without a
-    // web view of its own (a browser of the test's comes to the root), extra
-    // routes under the page root, a look at every native call, a hold on
-    // replies, and dialogs that it answers itself.
+    explicit PrototypeEditor(PrototypeProcessor& processor);
+#if SORVANE_EDITOR_TEST_HOOKS
+    // Test builds only (the shipped editor has none of this): what a test
+    // host changes about the editor: serve the page without a web view of its
+    // own (a browser of the test's comes to the root), extra routes under the
+    // page root, a look at every native call, a hold on replies, and dialogs
+    // that it answers itself.
     struct TestHooks {
         bool serveOnly = false;
         webhost::PageServer::Route routes;
@@ -48,8 +51,8 @@ public:
         EditorDialogs* dialogs = nullptr;
     };
 
-    explicit PrototypeEditor(PrototypeProcessor& processor);
     PrototypeEditor(PrototypeProcessor& processor, TestHooks hooks);
+#endif
     ~PrototypeEditor() override;
 
     void paint(juce::Graphics& g) override;
@@ -86,7 +89,9 @@ private:
                 std::function<void(PrototypeEditor&, const juce::File&)> onChosen);
 
     PrototypeProcessor& processor;
+#if SORVANE_EDITOR_TEST_HOOKS
     TestHooks hooks;
+#endif
 #if SORVANE_PAGE_SERVER
     std::unique_ptr<webhost::PageServer> pages;
 #endif

@@ -1,6 +1,7 @@
 # The editor's page: its 40 files compiled into the program, the web host's
 # framework-facing part, and the framework's Linux web view made to wait
-# instead of spin.
+# instead of spin and to close without hanging; and, beside it, the
+# framework's VST3 wrapper with a bounds check in its MIDI mapping.
 
 # --- The page's files, in table order ------------------------------------
 # Every file lives in web/ except the framework's front-end module, which
@@ -70,7 +71,16 @@ add_dependencies(sorvane_page_files sorvane_page_files_changed)
 #  - a signal that interrupts its wait for the web process's window (a quit
 #    asked for while the page is still starting) is taken for a failed start,
 #    and the clean-up then waits for a process that is still coming up: that
-#    read is now retried.
+#    read is now retried;
+#  - closing the view waits for its web process to leave and, when it
+#    overruns the grace time, ends it with SIGTERM, then loops until the
+#    process reports a normal exit, which one ended by a signal never does:
+#    the loop spun for ever on kill() = ESRCH and waitpid() = ECHILD, hanging
+#    the host's message thread, and kept signalling a process id that the
+#    system may already have given to another process. Now the wait ends as
+#    soon as the process is reaped (by exit or by signal) or cannot be waited
+#    for, only a process not yet reaped is signalled, and one that ignores
+#    SIGTERM is killed.
 # The module is copied into the build tree with these changes and the copy is
 # compiled in place of the installed one.
 set(gui_extra_original ${JUCE_MODULES_DIR}/juce_gui_extra)
@@ -98,6 +108,60 @@ sorvane_mend_web_view(
   "auto actual = read (inChannel, &windowHandle, sizeof (windowHandle));"
   "auto actual = read (inChannel, &windowHandle, sizeof (windowHandle));\n        while (actual < 0 && errno == EINTR)\n            actual = read (inChannel, &windowHandle, sizeof (windowHandle));")
 
+# The original clean-up stays in the file under another name, unused.
+sorvane_mend_web_view(
+  "void killChild()"
+  "void killChild()
+    {
+        if (childProcess == 0)
+            return;
+
+        xembed = nullptr;
+
+        // The process's id once waitpid has reported it (exited or ended by a
+        // signal), 0 while it runs, -1 when it is not ours to wait for.
+        const auto reap = [this] (int options)
+        {
+            for (;;)
+            {
+                int status = 0;
+                const auto result = waitpid (childProcess, &status, options);
+
+                if (result != -1 || errno != EINTR)
+                    return result;
+            }
+        };
+
+        const auto waitUpTo = [&reap] (int tenthsOfASecond)
+        {
+            auto result = reap (WNOHANG);
+
+            for (int i = 0; i < tenthsOfASecond && result == 0; ++i)
+            {
+                Thread::sleep (100);
+                result = reap (WNOHANG);
+            }
+
+            return result;
+        };
+
+        if (waitUpTo (15) == 0)
+        {
+            // Still running (or a zombie not yet reaped): its id is still ours.
+            kill (childProcess, SIGTERM);
+
+            if (waitUpTo (15) == 0)
+            {
+                kill (childProcess, SIGKILL);
+                reap (0);
+            }
+        }
+
+        childProcess = 0;
+    }
+
+    void killChildAsReleased()")
+
 file(WRITE ${gui_extra_copy}/${web_view_source}.new "${web_view_text}")
 file(COPY_FILE ${gui_extra_copy}/${web_view_source}.new ${gui_extra_copy}/${web_view_source} ONLY_IF_DIFFERENT)
 file(REMOVE ${gui_extra_copy}/${web_view_source}.new)
@@ -105,3 +169,36 @@ file(REMOVE ${gui_extra_copy}/${web_view_source}.new)
 get_target_property(gui_extra_sources juce_gui_extra INTERFACE_SOURCES)
 list(TRANSFORM gui_extra_sources REPLACE "^${gui_extra_original}/" "${gui_extra_copy}/")
 set_target_properties(juce_gui_extra PROPERTIES INTERFACE_SOURCES "${gui_extra_sources}")
+
+# --- The framework's VST3 wrapper, mended ----------------------------------
+# Its MIDI mapping answers any channel and controller number a host asks
+# about from a table of 16 channels by 130 controllers, reading past the
+# table for numbers outside it (a validator asks for controller 130). Numbers
+# outside the table are now answered with "no mapping". The plug-in client
+# module is copied into the build tree with this change, and the wrapper
+# target compiles the copy.
+set(plugin_client_original ${JUCE_MODULES_DIR}/juce_audio_plugin_client)
+set(plugin_client_copy ${gui_extra_copy_root}/juce_audio_plugin_client)
+set(vst3_wrapper_source VST3/juce_VST3_Wrapper.cpp)
+file(COPY ${plugin_client_original} DESTINATION ${gui_extra_copy_root}
+     PATTERN juce_VST3_Wrapper.cpp EXCLUDE)
+file(READ ${plugin_client_original}/${vst3_wrapper_source} vst3_wrapper_text)
+set(vst3_lookup "resultID = midiControllerToParameter[channel][midiControllerNumber];")
+string(FIND "${vst3_wrapper_text}" "${vst3_lookup}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "Not found in ${plugin_client_original}/${vst3_wrapper_source}: ${vst3_lookup}\n"
+                      "This JUCE differs from 7.0.5.")
+endif()
+string(REPLACE "${vst3_lookup}"
+  "if (channel < 0 || channel >= numMIDIChannels || midiControllerNumber < 0 || midiControllerNumber >= Vst::kCountCtrlNumber)
+            return kResultFalse;
+
+        ${vst3_lookup}"
+  vst3_wrapper_text "${vst3_wrapper_text}")
+file(WRITE ${plugin_client_copy}/${vst3_wrapper_source}.new "${vst3_wrapper_text}")
+file(COPY_FILE ${plugin_client_copy}/${vst3_wrapper_source}.new ${plugin_client_copy}/${vst3_wrapper_source} ONLY_IF_DIFFERENT)
+file(REMOVE ${plugin_client_copy}/${vst3_wrapper_source}.new)
+
+get_target_property(vst3_client_sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+list(TRANSFORM vst3_client_sources REPLACE "^${plugin_client_original}/" "${plugin_client_copy}/")
+set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${vst3_client_sources}")

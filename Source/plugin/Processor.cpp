@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Bank.h"
-#include "Editor.h"
 
 namespace {
 
@@ -195,7 +194,7 @@ bool PrototypeProcessor::isMidiEffect() const {
 }
 
 juce::AudioProcessorEditor* PrototypeProcessor::createEditor() {
-    return new PrototypeEditor(*this);
+    return createPrototypeEditor(*this);
 }
 
 bool PrototypeProcessor::hasEditor() const {

@@ -173,3 +173,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PrototypeProcessor)
 };
+
+// The plug-in's editor on a processor (made in Editor.cpp, which the
+// wrappers and the test programs each compile in their own form).
+juce::AudioProcessorEditor* createPrototypeEditor(PrototypeProcessor& processor);

@@ -69,3 +69,80 @@ TEST(ProcessorThreads, AudioThreadAgainstStateCommandsAndPrograms) {
     EXPECT_TRUE(finite.load());
     EXPECT_GT(blocks.load(), 24);
 }
+
+// A third thread saves and restores the state (as hosts do from a thread of
+// their own when they save a session or undo) while the page's commands run
+// on the message thread and the audio thread renders.
+TEST(ProcessorThreads, StateThreadAgainstPageCommandsAndAudio) {
+    auto p = preparedProcessor(256);
+    p->setCurrentProgram(19);
+    juce::MemoryBlock saved;
+    p->getStateInformation(saved);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> blocks{0}, states{0};
+    std::atomic<bool> finite{true}, readable{true};
+    std::thread audio([&] {
+        juce::AudioBuffer<float> buffer(2, 256);
+        juce::MidiBuffer midi;
+        int n = 0;
+        while (!stop.load()) {
+            midi.clear();
+            midi.addEvent(juce::MidiMessage::noteOn(1, 48 + n % 24, juce::uint8(90)), n % 200);
+            midi.addEvent(juce::MidiMessage::noteOff(1, 48 + (n + 5) % 24), 220);
+            {
+                const juce::ScopedLock lock(p->getCallbackLock());
+                p->processBlock(buffer, midi);
+            }
+            for (int c = 0; c < 2; ++c)
+                if (!std::isfinite(buffer.getMagnitude(c, 0, 256)))
+                    finite.store(false);
+            ++n;
+            blocks.fetch_add(1);
+        }
+    });
+    std::thread host([&] {
+        int n = 0;
+        while (!stop.load()) {
+            juce::MemoryBlock state;
+            p->getStateInformation(state);
+            if (state.getSize() == 0)
+                readable.store(false);
+            const juce::MemoryBlock& restored = n % 2 ? state : saved;
+            p->setStateInformation(restored.getData(), static_cast<int>(restored.getSize()));
+            ++n;
+            states.fetch_add(1);
+        }
+    });
+
+    for (int round = 0; round < 24; ++round) {
+        p->command(args("set", "motion", 10.0 + 3 * round));
+        p->command(args("set", "texture", 80.0 - 2 * round));
+        p->keyboardCommand(args(round % 2 ? "off" : "on", 60 + round % 12, 0.7));
+        p->snapshot();
+        p->waveformSnapshot();
+        if (round % 3 == 0)
+            p->command(args("random"));
+        if (round % 4 == 0)
+            p->command(args("undo"));
+        if (round % 6 == 0)
+            p->command(args("preset", 26 + round));
+        const int seenBlocks = blocks.load(), seenStates = states.load();
+        while (blocks.load() < seenBlocks + 2 || states.load() < seenStates + 1)
+            std::this_thread::yield();
+    }
+    stop.store(true);
+    audio.join();
+    host.join();
+    EXPECT_TRUE(finite.load());
+    EXPECT_TRUE(readable.load());
+    EXPECT_GT(states.load(), 24);
+
+    // Whatever state the race left, it saves and restores as itself.
+    juce::MemoryBlock last, again;
+    p->getStateInformation(last);
+    auto fresh = preparedProcessor(256);
+    fresh->setStateInformation(last.getData(), static_cast<int>(last.getSize()));
+    fresh->getStateInformation(again);
+    EXPECT_EQ(again, last);
+}

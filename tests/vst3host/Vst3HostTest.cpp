@@ -1,5 +1,5 @@
 // The built VST3 bundle as a host sees it, through our headless host on
-// JUCE's VST3 hosting.
+// JUCE's VST3 hosting (a module build of the host's own).
 #include <cmath>
 #include <memory>
 
@@ -37,9 +37,10 @@ std::vector<sorvane::render::Event> chordScript() {
     return events;
 }
 
-// Lets the message thread deliver what the host and the plug-in posted.
+// Lets the message thread (this one) deliver what the host and the plug-in
+// posted to it.
 void settle() {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    sorvane::host::dispatchPendingMessages();
 }
 
 std::vector<float> plainValues(juce::AudioPluginInstance& plugin) {

@@ -11,9 +11,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include <pluginterfaces/base/ipluginbase.h>
+#include <pluginterfaces/vst/ivstcomponent.h>
+#include <pluginterfaces/vst/ivsteditcontroller.h>
+
+// The framework's own step of its event loop: delivers the next message on
+// this thread's queue and returns false when none was waiting
+// (returnIfNoPendingMessages). Its plug-in message thread runs on it too.
+namespace juce {
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+}
 
 namespace sorvane::host {
 
@@ -96,39 +106,116 @@ std::optional<juce::MidiMessage> toMidi(const render::Event& e) {
     }
 }
 
+// A VST3 module opened as a host opens it (dlopen, ModuleEntry), closed
+// again (ModuleExit, dlclose) when this goes.
+class OpenModule {
+public:
+    explicit OpenModule(const juce::File& bundle) {
+        handle = openModule(moduleFile(bundle));
+        if (handle == nullptr)
+            return;
+        getFactory = reinterpret_cast<GetFactory>(moduleSymbol(handle, "GetPluginFactory"));
+        entered = getFactory != nullptr && enterModule(handle);
+    }
+    ~OpenModule() {
+        if (entered)
+            leaveModule(handle);
+        if (handle != nullptr)
+            closeModule(handle);
+    }
+    OpenModule(const OpenModule&) = delete;
+    OpenModule& operator=(const OpenModule&) = delete;
+
+    // The module's factory (the caller releases it), or null.
+    Steinberg::IPluginFactory* factory() const { return entered ? getFactory() : nullptr; }
+
+private:
+    using GetFactory = Steinberg::IPluginFactory* (*)();
+    void* handle = nullptr;
+    GetFactory getFactory = nullptr;
+    bool entered = false;
+};
+
+// The interface ids asked for here, as the SDK's headers give them.
+const Steinberg::TUID kEditControllerId = INLINE_UID(0xDCD7BBE3, 0x7742448D, 0xA874AACC, 0x979C759E);
+const Steinberg::TUID kMidiMappingId = INLINE_UID(0xDF0FF9F7, 0x49B74669, 0xB63AB732, 0x7ADBF5E5);
+
 } // namespace
 
 std::vector<FactoryClass> factoryClasses(const juce::File& bundle) {
     std::vector<FactoryClass> classes;
-    const juce::File module = moduleFile(bundle);
-    void* handle = openModule(module);
-    if (handle == nullptr)
+    OpenModule module(bundle);
+    Steinberg::IPluginFactory* factory = module.factory();
+    if (factory == nullptr)
         return classes;
-    using GetFactory = Steinberg::IPluginFactory* (*)();
-    auto getFactory = reinterpret_cast<GetFactory>(moduleSymbol(handle, "GetPluginFactory"));
-    if (getFactory != nullptr && enterModule(handle)) {
-        if (Steinberg::IPluginFactory* factory = getFactory()) {
-            Steinberg::IPluginFactory2* factory2 = nullptr;
-            factory->queryInterface(Steinberg::IPluginFactory2::iid, reinterpret_cast<void**>(&factory2));
-            for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i) {
-                FactoryClass c;
-                Steinberg::PClassInfo2 info2;
-                Steinberg::PClassInfo info;
-                if (factory2 != nullptr && factory2->getClassInfo2(i, &info2) == Steinberg::kResultOk) {
-                    c = {info2.name, info2.category, info2.subCategories, info2.version};
-                } else if (factory->getClassInfo(i, &info) == Steinberg::kResultOk) {
-                    c = {info.name, info.category, {}, {}};
-                }
-                classes.push_back(c);
-            }
-            if (factory2 != nullptr)
-                factory2->release();
-            factory->release();
+    Steinberg::IPluginFactory2* factory2 = nullptr;
+    factory->queryInterface(Steinberg::IPluginFactory2::iid, reinterpret_cast<void**>(&factory2));
+    for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i) {
+        FactoryClass c;
+        Steinberg::PClassInfo2 info2;
+        Steinberg::PClassInfo info;
+        if (factory2 != nullptr && factory2->getClassInfo2(i, &info2) == Steinberg::kResultOk) {
+            c = {info2.name, info2.category, info2.subCategories, info2.version};
+        } else if (factory->getClassInfo(i, &info) == Steinberg::kResultOk) {
+            c = {info.name, info.category, {}, {}};
         }
-        leaveModule(handle);
+        classes.push_back(c);
     }
-    closeModule(handle);
+    if (factory2 != nullptr)
+        factory2->release();
+    factory->release();
     return classes;
+}
+
+std::optional<unsigned> midiControllerAssignment(const juce::File& bundle, int channel, int controller,
+                                                 juce::String& error) {
+    OpenModule module(bundle);
+    Steinberg::IPluginFactory* factory = module.factory();
+    if (factory == nullptr) {
+        error = "cannot open the module of " + bundle.getFullPathName();
+        return std::nullopt;
+    }
+    std::optional<unsigned> answer;
+    error = "no edit controller in the factory";
+    for (Steinberg::int32 i = 0; i < factory->countClasses(); ++i) {
+        Steinberg::PClassInfo info;
+        if (factory->getClassInfo(i, &info) != Steinberg::kResultOk ||
+            std::strcmp(info.category, kVstComponentControllerClass) != 0)
+            continue;
+        Steinberg::FUnknown* object = nullptr;
+        if (factory->createInstance(info.cid, Steinberg::FUnknown::iid, reinterpret_cast<void**>(&object)) !=
+                Steinberg::kResultOk ||
+            object == nullptr) {
+            error = "the factory made no edit controller";
+            break;
+        }
+        Steinberg::Vst::IEditController* edit = nullptr;
+        Steinberg::Vst::IMidiMapping* mapping = nullptr;
+        object->queryInterface(kEditControllerId, reinterpret_cast<void**>(&edit));
+        if (edit != nullptr && edit->initialize(nullptr) == Steinberg::kResultOk) {
+            object->queryInterface(kMidiMappingId, reinterpret_cast<void**>(&mapping));
+            if (mapping != nullptr) {
+                Steinberg::Vst::ParamID id = 0;
+                error = {};
+                if (mapping->getMidiControllerAssignment(0, static_cast<Steinberg::int16>(channel),
+                                                         static_cast<Steinberg::Vst::CtrlNumber>(controller), id) ==
+                    Steinberg::kResultTrue)
+                    answer = id;
+                mapping->release();
+            } else {
+                error = "the edit controller has no MIDI mapping";
+            }
+            edit->terminate();
+        } else {
+            error = "the edit controller did not start";
+        }
+        if (edit != nullptr)
+            edit->release();
+        object->release();
+        break;
+    }
+    factory->release();
+    return answer;
 }
 
 std::unique_ptr<juce::AudioPluginInstance> loadPlugin(const juce::File& bundle, double sampleRate, int blockSize,
@@ -167,44 +254,72 @@ juce::AudioProcessorParameter* findParameter(juce::AudioPluginInstance& plugin, 
     return nullptr;
 }
 
-juce::AudioBuffer<float> renderEvents(juce::AudioPluginInstance& plugin, const std::vector<render::Event>& events,
-                                      double sampleRate, int blockSize, double tailSeconds) {
+long renderFrames(const std::vector<render::Event>& events, double sampleRate, double tailSeconds) {
+    const double endSeconds = std::min(render::scriptEnd(events, tailSeconds), render::kMaxSeconds);
+    return std::max(0L, static_cast<long>(std::ceil(endSeconds * sampleRate)));
+}
+
+void renderEvents(juce::AudioPluginInstance& plugin, const std::vector<render::Event>& events, double sampleRate,
+                  int blockSize, double tailSeconds, const BlockSink& sink) {
     std::vector<render::Event> ordered = events;
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
         return a.seconds != b.seconds ? a.seconds < b.seconds : a.order < b.order;
     });
-    const double endSeconds = std::min(render::scriptEnd(ordered, tailSeconds), render::kMaxSeconds);
-    const auto total = static_cast<int>(std::ceil(endSeconds * sampleRate));
-    juce::AudioBuffer<float> out(2, std::max(total, 0));
-    out.clear();
+    const long total = renderFrames(ordered, sampleRate, tailSeconds);
     const int channels = std::max(2, plugin.getTotalNumOutputChannels());
     juce::AudioBuffer<float> block(channels, blockSize);
     juce::MidiBuffer midi;
 
     std::size_t next = 0;
-    int position = 0;
+    long position = 0;
     while (position < total) {
         midi.clear();
         // Everything due by now goes at the start of this block.
-        while (next < ordered.size() &&
-               static_cast<int>(std::lround(ordered[next].seconds * sampleRate)) <= position) {
+        while (next < ordered.size() && std::lround(ordered[next].seconds * sampleRate) <= position) {
             if (const auto message = toMidi(ordered[next]))
                 midi.addEvent(*message, 0);
             ++next;
         }
-        int length = std::min(blockSize, total - position);
+        long length = std::min<long>(blockSize, total - position);
         if (next < ordered.size()) {
-            const auto due = static_cast<int>(std::lround(ordered[next].seconds * sampleRate));
-            length = std::clamp(due - position, 1, length);
+            const long due = std::lround(ordered[next].seconds * sampleRate);
+            length = std::clamp(due - position, 1L, length);
         }
-        block.setSize(channels, length, false, false, true);
+        block.setSize(channels, static_cast<int>(length), false, false, true);
         block.clear();
         plugin.processBlock(block, midi);
-        out.copyFrom(0, position, block, 0, 0, length);
-        out.copyFrom(1, position, block, 1, 0, length);
+        sink(block.getReadPointer(0), block.getReadPointer(1), static_cast<int>(length));
         position += length;
     }
+}
+
+juce::AudioBuffer<float> renderEvents(juce::AudioPluginInstance& plugin, const std::vector<render::Event>& events,
+                                      double sampleRate, int blockSize, double tailSeconds) {
+    juce::AudioBuffer<float> out(2, static_cast<int>(renderFrames(events, sampleRate, tailSeconds)));
+    int position = 0;
+    renderEvents(plugin, events, sampleRate, blockSize, tailSeconds, [&](const float* left, const float* right, int n) {
+        out.copyFrom(0, position, left, n);
+        out.copyFrom(1, position, right, n);
+        position += n;
+    });
     return out;
+}
+
+void dispatchPendingMessages() {
+    while (juce::dispatchNextMessageOnSystemQueue(true)) {
+    }
+}
+
+bool dispatchUntil(const std::function<bool()>& condition, double limitSeconds) {
+    const auto limit = juce::Time::getMillisecondCounterHiRes() + limitSeconds * 1000.0;
+    for (;;) {
+        dispatchPendingMessages();
+        if (condition())
+            return true;
+        if (juce::Time::getMillisecondCounterHiRes() > limit)
+            return false;
+        juce::Thread::sleep(1);
+    }
 }
 
 } // namespace sorvane::host
