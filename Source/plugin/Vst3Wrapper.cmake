@@ -18,9 +18,13 @@
 #  - a value written inside a gesture (begin, set, end: the editor's knob
 #    drag) stays an edit;
 #  - announcing a program change mirrors the program in the controller and
-#    asks the host, there and then on the calling thread, to read every value
-#    again (restartComponent with kParamValuesChanged), instead of an edit of
-#    the program parameter.
+#    asks the host to read every value again (restartComponent with
+#    kParamValuesChanged), instead of an edit of the program parameter. The
+#    request goes out as the wrapper sends all of them: at once on the
+#    framework's message thread, else posted to it, since hosts may hold
+#    their own locks while they select a program and restartComponent takes
+#    them again. A request that arrives late only makes the host read values
+#    that are already current.
 # The module is copied into the build tree with these changes and the copy is
 # compiled in place of the installed one.
 set(plugin_client_original ${JUCE_MODULES_DIR}/juce_audio_plugin_client)
@@ -133,8 +137,7 @@ sorvane_mend_vst3_wrapper([[
                                                             EditController::plainParamToNormalized (programParameterId, currentProgram));
                 }
 
-                if (auto* handler = getComponentHandler())
-                    handler->restartComponent (Vst::kParamValuesChanged);
+                flags |= Vst::kParamValuesChanged;
             }
 ]])
 

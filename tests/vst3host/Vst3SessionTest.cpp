@@ -9,9 +9,12 @@
 // is made there, and the queue is drained by posting a marker and waiting
 // for it, never by sleeping.
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <future>
 #include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -188,6 +191,30 @@ std::vector<juce::String> parameterNames(Instance& instance) {
     return names;
 }
 
+bool sameValues(const std::vector<float>& a, const std::vector<float>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::abs(a[i] - b[i]) > kTolerance)
+            return false;
+    return true;
+}
+
+// The plug-in asks the host to read its values again through its own message
+// thread, so the host's view follows a moment later: audio runs and messages
+// are delivered until the host's view equals the expected one, or a generous
+// limit passes.
+bool hostViewReaches(Instance& instance, const std::vector<float>& expected) {
+    const double limit = juce::Time::getMillisecondCounterHiRes() + 30000.0;
+    while (!sameValues(instance.hostValues(), expected)) {
+        if (juce::Time::getMillisecondCounterHiRes() > limit)
+            return false;
+        instance.play(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void expectSameValues(const std::vector<float>& actual, const std::vector<float>& expected,
                       const std::vector<juce::String>& names, const char* what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
@@ -241,6 +268,7 @@ TEST(Vst3Session, ReopenedInTheDawsRestoreOrderComesBackExactly) {
             EXPECT_NEAR(truth[static_cast<std::size_t>(at)], edit.normalised, kTolerance) << edit.parameter;
         }
         // The host saves its own view of the values beside the chunk.
+        EXPECT_TRUE(hostViewReaches(first, truth));
         expectSameValues(first.hostValues(), truth, names, "the host's view when saving");
         EXPECT_EQ(first.hostProgram(), c.program);
 
@@ -260,6 +288,7 @@ TEST(Vst3Session, ReopenedInTheDawsRestoreOrderComesBackExactly) {
         });
         second.play(kSettleBlocks);
 
+        EXPECT_TRUE(hostViewReaches(second, truth));
         expectSameValues(second.hostValues(), truth, names, "the host's view after reopening");
         EXPECT_EQ(second.hostProgram(), c.program);
         const juce::MemoryBlock reopened = second.state();
@@ -282,8 +311,9 @@ TEST(Vst3Session, AfterAHostProgramChangeTheHostReadsWhatThePluginHolds) {
         SCOPED_TRACE("program " + std::to_string(program));
         plugin.call([&](juce::AudioPluginInstance& p) { p.setCurrentProgram(program); });
         plugin.play(2);
-        const auto held = plugin.state();
-        expectSameValues(plugin.hostValues(), hostViewOf(held), names, "after the program change");
+        const auto held = hostViewOf(plugin.state());
+        EXPECT_TRUE(hostViewReaches(plugin, held));
+        expectSameValues(plugin.hostValues(), held, names, "after the program change");
         EXPECT_EQ(plugin.hostProgram(), program);
         const auto home = halvorin::bank()[static_cast<std::size_t>(program)].macros[0] / 100.0f;
         EXPECT_NEAR(plugin.hostValues()[motionAt], home, kTolerance);
