@@ -14,6 +14,7 @@
 # Installs the package `ardour` when it is missing (apt-get, as root or with
 # sudo). Everything else stays in a scratch folder (its own HOME, so Ardour's
 # settings and plug-in cache are not touched); KEEP=1 leaves it in place.
+# BUNDLE=path checks that bundle instead of building build/release's.
 # Not part of scripts/test.sh: it takes a minute or two and a DAW install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,10 +33,14 @@ if ! dpkg-query -W -f='${Status}' ardour 2>/dev/null | grep -q "install ok insta
 fi
 command -v python3 >/dev/null || { echo "check-in-daw: python3 is needed" >&2; exit 1; }
 
-echo "check-in-daw: building the VST3 bundle"
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release -j"$(nproc)" --target Sorvane_VST3 >/dev/null
-built="build/release/Source/plugin/Sorvane_artefacts/Release/VST3/Halvorin Sorvane.vst3"
+if [ -n "${BUNDLE:-}" ]; then
+  built=$(cd "$(dirname "$BUNDLE")" && pwd)/$(basename "$BUNDLE")  # another build's bundle
+else
+  echo "check-in-daw: building the VST3 bundle"
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build build/release -j"$(nproc)" --target Sorvane_VST3 >/dev/null
+  built="$root/build/release/Source/plugin/Sorvane_artefacts/Release/VST3/Halvorin Sorvane.vst3"
+fi
 
 work=$(mktemp -d /tmp/sorvane-daw.XXXXXX)
 if [ "${KEEP:-0}" != 1 ]; then
@@ -48,7 +53,7 @@ export DISPLAY=:9999
 mkdir -p "$HOME/.vst3"
 # The copy keeps the bundle's times: Ardour takes a bundle newer than its
 # scan (within the same second) for one that changed after the scan.
-cp -a "$root/$built" "$HOME/.vst3/"
+cp -a "$built" "$HOME/.vst3/"
 bundle="$HOME/.vst3/Halvorin Sorvane.vst3"
 name=check
 session="$work/$name"  # Ardour names the media folder after the session folder
@@ -240,8 +245,18 @@ lua_run "$work/reopen.lua"
 echo "check-in-daw: reopened, the plug-in's: $(python3 "$work/session.py" values "$session/$name.ardour")"
 
 echo "check-in-daw: bouncing the session"
-timeout 300 ardour7-export -b float -o "$work/bounce.wav" "$session" "$name" \
-  > "$work/export.log" 2>&1 || { cat "$work/export.log" >&2; exit 1; }
+# Ardour 7.3's exporter now and then hangs waiting for its disk thread (with
+# no plug-in in the session too): a failed attempt is shown and tried again.
+for attempt in 1 2 3; do
+  status=0
+  timeout 90 ardour7-export -b float -o "$work/bounce.wav" "$session" "$name" > "$work/export.log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] && break
+  echo "check-in-daw: export attempt $attempt failed (exit $status): $(tail -1 "$work/export.log")"
+  if [ "$attempt" -eq 3 ]; then
+    cat "$work/export.log" >&2
+    exit 1
+  fi
+done
 bounced=$(python3 "$work/session.py" bounce "$work/bounce.wav")
 echo "check-in-daw: bounce: $bounced"
 
