@@ -75,11 +75,14 @@ void PrototypeProcessor::command(const juce::Array<juce::var>& args) {
     if (args.isEmpty())
         return;
     const int programBefore = getCurrentProgram();
+    const auto announcedBefore = announcements.load();
+    announcePending = false;
     runCommand(args[0].toString(), args);
-    // A program the page changed is shown to the host, which would otherwise
-    // keep showing the previous one.
-    if (getCurrentProgram() != programBefore)
-        updateHostDisplay(ChangeDetails().withProgramChanged(true));
+    // What the page changed without an edit gesture (a program, a value set
+    // outside a drag) is announced once, so that the host reads it back;
+    // edits inside a gesture reached the host as edits.
+    if (announcements.load() == announcedBefore && (announcePending || getCurrentProgram() != programBefore))
+        announceValues();
 }
 
 void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<juce::var>& args) {
@@ -94,6 +97,9 @@ void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<
             return;
         const bool gesture = args.size() > 3 ? static_cast<bool>(args[3]) : true;
         value(index, withinFloatRange(*number), gesture);
+        const char* written = ids[index == kPreset ? kSource : index];
+        if (!gesture && openGestures.count(parameters.getParameter(written)) == 0)
+            announcePending = true;
     } else if (word == "begin" || word == "end") {
         if (args.size() < 2)
             return;

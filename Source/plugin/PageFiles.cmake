@@ -169,36 +169,3 @@ file(REMOVE ${gui_extra_copy}/${web_view_source}.new)
 get_target_property(gui_extra_sources juce_gui_extra INTERFACE_SOURCES)
 list(TRANSFORM gui_extra_sources REPLACE "^${gui_extra_original}/" "${gui_extra_copy}/")
 set_target_properties(juce_gui_extra PROPERTIES INTERFACE_SOURCES "${gui_extra_sources}")
-
-# --- The framework's VST3 wrapper, mended ----------------------------------
-# Its MIDI mapping answers any channel and controller number a host asks
-# about from a table of 16 channels by 130 controllers, reading past the
-# table for numbers outside it (a validator asks for controller 130). Numbers
-# outside the table are now answered with "no mapping". The plug-in client
-# module is copied into the build tree with this change, and the wrapper
-# target compiles the copy.
-set(plugin_client_original ${JUCE_MODULES_DIR}/juce_audio_plugin_client)
-set(plugin_client_copy ${gui_extra_copy_root}/juce_audio_plugin_client)
-set(vst3_wrapper_source VST3/juce_VST3_Wrapper.cpp)
-file(COPY ${plugin_client_original} DESTINATION ${gui_extra_copy_root}
-     PATTERN juce_VST3_Wrapper.cpp EXCLUDE)
-file(READ ${plugin_client_original}/${vst3_wrapper_source} vst3_wrapper_text)
-set(vst3_lookup "resultID = midiControllerToParameter[channel][midiControllerNumber];")
-string(FIND "${vst3_wrapper_text}" "${vst3_lookup}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "Not found in ${plugin_client_original}/${vst3_wrapper_source}: ${vst3_lookup}\n"
-                      "This JUCE differs from 7.0.5.")
-endif()
-string(REPLACE "${vst3_lookup}"
-  "if (channel < 0 || channel >= numMIDIChannels || midiControllerNumber < 0 || midiControllerNumber >= Vst::kCountCtrlNumber)
-            return kResultFalse;
-
-        ${vst3_lookup}"
-  vst3_wrapper_text "${vst3_wrapper_text}")
-file(WRITE ${plugin_client_copy}/${vst3_wrapper_source}.new "${vst3_wrapper_text}")
-file(COPY_FILE ${plugin_client_copy}/${vst3_wrapper_source}.new ${plugin_client_copy}/${vst3_wrapper_source} ONLY_IF_DIFFERENT)
-file(REMOVE ${plugin_client_copy}/${vst3_wrapper_source}.new)
-
-get_target_property(vst3_client_sources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-list(TRANSFORM vst3_client_sources REPLACE "^${plugin_client_original}/" "${plugin_client_copy}/")
-set_target_properties(juce_audio_plugin_client_VST3 PROPERTIES INTERFACE_SOURCES "${vst3_client_sources}")

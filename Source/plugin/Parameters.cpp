@@ -125,8 +125,8 @@ void PrototypeProcessor::advancedValue(std::size_t index, float plainValue, bool
     writeNotified(adv::specs[index].id, adv::sanitize(index, plainValue), gesture);
 }
 
-void PrototypeProcessor::resetAdvanced() {
+void PrototypeProcessor::resetAdvanced(bool gesture) {
     const adv::Values home = advancedValues();
     for (std::size_t i = 0; i < adv::kCount; ++i)
-        advancedValue(i, home[i], true);
+        advancedValue(i, home[i], gesture);
 }

@@ -232,22 +232,30 @@ int PrototypeProcessor::getCurrentProgram() {
     return currentProgram();
 }
 
+// A program change is no edit of the user's: its values are written without
+// gestures and announced once, when all of them are in place.
 void PrototypeProcessor::setCurrentProgram(int index) {
     const int program = halvorin::reachableProgram(std::clamp(index, 0, getNumPrograms() - 1));
-    writeNotified(ids[kSource], static_cast<float>(program + 1), true);
+    writeNotified(ids[kSource], static_cast<float>(program + 1), false);
     setUserPresetName({});
-    resetAdvanced();
+    resetAdvanced(false);
 
     const halvorin::Patch& patch = halvorin::bank()[static_cast<std::size_t>(program)];
     for (int m = 0; m < 4; ++m)
-        writeNotified(ids[kMotion + m], patch.macros[m], true);
+        writeNotified(ids[kMotion + m], patch.macros[m], false);
     const float glide = patch.globals.glide;
     const bool glideOn = glide > 0.001f;
-    writeNotified(ids[kGlide], glideOn ? 1.0f : 0.0f, true);
+    writeNotified(ids[kGlide], glideOn ? 1.0f : 0.0f, false);
     const float amount =
         glideOn ? std::clamp(100.0f * std::log(glide / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
-    writeNotified(ids[kGlideAmount], amount, true);
+    writeNotified(ids[kGlideAmount], amount, false);
     stateGeneration.fetch_add(1);
+    announceValues();
+}
+
+void PrototypeProcessor::announceValues() {
+    announcements.fetch_add(1);
+    updateHostDisplay(ChangeDetails().withProgramChanged(true));
 }
 
 const juce::String PrototypeProcessor::getProgramName(int index) {

@@ -92,7 +92,7 @@ public:
     // host parameters back to their defaults.
     halvorin::advanced::Values advancedValues() const;
     void advancedValue(std::size_t index, float value, bool gesture);
-    void resetAdvanced();
+    void resetAdvanced(bool gesture = true);
 
     // Page keyboard (message thread).
     void keyboardCommand(const juce::Array<juce::var>& args);
@@ -167,9 +167,16 @@ private:
     int currentProgram() const noexcept;
     void handleMidi(const juce::uint8* data, int numBytes) noexcept;
     void writeNotified(const char* id, float plainValue, bool gesture);
+    // Tells the host that values changed without an edit of the user's (a
+    // program change, a restored state, a value the page set outside a
+    // gesture), so that it reads them all back; announced as a program change.
+    void announceValues();
     void runCommand(const juce::String& word, const juce::Array<juce::var>& args);
     void randomSound();
     void restoreUndo();
+
+    std::atomic<std::uint32_t> announcements{0}; // counts announceValues
+    bool announcePending = false;                // message thread: a page command wrote outside a gesture
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PrototypeProcessor)
 };

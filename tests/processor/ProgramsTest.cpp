@@ -247,11 +247,13 @@ TEST(Programs, PageProgramChangesAreShownToTheHost) {
         int notifications;
     } cases[] = {
         {"preset", args("preset", 19), 1},
-        {"preset of the current program", args("preset", 36), 0},
+        // The current program again: its home values come back, and the host
+        // has to read them, as after any program change.
+        {"preset of the current program", args("preset", 36), 1},
         {"random", args("random"), 1},
         {"set of the preset parameter", args("set", "preset", 26), 1},
         {"a macro", args("set", "motion", 70), 0},
-        {"reset", args("reset"), 0},
+        {"reset", args("reset"), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
