@@ -242,8 +242,9 @@ std::vector<Spec> build() {
 } // namespace
 
 const std::vector<Spec>& specs() {
-    static const std::vector<Spec> table = build();
-    return table;
+    // Allocated once, never destroyed: callers may outlive static destruction.
+    static const std::vector<Spec>* const table = new std::vector<Spec>(build());
+    return *table;
 }
 
 const Spec* find(const std::string& id) {

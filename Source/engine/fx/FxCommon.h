@@ -127,6 +127,35 @@ public:
         const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
         return s0 + (s1 - s0) * f;
     }
+    // out[k] = tapAhead(d, k) for k < count, one delay for the whole run:
+    // needs tapWhole(d) >= count - 1 and every sample read written (a full
+    // buffer, or tapWhole(d) + 1 below fillCount()).
+    void tapRun(float d, float* out, int count) const noexcept {
+        int i = 0;
+        float f = 0.0f;
+        if (!tapPosition(d, i, f)) {
+            for (int k = 0; k < count; ++k) out[k] = 0.0f;
+            return;
+        }
+        const int start = wrap(writePos - 1 - i);
+        int k = 0;
+        if (start >= 1 && start + count <= size) {
+            const float* p = data.data() + start;
+            const fastmath::F4 frac = fastmath::splat(f);
+            for (; k + 4 <= count; k += 4) {
+                const fastmath::F4 s0 = fastmath::loadu4(p + k);
+                const fastmath::F4 s1 = fastmath::loadu4(p + k - 1);
+                fastmath::storeu4(out + k, s0 + (s1 - s0) * frac);
+            }
+        }
+        for (; k < count; ++k) {
+            int idx = start + k;
+            if (idx >= size) idx -= size;
+            const float s0 = data[static_cast<std::size_t>(idx)];
+            const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
+            out[k] = s0 + (s1 - s0) * f;
+        }
+    }
     // out[k] = back(j - k) for k < count, oldest first; needs a full buffer
     // and count - 1 <= j < capacity().
     void readForward(int j, float* out, int count) const noexcept {

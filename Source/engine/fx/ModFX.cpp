@@ -193,6 +193,79 @@ bool ModFX::ensembleRun(float* left, float* right, const float (*lfo)[kRun], con
     return true;
 }
 
+// CHORUS over a run with the writes first, as ensembleRun(); the taps'
+// low-passes are the only chain from sample to sample.
+bool ModFX::chorusRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept {
+    if (!leftLine.full() || !rightLine.full()) return false;
+    const float sr = static_cast<float>(sampleRate);
+    const float centre = 0.007f * sr;
+    const float swing = 0.004f * sr * depth;
+    const float reach = centre + std::fabs(swing) + 2.0f;
+    const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
+    if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
+    float tl[kRun], tr[kRun];
+    leftLine.writeBlock(left, n);
+    rightLine.writeBlock(right, n);
+    for (int j = 0; j < n; ++j) {
+        const int behind = n - 1 - j;
+        tl[j] = leftLine.tapBehind(0.007f * sr + 0.004f * sr * depth * lfo[0][j], behind);
+        tr[j] = rightLine.tapBehind(0.007f * sr + 0.004f * sr * depth * lfo[1][j], behind);
+    }
+    float lpL = state[kLpL], lpR = state[kLpR];
+    for (int j = 0; j < n; ++j) {
+        lpL += (tl[j] - lpL) * chorusLowPass;
+        lpR += (tr[j] - lpR) * chorusLowPass;
+        tl[j] = lpL;
+        tr[j] = lpR;
+    }
+    state[kLpL] = lpL;
+    state[kLpR] = lpR;
+    for (int j = 0; j < n; ++j) {
+        const float xl = left[j];
+        const float xr = right[j];
+        const float ol = 0.7071f * (xl + tl[j]);
+        const float orr = 0.7071f * (xr + tr[j]);
+        left[j] = xl + (ol - xl) * mixes[j];
+        right[j] = xr + (orr - xr) * mixes[j];
+    }
+    return true;
+}
+
+// FLANGER over a run with the taps first: sample j writes before it reads,
+// so its taps read what was written before the run when each reaches at
+// least j + 1 samples back; the writes then follow from the taps.
+bool ModFX::flangerRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept {
+    if (!leftLine.full() || !rightLine.full()) return false;
+    const float sr = static_cast<float>(sampleRate);
+    float dl[kRun], dr[kRun];
+    for (int j = 0; j < n; ++j) {
+        dl[j] = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[0][j]);
+        dr[j] = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[1][j]);
+        if (leftLine.tapWhole(dl[j]) < j + 1 || rightLine.tapWhole(dr[j]) < j + 1) return false;
+    }
+    float yl[kRun], yr[kRun], wl[kRun], wr[kRun];
+    float lastL = state[kLastL], lastR = state[kLastR];
+    for (int j = 0; j < n; ++j) {
+        wl[j] = left[j] + feedback * lastL;
+        wr[j] = right[j] + feedback * lastR;
+        yl[j] = lastL = leftLine.tapAhead(dl[j], j + 1);
+        yr[j] = lastR = rightLine.tapAhead(dr[j], j + 1);
+    }
+    state[kLastL] = lastL;
+    state[kLastR] = lastR;
+    leftLine.writeBlock(wl, n);
+    rightLine.writeBlock(wr, n);
+    for (int j = 0; j < n; ++j) {
+        const float xl = left[j];
+        const float xr = right[j];
+        const float ol = 0.7071f * (xl + yl[j]);
+        const float orr = 0.7071f * (xr + yr[j]);
+        left[j] = xl + (ol - xl) * mixes[j];
+        right[j] = xr + (orr - xr) * mixes[j];
+    }
+    return true;
+}
+
 void ModFX::processSample(float& left, float& right, float step, float fastStep) noexcept {
     mix += (mixGoal - mix) * mixSmoothing;
     if (requestedType != type && std::fabs(mix) < 0.001f) {
@@ -278,9 +351,14 @@ void ModFX::process(float* left, float* right, int count) noexcept {
             break;
         }
         for (int r = 0; r < rows; ++r) fx::sines(lfo[r], lfo[r], n);
-        if (type == 1 && n > 1 && ensembleRun(left + i, right + i, lfo, mixes, n)) {
-            i += n;
-            continue;
+        if (n > 1) {
+            const bool done = (type == 0 && chorusRun(left + i, right + i, lfo, mixes, n))
+                              || (type == 1 && ensembleRun(left + i, right + i, lfo, mixes, n))
+                              || (type == 2 && flangerRun(left + i, right + i, lfo, mixes, n));
+            if (done) {
+                i += n;
+                continue;
+            }
         }
         for (int j = 0; j < n; ++j) {
             float values[kLfoCount];
