@@ -67,18 +67,6 @@ void Delay::processSamples(float* left, float* right, int count) noexcept {
     }
 }
 
-namespace {
-// Whether one more smoothing step leaves value where it is, bit for bit: it
-// then stays there for as long as its target does.
-inline bool settled(float value, float target, float coefficient) noexcept {
-    const float next = value + (target - value) * coefficient;
-    std::uint32_t a, b;
-    std::memcpy(&a, &value, sizeof a);
-    std::memcpy(&b, &next, sizeof b);
-    return a == b;
-}
-} // namespace
-
 // A run in stages: the smoothed values, both lines' taps (every one reads
 // what was written before the run), the feedback filters (the only chain
 // from sample to sample), the writes, the output. Each sample sees the

@@ -170,21 +170,36 @@ bool ModFX::ensembleRun(float* left, float* right, const float (*lfo)[kRun], con
     const float reach = base + std::fabs(slow) + std::fabs(fast) + 2.0f;
     const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
     if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
-    float d[3][kRun];
-    for (int j = 0; j < n; ++j) {
-        d[0][j] = base + slow * lfo[0][j] + fast * lfo[3][j];
-        d[1][j] = base + slow * lfo[1][j] + fast * lfo[4][j];
-        d[2][j] = base + slow * lfo[2][j] + fast * lfo[5][j];
+    using namespace fastmath;
+    alignas(16) float d[3][kRun];
+    {
+        const F4 b = splat(base), sl = splat(slow), fa = splat(fast);
+        int j = 0;
+        for (; j + 4 <= n; j += 4)
+            for (int k = 0; k < 3; ++k)
+                store4(d[k] + j, b + sl * loadu4(lfo[k] + j) + fa * loadu4(lfo[k + 3] + j));
+        for (; j < n; ++j)
+            for (int k = 0; k < 3; ++k) d[k][j] = base + slow * lfo[k][j] + fast * lfo[k + 3][j];
     }
     leftLine.writeBlock(left, n);
     rightLine.writeBlock(right, n);
-    for (int j = 0; j < n; ++j) {
-        const int behind = n - 1 - j;
-        const float t1 = leftLine.tapBehind(d[0][j], behind);
-        const float t2 = rightLine.tapBehind(d[1][j], behind);
-        const float t3 = leftLine.tapBehind(d[2][j], behind);
-        const float ol = t1 + 0.6f * t2;
-        const float orr = 0.6f * t2 + t3;
+    alignas(16) float t1[kRun], t2[kRun], t3[kRun];
+    leftLine.tapsAlong(d[0], t1, n, -(n - 1));
+    rightLine.tapsAlong(d[1], t2, n, -(n - 1));
+    leftLine.tapsAlong(d[2], t3, n, -(n - 1));
+    const F4 six = splat(0.6f);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const F4 a = load4(t1 + j), b = load4(t2 + j), c = load4(t3 + j), m = loadu4(mixes + j);
+        const F4 ol = a + six * b;
+        const F4 orr = six * b + c;
+        const F4 xl = loadu4(left + j), xr = loadu4(right + j);
+        storeu4(left + j, xl + (ol - xl) * m);
+        storeu4(right + j, xr + (orr - xr) * m);
+    }
+    for (; j < n; ++j) {
+        const float ol = t1[j] + 0.6f * t2[j];
+        const float orr = 0.6f * t2[j] + t3[j];
         const float xl = left[j];
         const float xr = right[j];
         left[j] = xl + (ol - xl) * mixes[j];
@@ -203,14 +218,24 @@ bool ModFX::chorusRun(float* left, float* right, const float (*lfo)[kRun], const
     const float reach = centre + std::fabs(swing) + 2.0f;
     const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
     if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
-    float tl[kRun], tr[kRun];
+    using namespace fastmath;
+    alignas(16) float dl[kRun], dr[kRun], tl[kRun], tr[kRun];
+    {
+        const F4 c = splat(centre), sw = splat(swing);
+        int j = 0;
+        for (; j + 4 <= n; j += 4) {
+            store4(dl + j, c + sw * loadu4(lfo[0] + j));
+            store4(dr + j, c + sw * loadu4(lfo[1] + j));
+        }
+        for (; j < n; ++j) {
+            dl[j] = centre + swing * lfo[0][j];
+            dr[j] = centre + swing * lfo[1][j];
+        }
+    }
     leftLine.writeBlock(left, n);
     rightLine.writeBlock(right, n);
-    for (int j = 0; j < n; ++j) {
-        const int behind = n - 1 - j;
-        tl[j] = leftLine.tapBehind(0.007f * sr + 0.004f * sr * depth * lfo[0][j], behind);
-        tr[j] = rightLine.tapBehind(0.007f * sr + 0.004f * sr * depth * lfo[1][j], behind);
-    }
+    leftLine.tapsAlong(dl, tl, n, -(n - 1));
+    rightLine.tapsAlong(dr, tr, n, -(n - 1));
     float lpL = state[kLpL], lpR = state[kLpR];
     for (int j = 0; j < n; ++j) {
         lpL += (tl[j] - lpL) * chorusLowPass;
