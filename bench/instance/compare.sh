@@ -6,13 +6,13 @@
 #   bench/instance/compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [rounds] [core]
 #
 # Each build dir needs bench/sorvane_instance_bench and the VST3 bundle
-# Source/plugin/Sorvane_artefacts/Release/VST3/Sorvane.vst3.
+# Source/plugin/Sorvane_artefacts/Release/VST3/Halvorin Sorvane.vst3.
 set -euo pipefail
 old=$1
 new=$2
 rounds=${3:-9}
 core=${4:-2}
-bundle=Source/plugin/Sorvane_artefacts/Release/VST3/Sorvane.vst3
+bundle="Source/plugin/Sorvane_artefacts/Release/VST3/Halvorin Sorvane.vst3"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
