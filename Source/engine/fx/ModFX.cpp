@@ -171,7 +171,7 @@ bool ModFX::ensembleRun(float* left, float* right, const float (*lfo)[kRun], con
     const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
     if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
     using namespace fastmath;
-    alignas(16) float d[3][kRun];
+    alignas(16) float d[3][kRun] = {};
     {
         const F4 b = splat(base), sl = splat(slow), fa = splat(fast);
         int j = 0;
@@ -328,6 +328,18 @@ void ModFX::process(float* left, float* right, int count) noexcept {
         float fasts[kRun];
         float mixNow = mix, slow = phase, fast = fastPhase;
         int n = 0;
+        if (requestedType == type && fx::settled(mix, mixGoal, mixSmoothing)) {
+            // The mix holds: only the phases move.
+            for (; n < room; ++n) {
+                slow += step;
+                if (slow >= 1.0f) slow -= 1.0f;
+                fast += fastStep;
+                if (fast >= 1.0f) fast -= 1.0f;
+                mixes[n] = mixNow;
+                slows[n] = slow;
+                fasts[n] = fast;
+            }
+        }
         for (; n < room; ++n) {
             const float next = mixNow + (mixGoal - mixNow) * mixSmoothing;
             if (requestedType != type && std::fabs(next) < 0.001f) break;
