@@ -6,6 +6,7 @@
 
 #include "../FastMath.h"
 #include "../Numeric.h"
+#include "../ZeroedFloats.h"
 
 // Shared building blocks of the effects rack: coefficient laws,
 // the soft-clip curve, a ring buffer with an interpolated tap and a biquad.
@@ -64,6 +65,8 @@ inline float softClip(float u) noexcept {
 }
 
 // Fixed-capacity ring buffer: allocated once per preparation, never grows.
+// Its memory comes zeroed from the system (ZeroedFloats), so a long line
+// costs no time to prepare and joins the resident set as it is written.
 class RingBuffer {
 public:
     // Capacity for a duration: trunc(seconds * sr), with results below 5 made 4.
@@ -275,7 +278,7 @@ private:
         return true;
     }
 
-    std::vector<float> data;
+    ZeroedFloats data;
     int size = 0;
     int writePos = 0;
     int fill = 0;
