@@ -4,7 +4,10 @@
 #include <cmath>
 #include <new>
 
-#if defined(__linux__)
+// Under AddressSanitizer the buffers come from calloc, where it can see
+// every read and write.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+#define TARNWICK_ZEROED_PAGES 1
 #include <sys/mman.h>
 #endif
 
@@ -76,7 +79,7 @@ private:
 
     static float* obtain(std::size_t count) {
         if (count == 0) return nullptr;
-#if defined(__linux__)
+#if defined(TARNWICK_ZEROED_PAGES)
         if (count * sizeof(float) >= kOwnPages) {
             void* p = ::mmap(nullptr, count * sizeof(float), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (p == MAP_FAILED) throw std::bad_alloc();
@@ -89,7 +92,7 @@ private:
     }
     static void release(float* p, std::size_t count) noexcept {
         if (p == nullptr) return;
-#if defined(__linux__)
+#if defined(TARNWICK_ZEROED_PAGES)
         if (count * sizeof(float) >= kOwnPages) {
             ::munmap(p, count * sizeof(float));
             return;
