@@ -268,7 +268,7 @@ bool ModFX::flangerRun(float* left, float* right, const float (*lfo)[kRun], cons
         dr[j] = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[1][j]);
         if (leftLine.tapWhole(dl[j]) < j + 1 || rightLine.tapWhole(dr[j]) < j + 1) return false;
     }
-    float yl[kRun], yr[kRun], wl[kRun], wr[kRun];
+    float yl[kRun], yr[kRun], wl[kRun] = {}, wr[kRun] = {};
     float lastL = state[kLastL], lastR = state[kLastR];
     for (int j = 0; j < n; ++j) {
         wl[j] = left[j] + feedback * lastL;
