@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "FactoryPresets.h"
+#include "NodePool.h"
 #include "Rounds.h"
 
 namespace halvorin {
@@ -79,12 +80,13 @@ Patch recipeEntry(const review::Recipe& r, int position, const BankSources& s) {
 
 } // namespace
 
-BankSources shippedSources() {
+namespace {
+BankSources shippedWith(const std::vector<review::Recipe>* recipeList) {
     using namespace review;
     return BankSources{&tarnwick::factoryPresets(),
                        &newPresets(),
                        &expansionPresets(),
-                       &recipes(),
+                       recipeList,
                        presetIdentities,
                        kPresetEntries,
                        {view(outputTrimsDb), view(roundTwoTrimsDb), view(roundThreeTrimsDb), view(roundFourTrimsDb),
@@ -92,6 +94,9 @@ BankSources shippedSources() {
                        loudness::entries,
                        loudness::entryCount};
 }
+} // namespace
+
+BankSources shippedSources() { return shippedWith(&review::recipes()); }
 
 std::vector<Patch> buildBank(const BankSources& s) {
     std::vector<Patch> bank;
@@ -136,9 +141,24 @@ std::vector<Patch> buildBank(const BankSources& s) {
     return bank;
 }
 
+namespace {
+// The shipped bank, built from a recipe list of its own: the parameter maps
+// are needed only while the patches are made, and the memory they were
+// built in goes back to the system with them.
+std::vector<Patch> buildShipped() {
+    tarnwick::NodeScope scope;
+    const std::vector<review::Recipe> recipeList = review::buildJoinedRecipes();
+    return buildBank(shippedWith(&recipeList));
+}
+} // namespace
+
+// The factory data below is allocated once and never destroyed: a host may
+// still ask for a program name from one of its threads while the process
+// exits, after function-local statics would have been torn down. The
+// pointers stay reachable, so leak checkers do not count them.
 const std::vector<Patch>& bank() {
-    static const std::vector<Patch> result = buildBank(shippedSources());
-    return result;
+    static const std::vector<Patch>* const result = new std::vector<Patch>(buildShipped());
+    return *result;
 }
 
 int indexOf(const std::string& text) {
@@ -169,7 +189,8 @@ Reachable makeReachable() {
 } // namespace
 
 int reachableProgram(int program) {
-    static const Reachable r = makeReachable();
+    static const Reachable* const reach = new Reachable(makeReachable());
+    const Reachable& r = *reach;
     if (program >= 0 && static_cast<std::size_t>(program) < r.allowed.size() &&
         r.allowed[static_cast<std::size_t>(program)] != 0)
         return program;
@@ -177,19 +198,19 @@ int reachableProgram(int program) {
 }
 
 const std::vector<int>& curationOrder() {
-    static const std::vector<int> ids = [] {
+    static const std::vector<int>* const ids = new std::vector<int>([] {
         std::vector<int> v;
         for (const char* n : favorites) v.push_back(indexOf(n));
         for (const char* n : companions) v.push_back(indexOf(n));
         for (const tarnwick::Preset& p : newPresets()) v.push_back(indexOf(p.name));
         for (const ExpansionEntry& e : expansionPresets()) v.push_back(indexOf(e.preset.name));
         return v;
-    }();
-    return ids;
+    }());
+    return *ids;
 }
 
 const std::vector<int>& curated() {
-    static const std::vector<int> ids = [] {
+    static const std::vector<int>* const ids = new std::vector<int>([] {
         auto offered = [](int i) {
             for (int l : litePrograms)
                 if (l == i) return true;
@@ -201,8 +222,8 @@ const std::vector<int>& curated() {
         for (int i = kPresetEntries; i < static_cast<int>(bank().size()); ++i)
             if (offered(i)) v.push_back(i);
         return v;
-    }();
-    return ids;
+    }());
+    return *ids;
 }
 
 } // namespace halvorin

@@ -5,12 +5,14 @@
 namespace halvorin {
 
 const std::vector<tarnwick::Preset>& newPresets() {
-    static const std::vector<tarnwick::Preset> patches = tarnwick::presetsFromRows(newSounds());
-    return patches;
+    static const std::vector<tarnwick::Preset>* const patches =
+        // Allocated once, never destroyed: callers may outlive static destruction.
+        new std::vector<tarnwick::Preset>(tarnwick::presetsFromRows(newSounds()));
+    return *patches;
 }
 
 const std::vector<ExpansionEntry>& expansionPresets() {
-    static const std::vector<ExpansionEntry> entries = [] {
+    static const std::vector<ExpansionEntry>* const entries = new std::vector<ExpansionEntry>([] {
         const tarnwick::SoundTable rows = expansionSounds();
         std::vector<tarnwick::Preset> presets = tarnwick::presetsFromRows(rows);
         std::vector<ExpansionEntry> out;
@@ -18,8 +20,8 @@ const std::vector<ExpansionEntry>& expansionPresets() {
         for (std::size_t i = 0; i < presets.size(); ++i)
             out.push_back(ExpansionEntry{std::move(presets[i]), rows[i].description});
         return out;
-    }();
-    return entries;
+    }());
+    return *entries;
 }
 
 } // namespace halvorin

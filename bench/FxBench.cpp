@@ -119,9 +119,63 @@ void BM_EngineWorstCaseWithRack(benchmark::State& state) {
         static_cast<double>(state.iterations()) * kHostBlock / kHostRate, benchmark::Counter::kIsRate);
 }
 
+// The three effects that run at every setting (no idle rule), each on its
+// own at a 96 kHz engine rate in blocks of 32: switched off with the
+// default settings (range 1 = 0; the typical sound's case) or on with the
+// settings of allEight (range 1 = 1). Range 0: 0 modulation effect, 1 delay,
+// 2 reverb.
+void BM_AlwaysRunning(benchmark::State& state) {
+    const bool on = state.range(1) != 0;
+    const FXRack::Params all = on ? sorvane::bench::allEight() : FXRack::Params{};
+    auto rack = std::make_unique<FXRack>();
+    rack->prepare(kEngineRate);
+    auto set = [&] {
+        switch (state.range(0)) {
+        case 0:
+            rack->modFx.set(on, all.modType, all.modRate, all.modDepth, all.modFb, all.modMix);
+            break;
+        case 1:
+            rack->delay.set(on, all.dlyTime, all.dlyFb, all.dlyPing, all.dlyHp, all.dlyLp, all.dlyMix);
+            break;
+        default:
+            rack->plate.set(on, all.revType, all.revSize, all.revDamp, all.revPre, all.revMix, all.revShimmer,
+                            all.revShimPitch);
+            break;
+        }
+    };
+    auto process = [&](float* l, float* r) {
+        switch (state.range(0)) {
+        case 0: rack->modFx.process(l, r, kBlock); break;
+        case 1: rack->delay.process(l, r, kBlock); break;
+        default: rack->plate.process(l, r, kBlock); break;
+        }
+    };
+    const std::vector<float> inL = noise(1), inR = noise(2);
+    std::vector<float> left(kBlock), right(kBlock);
+    headless::DenormalGuard noDenormals;
+    int pos = 0;
+    auto step = [&]() {
+        std::copy(inL.begin() + pos, inL.begin() + pos + kBlock, left.begin());
+        std::copy(inR.begin() + pos, inR.begin() + pos + kBlock, right.begin());
+        pos = (pos + kBlock) % kBuffer;
+        set();
+        process(left.data(), right.data());
+    };
+    for (int i = 0; i < 9000; ++i) step();  // three seconds: fades settled, lines filled
+    for (auto _ : state) {
+        step();
+        benchmark::DoNotOptimize(left.data());
+        benchmark::DoNotOptimize(right.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["xRealTime"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kBlock / kEngineRate, benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_RackAllEffects)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RackAllOff)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RackSingleEffect)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_AlwaysRunning)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineWorstCaseWithRack)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -28,7 +28,7 @@ halvorin::Patch benchPatch(const tarnwick::Globals& g, const tarnwick::FXParams&
 
 // Sound 0: the worst-case engine setting with all eight effects; sound 1:
 // the same on another oscillator engine; sound 2: the typical sound with a
-// chorus and a hall.
+// chorus and a hall; sound 3: the typical sound with every effect off.
 const std::vector<halvorin::Patch>& sounds() {
     static const std::vector<halvorin::Patch> s = [] {
         tarnwick::FXParams typicalFx;
@@ -39,7 +39,8 @@ const std::vector<halvorin::Patch>& sounds() {
         typicalFx.revMix = 0.25f;
         return std::vector<halvorin::Patch>{benchPatch(sorvane::bench::worstSound(2), sorvane::bench::allEight()),
                                             benchPatch(sorvane::bench::worstSound(8), sorvane::bench::allEight()),
-                                            benchPatch(sorvane::bench::typicalSound(), typicalFx)};
+                                            benchPatch(sorvane::bench::typicalSound(), typicalFx),
+                                            benchPatch(sorvane::bench::typicalSound(), tarnwick::FXParams{})};
     }();
     return s;
 }
@@ -75,6 +76,7 @@ void runBlocks(benchmark::State& state, int program, int notes, bool fromBank = 
 
 void BM_InstrumentWorstCase(benchmark::State& state) { runBlocks(state, 0, 16); }
 void BM_InstrumentTypical(benchmark::State& state) { runBlocks(state, 2, 8); }
+void BM_InstrumentTypicalEffectsOff(benchmark::State& state) { runBlocks(state, 3, 8); }
 // Eight notes of the default bank sound, "Burnished Skyline".
 void BM_InstrumentDefaultSound(benchmark::State& state) { runBlocks(state, 36, 8, true); }
 
@@ -124,5 +126,6 @@ void BM_InstrumentProgramSwitch(benchmark::State& state) {
 
 BENCHMARK(BM_InstrumentWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstrumentTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InstrumentTypicalEffectsOff)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstrumentDefaultSound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InstrumentProgramSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

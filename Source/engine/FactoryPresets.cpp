@@ -20,8 +20,9 @@ std::vector<Preset> presetsFromRows(SoundTable rows) {
 }
 
 const std::vector<Preset>& factoryPresets() {
-    static const std::vector<Preset> bank = presetsFromRows(factorySounds());
-    return bank;
+    // Allocated once, never destroyed: callers may outlive static destruction.
+    static const std::vector<Preset>* const bank = new std::vector<Preset>(presetsFromRows(factorySounds()));
+    return *bank;
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 #include "FastMath.h"
 #include "Simd.h"
+#include "ZeroedFloats.h"
 
 #include <vector>
 
@@ -66,8 +67,8 @@ public:
     float driveComp = 1.0f;
     // (s1, s2) pairs: left stage 1, right stage 1, left stage 2, right stage 2.
     float svfState[4][2] = {};
-    std::vector<float> combLeft;
-    std::vector<float> combRight;
+    ZeroedFloats combLeft;
+    ZeroedFloats combRight;
     int mask = 0;
     int writeIndex = 0;
     bool dirty = false;

@@ -61,8 +61,9 @@ struct FamilyKeys {
 };
 
 const FamilyKeys& familyKeys() {
-    static const FamilyKeys keys;
-    return keys;
+    // Allocated once, never destroyed: callers may outlive static destruction.
+    static const FamilyKeys* const keys = new FamilyKeys;
+    return *keys;
 }
 
 struct Reader {

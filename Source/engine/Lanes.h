@@ -27,10 +27,8 @@
 //   voice's oscillators are of this kind, their positions are stepped side
 //   by side before either one's reads; in AVX2 the voice's sub phases, noise
 //   generator and pink poles (SideChains) are stepped in the same loop.
-//   In AVX2 with five to seven sub-voices, while the upper frame is the
-//   next one, the reads come from wt::framePairs() (V8::quadsAt): one load
-//   of four floats per lane gives both frames' two samples, and a transpose
-//   of each half makes the lower, lower-next, upper and upper-next vectors.
+//   Both frames are read from the one wavetable set (no second copy in
+//   another layout: it would double the set's memory for a few loads).
 // - FM and FEEDBACK: sub-voices across four-lane groups (OscEngine.cpp).
 // - Voice sources after the oscillators (ring, sub, noise, the filters'
 //   inputs): samples across the lanes, all sources of a sample in one pass;
@@ -74,8 +72,6 @@ namespace lanes {
 struct V4 {
     using T = fastmath::F4;
     static constexpr int N = 4;
-    // Whether quadsAt() reads wt::framePairs().
-    static constexpr bool kQuads = false;
     struct Idx {
         alignas(16) std::int32_t j[4];
     };

@@ -71,7 +71,6 @@ inline F8 wrapOnce(F8 a) noexcept {
 struct V8 {
     using T = F8;
     static constexpr int N = 8;
-    static constexpr bool kQuads = true;
     struct Idx {
         alignas(32) std::int32_t j[8];
     };
@@ -108,26 +107,6 @@ struct V8 {
         };
         const Columns a = transposeHalves(halves(0), halves(1), halves(2), halves(3));
         _mm256_storeu_ps(out, _mm256_add_ps(_mm256_add_ps(a.c0, a.c2), _mm256_add_ps(a.c1, a.c3)));
-    }
-    // The pairsAt() of two frames at once from wt::framePairs(): the four
-    // floats at pairs + 2 i hold the lower frame's samples i and i + 1 and
-    // the upper frame's, interleaved.
-    static TARNWICK_INLINE void quadsAt(const float* pairs, const Idx& i, T& la, T& la1, T& lb, T& lb1) noexcept {
-        const auto* u = reinterpret_cast<const std::uint32_t*>(i.j);
-        const auto at = [pairs](std::uint32_t k) { return pairs + 2 * static_cast<std::size_t>(k); };
-        // Lane k in the low half, lane k + 4 in the high half: the load's
-        // broadcast and a blend rather than an insert.
-        const auto two = [&](std::uint32_t p, std::uint32_t q) {
-            return _mm256_blend_ps(_mm256_castps128_ps256(_mm_loadu_ps(at(p))),
-                                   _mm256_broadcast_ps(reinterpret_cast<const __m128*>(at(q))), 0xF0);
-        };
-        const __m256 x0 = two(u[0], u[4]), x1 = two(u[1], u[5]), x2 = two(u[2], u[6]), x3 = two(u[3], u[7]);
-        const __m256 t0 = _mm256_unpacklo_ps(x0, x1), t1 = _mm256_unpacklo_ps(x2, x3);
-        const __m256 t2 = _mm256_unpackhi_ps(x0, x1), t3 = _mm256_unpackhi_ps(x2, x3);
-        la = {_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(1, 0, 1, 0))};
-        lb = {_mm256_shuffle_ps(t0, t1, _MM_SHUFFLE(3, 2, 3, 2))};
-        la1 = {_mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(1, 0, 1, 0))};
-        lb1 = {_mm256_shuffle_ps(t2, t3, _MM_SHUFFLE(3, 2, 3, 2))};
     }
     static TARNWICK_INLINE fastmath::F4 fold(T a) noexcept {
         return {_mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1))};

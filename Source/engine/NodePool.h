@@ -10,12 +10,30 @@ namespace detail {
 // blocks on a free list. Parameter maps are built by the hundred thousand
 // when the sound bank is made; taking their nodes from here instead of one
 // malloc each (and one page fault every few nodes) makes that several times
-// cheaper. Thread-safe; never used on the audio thread. Chunks live until
-// the process ends.
+// cheaper. Thread-safe; never used on the audio thread. Outside a NodeScope
+// the chunks live until the process ends.
 void* poolAllocate(std::size_t bytes);
 void poolFree(void* p, std::size_t bytes) noexcept;
 
 } // namespace detail
+
+// While one lives on a thread, the map nodes that thread allocates come from
+// chunks of their own; once the scope has ended and the last of those nodes
+// is freed (from any thread), the chunks go back to the system. For work
+// that builds many maps and keeps none, such as making the sound bank.
+class NodeScope {
+public:
+    NodeScope();
+    ~NodeScope();
+    NodeScope(const NodeScope&) = delete;
+    NodeScope& operator=(const NodeScope&) = delete;
+    // Bytes of chunks the scope holds now (tests and benchmarks).
+    std::size_t mappedBytes() const noexcept;
+
+private:
+    void* previous;
+    void* own;
+};
 
 // Allocator for the nodes of parameter maps. Requests for other sizes or for
 // more than one object go to the global operator new.

@@ -67,7 +67,6 @@ void OscEngine::prepare(double rate, unsigned seed) {
     }
     frameBase = set;
     frameStep = 0;
-    framePairs = level == simd::Level::Avx2 ? wt::framePairs() : nullptr;
     path = Path::Wavetable;
     groups = 1;
     cacheSpreadVoices = cachePanVoices = 0;

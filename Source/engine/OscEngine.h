@@ -109,8 +109,6 @@ public:
     const float* frameBase = nullptr;
     alignas(32) std::int32_t frameOffset[kLanes] = {};
     std::int32_t frameStep = 0;
-    // wt::framePairs() where the kernels read it (AVX2), else null.
-    const float* framePairs = nullptr;
     float fmIndexCycles = 0.0f;                     // fmIndex / 2 pi
     float feedbackCycles[kMaxUnison] = {};          // amount / 2 pi / 2 per sub-voice
     // Control-rate caches: spread factors 2^(D o / 1200) for (voices, D) and

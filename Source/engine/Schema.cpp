@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cstdlib>
@@ -242,8 +243,9 @@ std::vector<Spec> build() {
 } // namespace
 
 const std::vector<Spec>& specs() {
-    static const std::vector<Spec> table = build();
-    return table;
+    // Allocated once, never destroyed: callers may outlive static destruction.
+    static const std::vector<Spec>* const table = new std::vector<Spec>(build());
+    return *table;
 }
 
 const Spec* find(const std::string& id) {
@@ -320,9 +322,24 @@ bool parseValue(const Spec& entry, const std::string& text, float& value) {
 namespace headless {
 
 ParamMap defaults() {
+    // The schema's entries in identifier order, worked out once (allocated
+    // once, never destroyed: callers may outlive static destruction), so
+    // that each goes in at the map's end without a search. The bank builds
+    // this map for every recipe. Of entries with one identifier the last
+    // counts, as assignment in schema order gives.
+    static const std::vector<const schema::Spec*>* const ordered = [] {
+        auto* list = new std::vector<const schema::Spec*>;
+        for (const auto& s : schema::specs()) list->push_back(&s);
+        std::stable_sort(list->begin(), list->end(),
+                         [](const schema::Spec* a, const schema::Spec* b) { return a->id < b->id; });
+        std::vector<const schema::Spec*> unique;
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (i + 1 == list->size() || (*list)[i + 1]->id != (*list)[i]->id) unique.push_back((*list)[i]);
+        list->swap(unique);
+        return list;
+    }();
     ParamMap m;
-    for (const auto& s : schema::specs())
-        m[s.id] = s.def;
+    for (const schema::Spec* s : *ordered) m.emplace_hint(m.end(), s->id, s->def);
     return m;
 }
 

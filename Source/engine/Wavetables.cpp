@@ -411,30 +411,5 @@ const float* tables() {
     return detail::g_ready.load(std::memory_order_acquire);
 }
 
-namespace {
-std::atomic<const float*> g_pairsReady{nullptr};
-std::once_flag g_pairsFlag;
-
-void buildPairs() {
-    const float* set = tables();
-    std::unique_ptr<float[]> pairs(new float[2 * kTotal]);
-    float* out = pairs.get();
-    for (long s = 0; s < kTotal; ++s) {
-        // The next frame of the same table and level, or the frame itself
-        // for a table's last frame.
-        const bool last = (s / kFrameStride) % kFrames == kFrames - 1;
-        out[2 * s] = set[s];
-        out[2 * s + 1] = set[last ? s : s + kFrameStride];
-    }
-    g_pairsReady.store(pairs.release(), std::memory_order_release);
-}
-} // namespace
-
-const float* framePairs() {
-    if (const float* p = g_pairsReady.load(std::memory_order_acquire)) return p;
-    std::call_once(g_pairsFlag, buildPairs);
-    return g_pairsReady.load(std::memory_order_acquire);
-}
-
 } // namespace wt
 } // namespace tarnwick

@@ -22,12 +22,6 @@ constexpr long kTotal = static_cast<long>(kTables) * kTableStride;
 // ((i * 8 + f) * 11 + d) * 2049 + n.
 const float* tables();
 
-// The set again, each sample beside the same sample of the next frame:
-// floats 2 s and 2 s + 1 hold sample s of tables() and the sample
-// kFrameStride after it (sample s twice in a table's last frame). Built once
-// per process on first use, twice the size of the set.
-const float* framePairs();
-
 inline const float* level(const float* set, int table, int frame, int lvl) noexcept {
     return set + ((table * kFrames + frame) * kLevels + lvl) * kLevelStride;
 }

@@ -30,36 +30,44 @@ std::vector<Recipe> buildRecipes(tarnwick::SoundTable rows) {
 }
 
 namespace {
-// A round's recipes, built from its table on first use.
 template <SoundTable (*Table)()>
-const std::vector<Recipe>& builtOnce() {
-    static const std::vector<Recipe> table = buildRecipes(Table());
-    return table;
+std::vector<Recipe> builtFrom() {
+    return buildRecipes(Table());
 }
-} // namespace
-
-const std::vector<Recipe>& roundOneRecipes() { return builtOnce<roundOneTable>(); }
 
 // Round two lowers the Motion and Space homes of sounds that give those
 // knobs nothing to act on.
-const std::vector<Recipe>& roundTwoRecipes() {
-    static const std::vector<Recipe> table = [] {
-        std::vector<Recipe> out;
-        const SoundTable rows = roundTwoTable();
-        out.reserve(rows.size());
-        for (const SoundRow& row : rows)
-            out.push_back(makeRoundTwoRecipe(row.name, row.sound, row.genres, row.description, static_cast<Kind>(row.kind),
-                                             row.macros, row.pairs, row.count, row.routes, row.routeCount));
-        return out;
-    }();
-    return table;
+std::vector<Recipe> builtRoundTwo() {
+    std::vector<Recipe> out;
+    const SoundTable rows = roundTwoTable();
+    out.reserve(rows.size());
+    for (const SoundRow& row : rows)
+        out.push_back(makeRoundTwoRecipe(row.name, row.sound, row.genres, row.description, static_cast<Kind>(row.kind),
+                                         row.macros, row.pairs, row.count, row.routes, row.routeCount));
+    return out;
 }
 
-const std::vector<Recipe>& roundThreeRecipes() { return builtOnce<roundThreeTable>(); }
-const std::vector<Recipe>& roundFourRecipes() { return builtOnce<roundFourTable>(); }
-const std::vector<Recipe>& roundFiveRecipes() { return builtOnce<roundFiveTable>(); }
-const std::vector<Recipe>& roundSixRecipes() { return builtOnce<roundSixTable>(); }
-const std::vector<Recipe>& roundSevenRecipes() { return builtOnce<roundSevenTable>(); }
+using BuildFn = std::vector<Recipe> (*)();
+constexpr BuildFn kRounds[] = {builtFrom<roundOneTable>, builtRoundTwo, builtFrom<roundThreeTable>,
+                               builtFrom<roundFourTable>, builtFrom<roundFiveTable>, builtFrom<roundSixTable>,
+                               builtFrom<roundSevenTable>};
+
+// A round's recipes, built on first use; allocated once, never destroyed:
+// callers may outlive static destruction.
+template <int Round>
+const std::vector<Recipe>& builtOnce() {
+    static const std::vector<Recipe>* const table = new std::vector<Recipe>(kRounds[Round]());
+    return *table;
+}
+} // namespace
+
+const std::vector<Recipe>& roundOneRecipes() { return builtOnce<0>(); }
+const std::vector<Recipe>& roundTwoRecipes() { return builtOnce<1>(); }
+const std::vector<Recipe>& roundThreeRecipes() { return builtOnce<2>(); }
+const std::vector<Recipe>& roundFourRecipes() { return builtOnce<3>(); }
+const std::vector<Recipe>& roundFiveRecipes() { return builtOnce<4>(); }
+const std::vector<Recipe>& roundSixRecipes() { return builtOnce<5>(); }
+const std::vector<Recipe>& roundSevenRecipes() { return builtOnce<6>(); }
 
 std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index) {
     std::vector<std::pair<const char*, float>> list;
@@ -70,29 +78,25 @@ std::vector<std::pair<const char*, float>> roundFourOverrides(std::size_t index)
     return list;
 }
 
-namespace {
-std::vector<Recipe> join() {
-    using RoundFn = const std::vector<Recipe>& (*)();
-    static const RoundFn rounds[] = {roundOneRecipes, roundTwoRecipes, roundThreeRecipes, roundFourRecipes,
-                                     roundFiveRecipes, roundSixRecipes, roundSevenRecipes};
-    // Each round is built in round order; the list is sized once so that no
-    // recipe is copied twice while it grows.
-    const std::vector<Recipe>* built[std::size(rounds)];
+std::vector<Recipe> buildJoinedRecipes() {
+    // Each round is built in round order and moved into a list sized once.
+    std::vector<Recipe> built[std::size(kRounds)];
     std::size_t total = 0;
-    for (std::size_t i = 0; i < std::size(rounds); ++i) {
-        built[i] = &rounds[i]();
-        total += built[i]->size();
+    for (std::size_t i = 0; i < std::size(kRounds); ++i) {
+        built[i] = kRounds[i]();
+        total += built[i].size();
     }
     std::vector<Recipe> all;
     all.reserve(total);
-    for (const auto* r : built) all.insert(all.end(), r->begin(), r->end());
+    for (auto& round : built)
+        for (Recipe& r : round) all.push_back(std::move(r));
     return all;
 }
-} // namespace
 
 const std::vector<Recipe>& recipes() {
-    static const std::vector<Recipe> list = join();
-    return list;
+    // Allocated once, never destroyed: callers may outlive static destruction.
+    static const std::vector<Recipe>* const list = new std::vector<Recipe>(buildJoinedRecipes());
+    return *list;
 }
 
 } // namespace review

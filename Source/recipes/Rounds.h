@@ -28,5 +28,9 @@ extern const std::array<float, 37> roundSevenTrimsDb;
 // The seven rounds joined in round order.
 const std::vector<Recipe>& recipes();
 
+// The same list built anew, for a caller that keeps it only for a while
+// (the bank keeps its patches, not the maps they were made from).
+std::vector<Recipe> buildJoinedRecipes();
+
 } // namespace review
 } // namespace halvorin

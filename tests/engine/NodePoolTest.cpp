@@ -48,3 +48,33 @@ TEST(NodePool, MapsBuiltOnManyThreadsAtOnce) {
     for (auto& th : threads) th.join();
     for (int s : sizes) EXPECT_EQ(s, 205);
 }
+
+// Maps built inside a scope take their nodes from the scope's own chunks;
+// maps that outlive the scope stay whole until their last node goes, from
+// whichever thread frees it, and maps built after the scope take the
+// process-wide pool again.
+TEST(NodePool, ScopedMapsOutliveTheirScopeAndFreeFromAnyThread) {
+    std::vector<ParamMap> kept;
+    {
+        NodeScope scope;
+        for (int i = 0; i < 20; ++i) {
+            ParamMap m = headless::defaults();
+            m["extra"] = static_cast<float>(i);
+            if (i % 5 == 0) kept.push_back(std::move(m));
+        }
+        EXPECT_GT(scope.mappedBytes(), 0u);
+    }
+    ASSERT_EQ(kept.size(), 4u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].size(), 205u);
+        EXPECT_EQ(kept[i].at("extra"), static_cast<float>(5 * i));
+    }
+    ParamMap after = kept[0];  // a copy made outside the scope
+    std::thread other([&kept] { kept.clear(); });
+    other.join();
+    EXPECT_EQ(after.at("extra"), 0.0f);
+    {
+        NodeScope empty;  // a scope that allocates nothing holds nothing
+        EXPECT_EQ(empty.mappedBytes(), 0u);
+    }
+}

@@ -162,23 +162,3 @@ TEST(Wavetables, LevelForAnIncrementKeepsTheHighestHarmonicBelowTheLimit) {
     EXPECT_EQ(levelFor(1e-9f), 0);
     EXPECT_EQ(levelFor(0.45f), 10);
 }
-
-// The frame pairs hold each sample of the set beside the same sample of the
-// next frame (or itself in a table's last frame), at both ends of the set,
-// across frame, level and table edges, and are built once.
-TEST(Wavetables, FramePairsHoldEachSampleBesideTheNextFramesSample) {
-    const float* set = wt::tables();
-    const float* pairs = wt::framePairs();
-    ASSERT_EQ(pairs, wt::framePairs());
-    struct Row { int table, frame, level, sample; };
-    const Row rows[] = {{0, 0, 0, 0},       {0, 0, 0, 1},   {0, 6, 10, 2048}, {0, 7, 0, 0},   {0, 7, 10, 2048},
-                        {3, 2, 5, 1000},    {7, 5, 4, 2047}, {14, 6, 10, 2048}, {14, 7, 10, 2048},
-                        {14, 0, 3, 17}};
-    for (const Row& row : rows) {
-        const long s = wt::level(set, row.table, row.frame, row.level) - set + row.sample;
-        const long next = row.frame == wt::kFrames - 1 ? s : s + wt::kFrameStride;
-        EXPECT_EQ(pairs[2 * s], set[s]) << row.table << " " << row.frame << " " << row.level << " " << row.sample;
-        EXPECT_EQ(pairs[2 * s + 1], set[next])
-            << row.table << " " << row.frame << " " << row.level << " " << row.sample;
-    }
-}

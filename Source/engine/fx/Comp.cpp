@@ -35,6 +35,7 @@ void Comp::set(bool on, float newAmount, float newMix) noexcept {
 }
 
 void Comp::process(float* left, float* right, int count) noexcept {
+    if (fx::idleHeld(mix, mixTarget, mixSmoothing)) return;
     const float slope = 1.0f - 1.0f / ratio;
     // A run at a time, stage by stage (detector, levels, gain smoothing,
     // gains, output), each state seeing the same operations in the same order.

@@ -30,6 +30,15 @@ public:
     float lowPassLeft = 0.0f;
     float lowPassRight = 0.0f;
     bool pingPong = false;
+
+private:
+    // Longest run processed stage by stage.
+    static constexpr int kRun = 64;
+    // One sample at a time, for runs whose taps would read what the run
+    // itself writes, or lines not yet filled that far.
+    void processSamples(float* left, float* right, int count) noexcept;
+    // Up to count samples stage by stage; returns how many (0: none could be).
+    int processRun(float* left, float* right, int count) noexcept;
 };
 
 } // namespace tarnwick

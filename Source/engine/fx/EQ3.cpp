@@ -40,6 +40,7 @@ void EQ3::set(bool on, float low, float mid, float midFrequency, float high) noe
 }
 
 void EQ3::process(float* left, float* right, int count) noexcept {
+    if (fx::idleHeld(amount, amountTarget, amountSmoothing)) return;
     // Left and right side by side: lanes 0 and 1 of each band's lanes (2 and 3 idle).
     using namespace fastmath;
     lanes[0].setCoefficients(lowLeft, lowRight, lowLeft, lowRight);

@@ -6,6 +6,7 @@
 
 #include "../FastMath.h"
 #include "../Numeric.h"
+#include "../ZeroedFloats.h"
 
 // Shared building blocks of the effects rack: coefficient laws,
 // the soft-clip curve, a ring buffer with an interpolated tap and a biquad.
@@ -37,6 +38,25 @@ inline float fmin(float a, float b) noexcept {
     return a < b ? a : b;
 }
 
+// Whether one more smoothing step, value + (target - value) * coefficient,
+// leaves value where it is, bit for bit: it then stays there for as long as
+// its target does, so a run can take it as a constant.
+inline bool settled(float value, float target, float coefficient) noexcept {
+    const float next = value + (target - value) * coefficient;
+    std::uint32_t a, b;
+    std::memcpy(&a, &value, sizeof a);
+    std::memcpy(&b, &next, sizeof b);
+    return a == b;
+}
+
+// Whether a stage whose smoothed amount is `value` skips every sample to
+// come while its target holds: the amount has settled below 0.0001 and
+// within 0.000001 of its target (the per-sample idle rule). Such a stage
+// can skip a whole block.
+inline bool idleHeld(float value, float target, float coefficient) noexcept {
+    return value < 0.0001f && std::fabs(target - value) < 0.000001f && settled(value, target, coefficient);
+}
+
 // The soft-clip curve shared by the saturator and the tape.
 inline float softClip(float u) noexcept {
     u = clampf(u, -4.97f, 4.97f);
@@ -45,6 +65,8 @@ inline float softClip(float u) noexcept {
 }
 
 // Fixed-capacity ring buffer: allocated once per preparation, never grows.
+// Its memory comes zeroed from the system (ZeroedFloats), so a long line
+// costs no time to prepare and joins the resident set as it is written.
 class RingBuffer {
 public:
     // Capacity for a duration: trunc(seconds * sr), with results below 5 made 4.
@@ -127,14 +149,93 @@ public:
         const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
         return s0 + (s1 - s0) * f;
     }
+    // out[k] = tapAhead(d, k) for k < count, one delay for the whole run:
+    // needs tapWhole(d) >= count - 1 and every sample read written (a full
+    // buffer, or tapWhole(d) + 1 below fillCount()).
+    void tapRun(float d, float* out, int count) const noexcept {
+        int i = 0;
+        float f = 0.0f;
+        if (!tapPosition(d, i, f)) {
+            for (int k = 0; k < count; ++k) out[k] = 0.0f;
+            return;
+        }
+        const int start = wrap(writePos - 1 - i);
+        int k = 0;
+        if (start >= 1 && start + count <= size) {
+            const float* p = data.data() + start;
+            const fastmath::F4 frac = fastmath::splat(f);
+            for (; k + 4 <= count; k += 4) {
+                const fastmath::F4 s0 = fastmath::loadu4(p + k);
+                const fastmath::F4 s1 = fastmath::loadu4(p + k - 1);
+                fastmath::storeu4(out + k, s0 + (s1 - s0) * frac);
+            }
+        }
+        for (; k < count; ++k) {
+            int idx = start + k;
+            if (idx >= size) idx -= size;
+            const float s0 = data[static_cast<std::size_t>(idx)];
+            const float s1 = data[static_cast<std::size_t>(wrap(idx - 1))];
+            out[k] = s0 + (s1 - s0) * f;
+        }
+    }
+    // out[k] = the tap at delay d[k] as read `offset + k` writes from now
+    // (tapAhead(d[k], offset + k) for a non-negative offset + k, tapBehind
+    // with behind -(offset + k) otherwise), four taps' positions at a time.
+    // Every sample read must have been written: a full buffer whose reads
+    // stay within it, as tapAhead and tapBehind require.
+    void tapsAlong(const float* d, float* out, int count, int offset) const noexcept {
+        if (size < 4) {
+            for (int k = 0; k < count; ++k) out[k] = 0.0f;
+            return;
+        }
+        const float hi = static_cast<float>(size - 2);
+        const int base = writePos - 1 + offset;
+        int k = 0;
+        for (; k + 4 <= count; k += 4) {
+            alignas(16) std::int32_t whole[4];
+            fastmath::F4 frac;
+            fastmath::split(fastmath::clamp4(fastmath::loadu4(d + k), 1.0f, hi), whole, frac);
+            int first = base + k - whole[0];
+            first = first < 0 ? first + size : (first >= size ? first - size : first);
+            fastmath::F4 a, b;
+            if (whole[1] == whole[0] && whole[2] == whole[0] && whole[3] == whole[0] && first >= 1
+                && first + 3 < size) {
+                // One whole part for the four (a slowly moving or steady
+                // delay): two runs of consecutive samples.
+                a = fastmath::loadu4(data.data() + first);
+                b = fastmath::loadu4(data.data() + first - 1);
+            } else {
+                alignas(16) float s0[4];
+                alignas(16) float s1[4];
+                for (int m = 0; m < 4; ++m) {
+                    int idx = base + k + m - whole[m];
+                    idx = idx < 0 ? idx + size : (idx >= size ? idx - size : idx);
+                    s0[m] = data[static_cast<std::size_t>(idx)];
+                    s1[m] = data[static_cast<std::size_t>(wrap(idx - 1))];
+                }
+                a = fastmath::load4(s0);
+                b = fastmath::load4(s1);
+            }
+            fastmath::storeu4(out + k, a + (b - a) * frac);
+        }
+        for (; k < count; ++k) {
+            int i = 0;
+            float f = 0.0f;
+            tapPosition(d[k], i, f);
+            int idx = base + k - i;
+            idx = idx < 0 ? idx + size : (idx >= size ? idx - size : idx);
+            const float a = data[static_cast<std::size_t>(idx)];
+            const float b = data[static_cast<std::size_t>(wrap(idx - 1))];
+            out[k] = a + (b - a) * f;
+        }
+    }
     // out[k] = back(j - k) for k < count, oldest first; needs a full buffer
     // and count - 1 <= j < capacity().
     void readForward(int j, float* out, int count) const noexcept {
         const int start = wrap(writePos - 1 - j);
         const int first = count < size - start ? count : size - start;
-        std::memcpy(out, data.data() + start, sizeof(float) * static_cast<std::size_t>(first));
-        if (first < count)
-            std::memcpy(out + first, data.data(), sizeof(float) * static_cast<std::size_t>(count - first));
+        copy(out, data.data() + start, first);
+        if (first < count) copy(out + first, data.data(), count - first);
     }
     // The run readForward(j, out, count) would copy, in place, where it does
     // not wrap around the buffer's end; nullptr where it does.
@@ -148,15 +249,21 @@ public:
     void writeBlock(const float* v, int count) noexcept {
         if (size == 0 || count <= 0) return;
         const int first = count < size - writePos ? count : size - writePos;
-        std::memcpy(data.data() + writePos, v, sizeof(float) * static_cast<std::size_t>(first));
-        if (first < count)
-            std::memcpy(data.data(), v + first, sizeof(float) * static_cast<std::size_t>(count - first));
+        copy(data.data() + writePos, v, first);
+        if (first < count) copy(data.data(), v + first, count - first);
         writePos += count;
         if (writePos >= size) writePos -= size;
         fill = fill + count < size ? fill + count : size;
     }
 
 private:
+    // memcpy of count floats, inline: the runs here are short, and a call
+    // into the library costs more than the copy.
+    static void copy(float* dst, const float* src, int count) noexcept {
+        int k = 0;
+        for (; k + 4 <= count; k += 4) fastmath::storeu4(dst + k, fastmath::loadu4(src + k));
+        for (; k < count; ++k) dst[k] = src[k];
+    }
     // A position one buffer length below 0 brought back into it.
     int wrap(int idx) const noexcept { return idx < 0 ? idx + size : idx; }
 
@@ -171,7 +278,7 @@ private:
         return true;
     }
 
-    std::vector<float> data;
+    ZeroedFloats data;
     int size = 0;
     int writePos = 0;
     int fill = 0;

@@ -170,23 +170,121 @@ bool ModFX::ensembleRun(float* left, float* right, const float (*lfo)[kRun], con
     const float reach = base + std::fabs(slow) + std::fabs(fast) + 2.0f;
     const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
     if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
-    float d[3][kRun];
-    for (int j = 0; j < n; ++j) {
-        d[0][j] = base + slow * lfo[0][j] + fast * lfo[3][j];
-        d[1][j] = base + slow * lfo[1][j] + fast * lfo[4][j];
-        d[2][j] = base + slow * lfo[2][j] + fast * lfo[5][j];
+    using namespace fastmath;
+    alignas(16) float d[3][kRun] = {};
+    {
+        const F4 b = splat(base), sl = splat(slow), fa = splat(fast);
+        int j = 0;
+        for (; j + 4 <= n; j += 4)
+            for (int k = 0; k < 3; ++k)
+                store4(d[k] + j, b + sl * loadu4(lfo[k] + j) + fa * loadu4(lfo[k + 3] + j));
+        for (; j < n; ++j)
+            for (int k = 0; k < 3; ++k) d[k][j] = base + slow * lfo[k][j] + fast * lfo[k + 3][j];
     }
     leftLine.writeBlock(left, n);
     rightLine.writeBlock(right, n);
-    for (int j = 0; j < n; ++j) {
-        const int behind = n - 1 - j;
-        const float t1 = leftLine.tapBehind(d[0][j], behind);
-        const float t2 = rightLine.tapBehind(d[1][j], behind);
-        const float t3 = leftLine.tapBehind(d[2][j], behind);
-        const float ol = t1 + 0.6f * t2;
-        const float orr = 0.6f * t2 + t3;
+    alignas(16) float t1[kRun], t2[kRun], t3[kRun];
+    leftLine.tapsAlong(d[0], t1, n, -(n - 1));
+    rightLine.tapsAlong(d[1], t2, n, -(n - 1));
+    leftLine.tapsAlong(d[2], t3, n, -(n - 1));
+    const F4 six = splat(0.6f);
+    int j = 0;
+    for (; j + 4 <= n; j += 4) {
+        const F4 a = load4(t1 + j), b = load4(t2 + j), c = load4(t3 + j), m = loadu4(mixes + j);
+        const F4 ol = a + six * b;
+        const F4 orr = six * b + c;
+        const F4 xl = loadu4(left + j), xr = loadu4(right + j);
+        storeu4(left + j, xl + (ol - xl) * m);
+        storeu4(right + j, xr + (orr - xr) * m);
+    }
+    for (; j < n; ++j) {
+        const float ol = t1[j] + 0.6f * t2[j];
+        const float orr = 0.6f * t2[j] + t3[j];
         const float xl = left[j];
         const float xr = right[j];
+        left[j] = xl + (ol - xl) * mixes[j];
+        right[j] = xr + (orr - xr) * mixes[j];
+    }
+    return true;
+}
+
+// CHORUS over a run with the writes first, as ensembleRun(); the taps'
+// low-passes are the only chain from sample to sample.
+bool ModFX::chorusRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept {
+    if (!leftLine.full() || !rightLine.full()) return false;
+    const float sr = static_cast<float>(sampleRate);
+    const float centre = 0.007f * sr;
+    const float swing = 0.004f * sr * depth;
+    const float reach = centre + std::fabs(swing) + 2.0f;
+    const int room = leftLine.capacity() < rightLine.capacity() ? leftLine.capacity() : rightLine.capacity();
+    if (!(reach + static_cast<float>(n) < static_cast<float>(room)) || room < 4) return false;
+    using namespace fastmath;
+    alignas(16) float dl[kRun], dr[kRun], tl[kRun], tr[kRun];
+    {
+        const F4 c = splat(centre), sw = splat(swing);
+        int j = 0;
+        for (; j + 4 <= n; j += 4) {
+            store4(dl + j, c + sw * loadu4(lfo[0] + j));
+            store4(dr + j, c + sw * loadu4(lfo[1] + j));
+        }
+        for (; j < n; ++j) {
+            dl[j] = centre + swing * lfo[0][j];
+            dr[j] = centre + swing * lfo[1][j];
+        }
+    }
+    leftLine.writeBlock(left, n);
+    rightLine.writeBlock(right, n);
+    leftLine.tapsAlong(dl, tl, n, -(n - 1));
+    rightLine.tapsAlong(dr, tr, n, -(n - 1));
+    float lpL = state[kLpL], lpR = state[kLpR];
+    for (int j = 0; j < n; ++j) {
+        lpL += (tl[j] - lpL) * chorusLowPass;
+        lpR += (tr[j] - lpR) * chorusLowPass;
+        tl[j] = lpL;
+        tr[j] = lpR;
+    }
+    state[kLpL] = lpL;
+    state[kLpR] = lpR;
+    for (int j = 0; j < n; ++j) {
+        const float xl = left[j];
+        const float xr = right[j];
+        const float ol = 0.7071f * (xl + tl[j]);
+        const float orr = 0.7071f * (xr + tr[j]);
+        left[j] = xl + (ol - xl) * mixes[j];
+        right[j] = xr + (orr - xr) * mixes[j];
+    }
+    return true;
+}
+
+// FLANGER over a run with the taps first: sample j writes before it reads,
+// so its taps read what was written before the run when each reaches at
+// least j + 1 samples back; the writes then follow from the taps.
+bool ModFX::flangerRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept {
+    if (!leftLine.full() || !rightLine.full()) return false;
+    const float sr = static_cast<float>(sampleRate);
+    float dl[kRun], dr[kRun];
+    for (int j = 0; j < n; ++j) {
+        dl[j] = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[0][j]);
+        dr[j] = 0.0012f * sr + 0.005f * sr * depth * (0.5f + 0.5f * lfo[1][j]);
+        if (leftLine.tapWhole(dl[j]) < j + 1 || rightLine.tapWhole(dr[j]) < j + 1) return false;
+    }
+    float yl[kRun], yr[kRun], wl[kRun] = {}, wr[kRun] = {};
+    float lastL = state[kLastL], lastR = state[kLastR];
+    for (int j = 0; j < n; ++j) {
+        wl[j] = left[j] + feedback * lastL;
+        wr[j] = right[j] + feedback * lastR;
+        yl[j] = lastL = leftLine.tapAhead(dl[j], j + 1);
+        yr[j] = lastR = rightLine.tapAhead(dr[j], j + 1);
+    }
+    state[kLastL] = lastL;
+    state[kLastR] = lastR;
+    leftLine.writeBlock(wl, n);
+    rightLine.writeBlock(wr, n);
+    for (int j = 0; j < n; ++j) {
+        const float xl = left[j];
+        const float xr = right[j];
+        const float ol = 0.7071f * (xl + yl[j]);
+        const float orr = 0.7071f * (xr + yr[j]);
         left[j] = xl + (ol - xl) * mixes[j];
         right[j] = xr + (orr - xr) * mixes[j];
     }
@@ -230,6 +328,18 @@ void ModFX::process(float* left, float* right, int count) noexcept {
         float fasts[kRun];
         float mixNow = mix, slow = phase, fast = fastPhase;
         int n = 0;
+        if (requestedType == type && fx::settled(mix, mixGoal, mixSmoothing)) {
+            // The mix holds: only the phases move.
+            for (; n < room; ++n) {
+                slow += step;
+                if (slow >= 1.0f) slow -= 1.0f;
+                fast += fastStep;
+                if (fast >= 1.0f) fast -= 1.0f;
+                mixes[n] = mixNow;
+                slows[n] = slow;
+                fasts[n] = fast;
+            }
+        }
         for (; n < room; ++n) {
             const float next = mixNow + (mixGoal - mixNow) * mixSmoothing;
             if (requestedType != type && std::fabs(next) < 0.001f) break;
@@ -278,9 +388,14 @@ void ModFX::process(float* left, float* right, int count) noexcept {
             break;
         }
         for (int r = 0; r < rows; ++r) fx::sines(lfo[r], lfo[r], n);
-        if (type == 1 && n > 1 && ensembleRun(left + i, right + i, lfo, mixes, n)) {
-            i += n;
-            continue;
+        if (n > 1) {
+            const bool done = (type == 0 && chorusRun(left + i, right + i, lfo, mixes, n))
+                              || (type == 1 && ensembleRun(left + i, right + i, lfo, mixes, n))
+                              || (type == 2 && flangerRun(left + i, right + i, lfo, mixes, n));
+            if (done) {
+                i += n;
+                continue;
+            }
         }
         for (int j = 0; j < n; ++j) {
             float values[kLfoCount];

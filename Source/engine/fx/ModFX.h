@@ -44,6 +44,8 @@ private:
     void tickWith(float left, float right, const float* lfo, float& outLeft, float& outRight) noexcept;
     void processSample(float& left, float& right, float step, float fastStep) noexcept;
     bool ensembleRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept;
+    bool chorusRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept;
+    bool flangerRun(float* left, float* right, const float (*lfo)[kRun], const float* mixes, int n) noexcept;
     void clearSignal() noexcept;
     float chorusLowPass = 1.0f;
 };

@@ -59,6 +59,7 @@ constexpr BandRule kRules[3] = {{-20.0f, -34.0f}, {-22.0f, -36.0f}, {-26.0f, -40
 
 void MultiBand::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
+    if (fx::idleHeld(amount, amountTarget, amountSmoothing)) return;
     const float down = 1.0f - 1.0f / (1.0f + 9.0f * depth);
     const float up = 1.0f - 1.0f / (1.0f + 2.5f * depth);
     const float maxLift = 20.0f * depth;

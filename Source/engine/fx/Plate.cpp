@@ -1,5 +1,9 @@
 #include "Plate.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "Sines.h"
 
 namespace tarnwick {
@@ -143,6 +147,9 @@ void Plate::computeGeometry() noexcept {
         int n = roundHalfAway(kTaps[i].base * g);
         outputTaps[i] = n < 2 ? 2 : n;
     }
+    blockLimit = kBlock;
+    for (int k = 0; k < kLineCount; ++k) blockLimit = std::min(blockLimit, lineLengths[k] - 1);
+    for (int k = 0; k < 14; ++k) blockLimit = std::min(blockLimit, lines[kTaps[k].line].capacity() - outputTaps[k]);
 }
 
 void Plate::set(bool on, int newType, float size, float damp, float preDelayMs, float newMix,
@@ -315,42 +322,87 @@ void allpassBlock(RingBuffer& line, int n, float gain, const float* in, float* o
     line.writeBlock(v, count);
 }
 
-// Tank delay over a block: the line is longer than the block.
-void tankDelayBlock(RingBuffer& line, int n, const float* in, float* out, int count) noexcept {
-    line.readForward(n - 2, out, count);
-    line.writeBlock(in, count);
+// The four input diffusers in series over a block, four samples through all
+// four at a time: each allpass reads only what was written before the block
+// (every line is at least as long as the block), so each is a map from its
+// input sample to its output sample, as in allpassBlock.
+void diffuseBlock(RingBuffer* const* line, const int* length, const float* gain, const float* in, float* out,
+                  int count) noexcept {
+    using namespace fastmath;
+    alignas(16) float copies[4][Plate::kBlock];
+    alignas(16) float v[4][Plate::kBlock];
+    const float* old[4];
+    for (int st = 0; st < 4; ++st) {
+        old[st] = line[st]->runAt(length[st] - 1, count);
+        if (old[st] == nullptr) {
+            line[st]->readForward(length[st] - 1, copies[st], count);
+            old[st] = copies[st];
+        }
+    }
+    const F4 g[4] = {splat(gain[0]), splat(gain[1]), splat(gain[2]), splat(gain[3])};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        F4 x = loadu4(in + k);
+        for (int st = 0; st < 4; ++st) {
+            const F4 o = loadu4(old[st] + k);
+            const F4 w = x - g[st] * o;
+            store4(v[st] + k, w);
+            x = g[st] * w + o;
+        }
+        storeu4(out + k, x);
+    }
+    for (; k < count; ++k) {
+        float x = in[k];
+        for (int st = 0; st < 4; ++st) {
+            v[st][k] = x - gain[st] * old[st][k];
+            x = gain[st] * v[st][k] + old[st][k];
+        }
+        out[k] = x;
+    }
+    for (int st = 0; st < 4; ++st) line[st]->writeBlock(v[st], count);
+}
+
+// The modulated allpass of one tank half over a block: taps at the given
+// positions (read before the block's writes), the input `in`, output y.
+void modulatedAllpassBlock(RingBuffer& line, const float* positions, const float* in, float* y, int count) noexcept {
+    using namespace fastmath;
+    alignas(16) float t[Plate::kBlock];
+    alignas(16) float v[Plate::kBlock];
+    line.tapsAlong(positions, t, count, 0);
+    const F4 g = splat(0.7f);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const F4 ti = load4(t + i);
+        const F4 vi = loadu4(in + i) - g * ti;
+        store4(v + i, vi);
+        storeu4(y + i, g * vi + ti);
+    }
+    for (; i < count; ++i) {
+        v[i] = in[i] - 0.7f * t[i];
+        y[i] = 0.7f * v[i] + t[i];
+    }
+    line.writeBlock(v, count);
 }
 
 } // namespace
 
 int Plate::processBlock(float* left, float* right, int count, const Rates& rates) noexcept {
+    using namespace fastmath;
     // The tank runs stage by stage over the block when every line is full and
     // longer than the block, so no stage reads what the block itself writes;
     // each sample sees the same operations in the same order as step().
+    if (count > blockLimit) return 0;
     for (const RingBuffer& line : lines)
         if (!line.full()) return 0;
-    const int needed = count + 1;
-    for (int k = 0; k < kLineCount; ++k)
-        if (lineLengths[k] < needed) return 0;
-    for (int k = 0; k < 14; ++k)
-        if (outputTaps[k] + count - 1 >= lines[kTaps[k].line].capacity()) return 0;
 
     // Smoothed values and modulation, up to a type change (left to step()).
-    float mixes[kBlock], preDelays[kBlock], shimmers[kBlock], mods[kBlock], blends[kBlock];
+    alignas(16) float mixes[kBlock], preDelays[kBlock], shimmers[kBlock], mods[kBlock], blends[kBlock];
     bool shimmerings[kBlock];
-    float mixNow = mix, preDelayNow = preDelay, shimmerNow = shimmer, phaseNow = modulationPhase;
     const float modScale = modulationDepth * geometryScale;
     const float centreLeft = static_cast<float>(lineLengths[kModAllpassLeft] - 16);
     const float centreRight = static_cast<float>(lineLengths[kModAllpassRight] - 16);
-    float phases[kBlock] = {};
-    float sines[kBlock] = {};
-    for (int i = 0; i < count; ++i) {
-        phaseNow += rates.phaseStep;
-        if (phaseNow >= 1.0f) phaseNow -= 1.0f;
-        phases[i] = phaseNow;
-        sines[i] = kTwoPiF * phaseNow;
-    }
-    fx::sines(sines, sines, count);
+    alignas(16) float phases[kBlock];
+    alignas(16) float sines[kBlock] = {};
     // The modulated allpasses must read only what was written before the
     // block: a read's position never falls below the centre less the depth
     // (and the position's whole part grows with it), so one test covers the
@@ -358,44 +410,136 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
     const float reach = std::fabs(modScale);
     const bool clear = lines[kModAllpassLeft].tapWhole(centreLeft - reach) >= count
                        && lines[kModAllpassRight].tapWhole(centreRight - reach) >= count;
+    // Nothing moves but the modulation: the smoothed values hold, and the
+    // modulation's phases are stepped beside the block's other chains below.
+    const bool steady = clear && requestedType == type && settled(mix, mixGoal, mixSmoothing)
+                        && settled(preDelay, preDelayTarget, preDelaySmoothing)
+                        && settled(shimmer, shimmerTarget, shimmerSmoothing);
     int n = 0;
-    for (; n < count; ++n) {
-        const float nextMix = mixNow + (mixGoal - mixNow) * mixSmoothing;
-        if (requestedType != type && std::fabs(nextMix) < 0.001f) break;
-        const float m = modScale * sines[n];
-        if (!clear
-            && (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
-                || lines[kModAllpassRight].tapWhole(centreRight - m) < n))
-            break;
-        mixNow = nextMix;
-        mixes[n] = mixNow;
-        preDelayNow += (preDelayTarget - preDelayNow) * preDelaySmoothing;
-        preDelays[n] = preDelayNow;
-        shimmerNow += (shimmerTarget - shimmerNow) * shimmerSmoothing;
-        shimmers[n] = shimmerNow;
-        shimmerings[n] = shimmerNow > 0.0001f;
-        mods[n] = m;
-        blends[n] = shimmerings[n] ? shimmerNow / (shimmerNow + 1.0f) : 0.0f;
+    if (steady) {
+        n = count;
+        const bool on = shimmer > 0.0001f;
+        const float blend = on ? shimmer / (shimmer + 1.0f) : 0.0f;
+        for (int i = 0; i < n; ++i) {
+            mixes[i] = mix;
+            preDelays[i] = preDelay;
+            shimmers[i] = shimmer;
+            shimmerings[i] = on;
+            blends[i] = blend;
+        }
+    } else {
+        float phaseNow = modulationPhase;
+        for (int i = 0; i < count; ++i) {
+            phaseNow += rates.phaseStep;
+            if (phaseNow >= 1.0f) phaseNow -= 1.0f;
+            phases[i] = phaseNow;
+            sines[i] = kTwoPiF * phaseNow;
+        }
+        fx::sines(sines, sines, count);
+        float mixNow = mix, preDelayNow = preDelay, shimmerNow = shimmer;
+        for (; n < count; ++n) {
+            const float nextMix = mixNow + (mixGoal - mixNow) * mixSmoothing;
+            if (requestedType != type && std::fabs(nextMix) < 0.001f) break;
+            const float m = modScale * sines[n];
+            if (!clear
+                && (lines[kModAllpassLeft].tapWhole(centreLeft + m) < n
+                    || lines[kModAllpassRight].tapWhole(centreRight - m) < n))
+                break;
+            mixNow = nextMix;
+            mixes[n] = mixNow;
+            preDelayNow += (preDelayTarget - preDelayNow) * preDelaySmoothing;
+            preDelays[n] = preDelayNow;
+            shimmerNow += (shimmerTarget - shimmerNow) * shimmerSmoothing;
+            shimmers[n] = shimmerNow;
+            shimmerings[n] = shimmerNow > 0.0001f;
+            mods[n] = m;
+            blends[n] = shimmerings[n] ? shimmerNow / (shimmerNow + 1.0f) : 0.0f;
+        }
+        if (n == 0) return 0;
+        mix = mixNow;
+        preDelay = preDelayNow;
+        shimmer = shimmerNow;
+        modulationPhase = phases[n - 1];
     }
-    if (n == 0) return 0;
-    mix = mixNow;
-    preDelay = preDelayNow;
-    shimmer = shimmerNow;
-    modulationPhase = phases[n - 1];
 
-    float x[kBlock];
-    for (int i = 0; i < n; ++i) {
-        preDelayLine.write(0.5f * (left[i] + right[i]));
-        const float p = preDelayLine.tap(preDelays[i]);
-        bandLimitState += (p - bandLimitState) * rates.bandLimit;
-        x[i] = bandLimitState;
+    // Pre-delay: the block's inputs written first, then each sample's tap
+    // read as far behind as the writes after it. Until the line is full (or
+    // where a tap would reach past it) one sample at a time.
+    alignas(16) float p[kBlock];
+    {
+        float furthest = preDelays[0];
+        if (!steady)
+            for (int i = 1; i < n; ++i) furthest = fx::fmax(furthest, preDelays[i]);
+        const int reachBack = preDelayLine.tapWhole(furthest);
+        if (preDelayLine.full() && reachBack >= 0 && reachBack + n + 1 < preDelayLine.capacity()) {
+            alignas(16) float h[kBlock];
+            const F4 half = splat(0.5f);
+            int i = 0;
+            for (; i + 4 <= n; i += 4) store4(h + i, half * (loadu4(left + i) + loadu4(right + i)));
+            for (; i < n; ++i) h[i] = 0.5f * (left[i] + right[i]);
+            preDelayLine.writeBlock(h, n);
+            preDelayLine.tapsAlong(preDelays, p, n, -(n - 1));
+        } else {
+            for (int i = 0; i < n; ++i) {
+                preDelayLine.write(0.5f * (left[i] + right[i]));
+                p[i] = preDelayLine.tap(preDelays[i]);
+            }
+        }
     }
 
-    // Tank outputs at the end of each sample, already in the final delays.
-    float outLeft[kBlock], outRight[kBlock];
+    // Tank outputs at the end of each sample, already in the final delays;
+    // the first delays' outputs, read before the block writes them.
+    alignas(16) float outLeft[kBlock], outRight[kBlock];
     lines[kTankDelay2Left].readForward(lineLengths[kTankDelay2Left] - 2, outLeft, n);
     lines[kTankDelay2Right].readForward(lineLengths[kTankDelay2Right] - 2, outRight, n);
-    float prevLeft[kBlock], prevRight[kBlock];
+    alignas(16) float zLeft[kBlock], zRight[kBlock];
+    lines[kTankDelay1Left].readForward(lineLengths[kTankDelay1Left] - 2, zLeft, n);
+    lines[kTankDelay1Right].readForward(lineLengths[kTankDelay1Right] - 2, zRight, n);
+
+    // The block's three chains from sample to sample side by side: the
+    // input band limit and both damping low-passes (which take the first
+    // delays' outputs, and feed the decay allpasses).
+    alignas(16) float x[kBlock], dampedLeft[kBlock], dampedRight[kBlock];
+    {
+        float band = bandLimitState, dl = dampingLeft, dr = dampingRight;
+        const float bandRate = rates.bandLimit, damp = damping, dec = decay;
+        if (steady) {
+            // The modulation's phase is one more chain.
+            float phaseNow = modulationPhase;
+            const float phaseStep = rates.phaseStep;
+            for (int i = 0; i < n; ++i) {
+                band += (p[i] - band) * bandRate;
+                dl += (zLeft[i] - dl) * damp;
+                dr += (zRight[i] - dr) * damp;
+                phaseNow += phaseStep;
+                if (phaseNow >= 1.0f) phaseNow -= 1.0f;
+                x[i] = band;
+                dampedLeft[i] = dec * dl;
+                dampedRight[i] = dec * dr;
+                sines[i] = kTwoPiF * phaseNow;
+            }
+            modulationPhase = phaseNow;
+            fx::sines(sines, sines, n);
+            const F4 scale = splat(modScale);
+            int i = 0;
+            for (; i + 4 <= n; i += 4) store4(mods + i, scale * load4(sines + i));
+            for (; i < n; ++i) mods[i] = modScale * sines[i];
+        } else {
+            for (int i = 0; i < n; ++i) {
+                band += (p[i] - band) * bandRate;
+                dl += (zLeft[i] - dl) * damp;
+                dr += (zRight[i] - dr) * damp;
+                x[i] = band;
+                dampedLeft[i] = dec * dl;
+                dampedRight[i] = dec * dr;
+            }
+        }
+        bandLimitState = band;
+        dampingLeft = dl;
+        dampingRight = dr;
+    }
+
+    alignas(16) float prevLeft[kBlock], prevRight[kBlock];
     prevLeft[0] = tankOutLeft;
     prevRight[0] = tankOutRight;
     for (int i = 1; i < n; ++i) {
@@ -403,82 +547,88 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
         prevRight[i] = outRight[i - 1];
     }
 
-    float s[kBlock];
-    const float grain = static_cast<float>(shifter.grainLength);
-    const float grainStep = (1.0f - shifter.ratio) / grain;
-    const float driftStep = 0.3f / static_cast<float>(shifter.sampleRate);
-    // The shifter's sines of the run first, from its phases as tick() moves them.
-    float driftSines[kBlock], halfSines[kBlock];
-    int shifted = 0;
+    alignas(16) float s[kBlock];
+    bool anyShimmer = false;
+    for (int i = 0; i < n; ++i) anyShimmer = anyShimmer || shimmerings[i];
+    if (anyShimmer) {
+        const float grain = static_cast<float>(shifter.grainLength);
+        const float grainStep = (1.0f - shifter.ratio) / grain;
+        const float driftStep = 0.3f / static_cast<float>(shifter.sampleRate);
+        // The shifter's sines of the run first, from its phases as tick() moves them.
+        float driftSines[kBlock], halfSines[kBlock];
+        int shifted = 0;
+        {
+            float ph = shifter.phase, q = shifter.driftPhase;
+            for (int i = 0; i < n; ++i) {
+                if (!shimmerings[i]) continue;
+                GrainShifter::advance(ph, q, grainStep, driftStep);
+                driftSines[shifted] = kTwoPiF * q;
+                halfSines[shifted] = kPiF * ph;
+                ++shifted;
+            }
+            fx::sines(driftSines, driftSines, shifted);
+            fx::sines(halfSines, halfSines, shifted);
+        }
+        for (int i = 0, k = 0; i < n; ++i) {
+            s[i] = 0.0f;
+            if (shimmerings[i]) {
+                const float q = shifter.tick(0.5f * (prevLeft[i] + prevRight[i]), grain, grainStep, driftStep,
+                                             driftSines[k], halfSines[k]);
+                ++k;
+                shimmerLowPassState += (q - shimmerLowPassState) * rates.shimmerLow;
+                shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * rates.shimmerHigh;
+                s[i] = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
+            }
+        }
+    } else {
+        for (int i = 0; i < n; ++i) s[i] = 0.0f;
+    }
+
+    alignas(16) float diffused[kBlock];
     {
-        float p = shifter.phase, q = shifter.driftPhase;
-        for (int i = 0; i < n; ++i) {
-            if (!shimmerings[i]) continue;
-            GrainShifter::advance(p, q, grainStep, driftStep);
-            driftSines[shifted] = kTwoPiF * q;
-            halfSines[shifted] = kPiF * p;
-            ++shifted;
-        }
-        fx::sines(driftSines, driftSines, shifted);
-        fx::sines(halfSines, halfSines, shifted);
-    }
-    for (int i = 0, k = 0; i < n; ++i) {
-        s[i] = 0.0f;
-        if (shimmerings[i]) {
-            const float q = shifter.tick(0.5f * (prevLeft[i] + prevRight[i]), grain, grainStep, driftStep,
-                                         driftSines[k], halfSines[k]);
-            ++k;
-            shimmerLowPassState += (q - shimmerLowPassState) * rates.shimmerLow;
-            shimmerHighPassState += (shimmerLowPassState - shimmerHighPassState) * rates.shimmerHigh;
-            s[i] = (shimmerLowPassState - shimmerHighPassState) * shimmerGain;
-        }
+        RingBuffer* const diffusers[4] = {&lines[kDiffuser1], &lines[kDiffuser2], &lines[kDiffuser3],
+                                          &lines[kDiffuser4]};
+        const float gains[4] = {0.75f, 0.75f, 0.625f, 0.625f};
+        diffuseBlock(diffusers, lineLengths + kDiffuser1, gains, x, diffused, n);
     }
 
-    float d[kBlock];
-    allpassBlock(lines[kDiffuser1], lineLengths[kDiffuser1], 0.75f, x, d, n);
-    allpassBlock(lines[kDiffuser2], lineLengths[kDiffuser2], 0.75f, d, x, n);
-    allpassBlock(lines[kDiffuser3], lineLengths[kDiffuser3], 0.625f, x, d, n);
-    allpassBlock(lines[kDiffuser4], lineLengths[kDiffuser4], 0.625f, d, x, n);
-    const float* diffused = x;
-
-    alignas(16) float t[kBlock];
-    alignas(16) float v[kBlock];
-    float y[kBlock], z[kBlock];
+    alignas(16) float in[kBlock], positions[kBlock], y[kBlock], z[kBlock];
     // Left half.
     {
-        const RingBuffer& line = lines[kModAllpassLeft];
-        for (int i = 0; i < n; ++i) t[i] = line.tapAhead(centreLeft + mods[i], i);
-        for (int i = 0; i < n; ++i) {
-            const float in = diffused[i] + decay * (prevRight[i] + (s[i] - prevRight[i]) * blends[i]);
-            v[i] = in - 0.7f * t[i];
-            y[i] = 0.7f * v[i] + t[i];
+        const F4 centre = splat(centreLeft), dec = splat(decay);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            store4(positions + i, centre + load4(mods + i));
+            const F4 o = load4(prevRight + i);
+            store4(in + i, load4(diffused + i) + dec * (o + (load4(s + i) - o) * load4(blends + i)));
         }
-        lines[kModAllpassLeft].writeBlock(v, n);
-        tankDelayBlock(lines[kTankDelay1Left], lineLengths[kTankDelay1Left], y, z, n);
-        for (int i = 0; i < n; ++i) {
-            dampingLeft += (z[i] - dampingLeft) * damping;
-            y[i] = decay * dampingLeft;
+        for (; i < n; ++i) {
+            positions[i] = centreLeft + mods[i];
+            in[i] = diffused[i] + decay * (prevRight[i] + (s[i] - prevRight[i]) * blends[i]);
         }
-        allpassBlock(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f, y, z, n);
+        modulatedAllpassBlock(lines[kModAllpassLeft], positions, in, y, n);
+        lines[kTankDelay1Left].writeBlock(y, n);
+        allpassBlock(lines[kDecayAllpassLeft], lineLengths[kDecayAllpassLeft], 0.5f, dampedLeft, z, n);
         lines[kTankDelay2Left].writeBlock(z, n);
     }
     // Right half.
     {
-        const RingBuffer& line = lines[kModAllpassRight];
-        for (int i = 0; i < n; ++i) t[i] = line.tapAhead(centreRight - mods[i], i);
-        for (int i = 0; i < n; ++i) {
+        const F4 centre = splat(centreRight), dec = splat(decay), zero = splat(0.0f);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            store4(positions + i, centre - load4(mods + i));
+            const F4 o = load4(prevLeft + i), b = load4(blends + i);
+            const F4 w = select(greater(b, zero), o + (load4(s + i) - o) * b, load4(outLeft + i));
+            store4(in + i, load4(diffused + i) + dec * w);
+        }
+        for (; i < n; ++i) {
+            positions[i] = centreRight - mods[i];
             const float w = blends[i] > 0.0f ? prevLeft[i] + (s[i] - prevLeft[i]) * blends[i] : outLeft[i];
-            const float in = diffused[i] + decay * w;
-            v[i] = in - 0.7f * t[i];
-            y[i] = 0.7f * v[i] + t[i];
+            in[i] = diffused[i] + decay * w;
         }
-        lines[kModAllpassRight].writeBlock(v, n);
-        tankDelayBlock(lines[kTankDelay1Right], lineLengths[kTankDelay1Right], y, z, n);
-        for (int i = 0; i < n; ++i) {
-            dampingRight += (z[i] - dampingRight) * damping;
-            y[i] = decay * dampingRight;
-        }
-        allpassBlock(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f, y, z, n);
+        modulatedAllpassBlock(lines[kModAllpassRight], positions, in, y, n);
+        lines[kTankDelay1Right].writeBlock(y, n);
+        allpassBlock(lines[kDecayAllpassRight], lineLengths[kDecayAllpassRight], 0.5f, dampedRight, z, n);
         lines[kTankDelay2Right].writeBlock(z, n);
     }
     tankOutLeft = outLeft[n - 1];
@@ -486,9 +636,10 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
 
     // Output taps, read after the whole block was written: tap k of sample i
     // is outputTaps[k] + (n - 1 - i) back.
-    using namespace fastmath;
     alignas(16) float yl[kBlock];
     alignas(16) float yr[kBlock];
+    alignas(16) float copyL[kBlock];
+    alignas(16) float copyR[kBlock];
     for (int i = 0; i < n; ++i) yl[i] = yr[i] = 0.0f;
     for (int k = 0; k < 7; ++k) {
         const RingBuffer& lineL = lines[kTaps[k].line];
@@ -496,12 +647,12 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
         const float* tl = lineL.runAt(outputTaps[k] + n - 1, n);
         const float* tr = lineR.runAt(outputTaps[k + 7] + n - 1, n);
         if (tl == nullptr) {
-            lineL.readForward(outputTaps[k] + n - 1, t, n);
-            tl = t;
+            lineL.readForward(outputTaps[k] + n - 1, copyL, n);
+            tl = copyL;
         }
         if (tr == nullptr) {
-            lineR.readForward(outputTaps[k + 7] + n - 1, v, n);
-            tr = v;
+            lineR.readForward(outputTaps[k + 7] + n - 1, copyR, n);
+            tr = copyR;
         }
         const F4 sign = splat(kTapSigns[k]);
         int i = 0;
@@ -514,10 +665,20 @@ int Plate::processBlock(float* left, float* right, int count, const Rates& rates
             yr[i] += kTapSigns[k] * tr[i];
         }
     }
-    for (int i = 0; i < n; ++i) {
-        const float wet = mixes[i] * 0.6f;
-        left[i] += wet * (yl[i] + shimmers[i] * s[i]);
-        right[i] += wet * (yr[i] + shimmers[i] * s[i]);
+    {
+        const F4 wetScale = splat(0.6f);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const F4 wet = load4(mixes + i) * wetScale;
+            const F4 shimmered = load4(shimmers + i) * load4(s + i);
+            storeu4(left + i, loadu4(left + i) + wet * (load4(yl + i) + shimmered));
+            storeu4(right + i, loadu4(right + i) + wet * (load4(yr + i) + shimmered));
+        }
+        for (; i < n; ++i) {
+            const float wet = mixes[i] * 0.6f;
+            left[i] += wet * (yl[i] + shimmers[i] * s[i]);
+            right[i] += wet * (yr[i] + shimmers[i] * s[i]);
+        }
     }
     return n;
 }

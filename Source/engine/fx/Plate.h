@@ -100,6 +100,9 @@ private:
     // Up to count samples stage by stage; returns how many (0: none could be).
     int processBlock(float* left, float* right, int count, const Rates& rates) noexcept;
     void clearTank() noexcept;
+    // Longest block whose every line is longer than it and whose output taps
+    // stay within their lines (from computeGeometry).
+    int blockLimit = 0;
 };
 
 } // namespace tarnwick

@@ -168,6 +168,7 @@ bool Saturator::curveRun(const Curve& c, float* left, float* right, int n) noexc
 }
 
 void Saturator::process(float* left, float* right, int count) noexcept {
+    if (requestedType == type && fx::idleHeld(mix, mixGoal, mixSmoothing)) return;
     Curve curve = curveFor(type, drive);
     for (int start = 0; start < count; start += kRun) {
         const int n = count - start < kRun ? count - start : kRun;

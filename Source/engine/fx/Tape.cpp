@@ -42,6 +42,7 @@ void Tape::set(bool on, float newWow, float newAge, float newMix) noexcept {
 
 void Tape::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
+    if (fx::idleHeld(mix, mixTarget, mixSmoothing)) return;
     const float sr = static_cast<float>(sampleRate);
     const float wowStep = kTwoPiF * 0.55f / sr;
     const float flutterStep = kTwoPiF * 6.8f / sr;

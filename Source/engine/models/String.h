@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../Rng.h"
+#include "../ZeroedFloats.h"
 
 namespace tarnwick::model {
 
@@ -60,7 +61,7 @@ public:
     }
 
     double sampleRate = 48000.0;
-    std::vector<float> line;     // power-of-two delay line
+    ZeroedFloats line;           // power-of-two delay line
     int mask = 0;                // line length - 1
     int writeIndex = 0;
     float lpState = 0.0f;
