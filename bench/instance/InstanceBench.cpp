@@ -10,7 +10,10 @@
 //
 // Prints one line of JSON: milliseconds for each instance (the first in the
 // process builds the bank and the wavetables) and the process's resident
-// memory in MiB after each. Run it in fresh processes, pinned to one core,
+// memory in MiB after each. The bundle is measured by a program of its own,
+// sorvane_bundle_instance_bench, built on the host's framework modules (the
+// plug-in's shared code carries no hosting, and one program cannot hold both).
+// Run it in fresh processes, pinned to one core,
 // several times; bench/instance/compare.sh does that for two builds side by
 // side and prints medians.
 #include <chrono>
@@ -21,9 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "Bank.h"
+#if SORVANE_INSTANCE_BUNDLE
 #include "PluginHost.h"
+#else
+#include "Bank.h"
 #include "Processor.h"
+#endif
 
 namespace {
 
@@ -76,6 +82,7 @@ int measure(const char* mode, int count, Make make) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
+#if !SORVANE_INSTANCE_BUNDLE
     if (mode == "bank") {
         const double before = residentMiB();
         const auto start = std::chrono::steady_clock::now();
@@ -90,6 +97,9 @@ int main(int argc, char** argv) {
         const int n = argc > 2 ? std::atoi(argv[2]) : 4;
         return measure("bare", n, [] { return std::make_unique<PrototypeProcessor>(); });
     }
+    std::fprintf(stderr, "usage: sorvane_instance_bench bank | bare [N]\n");
+#else
+    const juce::ScopedJuceInitialiser_GUI framework;
     if (mode == "bundle" && argc > 2) {
         const juce::File bundle(juce::File::getCurrentWorkingDirectory().getChildFile(argv[2]));
         const int n = argc > 3 ? std::atoi(argv[3]) : 4;
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
             return p;
         });
     }
-    std::fprintf(stderr, "usage: sorvane_instance_bench bank | bare [N] | bundle PATH [N]\n");
+    std::fprintf(stderr, "usage: sorvane_bundle_instance_bench bundle PATH [N]\n");
+#endif
     return 2;
 }

@@ -5,7 +5,8 @@
 #
 #   bench/instance/compare.sh OLD_BUILD_DIR NEW_BUILD_DIR [rounds] [core]
 #
-# Each build dir needs bench/sorvane_instance_bench and the VST3 bundle
+# Each build dir needs bench/sorvane_instance_bench (and, where it is built,
+# bench/sorvane_bundle_instance_bench) and the VST3 bundle
 # Source/plugin/Sorvane_artefacts/Release/VST3/Halvorin Sorvane.vst3.
 set -euo pipefail
 old=$1
@@ -27,7 +28,13 @@ for ((r = 0; r < rounds; r++)); do
         dir=${!side}
         run "$dir" "$side.bank" bank
         run "$dir" "$side.bare" bare 4
-        run "$dir" "$side.bundle" bundle "$bundle" 4
+        # Builds since the plug-in ships without hosting measure the bundle
+        # with a program of their own.
+        if [ -x "$dir/bench/sorvane_bundle_instance_bench" ]; then
+            (cd "$dir" && taskset -c "$core" ./bench/sorvane_bundle_instance_bench bundle "$bundle" 4) >>"$work/$side.bundle"
+        else
+            run "$dir" "$side.bundle" bundle "$bundle" 4
+        fi
     done
 done
 
