@@ -62,7 +62,9 @@ TEST(NodePool, ScopedMapsOutliveTheirScopeAndFreeFromAnyThread) {
             m["extra"] = static_cast<float>(i);
             if (i % 5 == 0) kept.push_back(std::move(m));
         }
-        EXPECT_GT(scope.mappedBytes(), 0u);
+#if !defined(SORVANE_PLAIN_MAP_ALLOCATOR)
+        EXPECT_GT(scope.mappedBytes(), 0u);  // sanitizer builds' maps take no pool nodes
+#endif
     }
     ASSERT_EQ(kept.size(), 4u);
     for (std::size_t i = 0; i < kept.size(); ++i) {
