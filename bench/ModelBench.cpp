@@ -81,8 +81,8 @@ void report(benchmark::State& state, const BurstStats& s) {
 
 // The string models alone, driven as the oscillator engine drives them: set
 // once per 32-sample control block per sub-voice, one tick per sample, the
-// sub-voices detuned by the default 12 cents (offsets 0, 0.98, -1); each
-// string renders its block at once.
+// sub-voices detuned by the default 12 cents (offsets 0, 0.98, -1) and set
+// together; each string renders its block at once.
 struct StringBank {
     model::String strings[kKeys][kOscs][kUnison];
     Rng rng[kKeys][kOscs];
@@ -111,8 +111,7 @@ struct StringBank {
         float acc = 0.0f;
         for (int k = 0; k < kKeys; ++k)
             for (int o = 0; o < kOscs; ++o) {
-                for (int u = 0; u < kUnison; ++u)
-                    strings[k][o][u].set(hz[k][o][u], 0.5f, 1.0f, rng[k][o], pending[k][o]);
+                model::String::setGroup(strings[k][o], kUnison, hz[k][o], 0.5f, 1.0f, rng[k][o], pending[k][o]);
                 pending[k][o] = false;
                 for (int u = 0; u < kUnison; ++u) {
                     float out[32];

@@ -328,9 +328,9 @@ void OscEngine::update(const OscParams& p, float frequencyHz, float morphMod, fl
         const float ratio = clampf(p.ratio + ratioMod, 0.1f, 20.0f);
         if (engine == kString) {
             path = Path::String;
-            for (int j = 0; j < voices; ++j)
-                strings[j].set(static_cast<float>(static_cast<double>(increment[j]) * rate), morph, ratio, rng,
-                               noteOnPending);
+            float hz[kStringUnison];
+            for (int j = 0; j < voices; ++j) hz[j] = static_cast<float>(static_cast<double>(increment[j]) * rate);
+            model::String::setGroup(strings, voices, hz, morph, ratio, rng, noteOnPending);
         } else if (engine == kModal) {
             path = Path::Modal;
             for (int j = 0; j < voices; ++j)

@@ -34,8 +34,12 @@ public:
         }
         state = x;
     }
-    float uniform() noexcept { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
-    float bipolar() noexcept { return 2.0f * uniform() - 1.0f; }
+    float uniform() noexcept { return uniformOf(next()); }
+    float bipolar() noexcept { return bipolarOf(next()); }
+
+    // uniform() and bipolar() of a value next() returned.
+    static float uniformOf(std::uint32_t x) noexcept { return static_cast<float>(x >> 8) * (1.0f / 16777216.0f); }
+    static float bipolarOf(std::uint32_t x) noexcept { return 2.0f * uniformOf(x) - 1.0f; }
 
     std::uint32_t state = 1;
 };

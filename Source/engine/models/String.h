@@ -22,6 +22,12 @@ public:
     void set(float frequencyHz, float morph, float ratio, Rng& rng, bool noteOn) noexcept;
     void pluck(Rng& rng, float morph, float frequencyHz) noexcept;
 
+    // set() of `count` strings (1 to 3) that draw from one generator: the
+    // same as calling set() on each in order, but the strings that pluck run
+    // their noise and filters side by side instead of one after another.
+    static void setGroup(String* strings, int count, const float* frequencyHz, float morph, float ratio, Rng& rng,
+                         bool noteOn) noexcept;
+
     // The next output sample: the loop's output before the low-pass.
     float tick() noexcept {
         float d = delay;
@@ -76,6 +82,15 @@ public:
     static constexpr float kMinFrequency = 17.0f;
 
 private:
+    // Loop filter, gain and delay for a note; returns the frequency the
+    // string plays (the given one inside the playable range).
+    float tune(float frequencyHz, float morph, float ratio) noexcept;
+    // Plucks of `count` strings (1 to 3) sharing one generator, as `count`
+    // calls of pluck() in order.
+    static void pluckGroup(String* const* strings, int count, Rng& rng, float morph, const float* frequencyHz) noexcept;
+    int excitationLength() const noexcept;
+    void shapeExcitation(int length) noexcept;
+
     // One string's loop values, kept in registers while a block runs.
     struct Loop {
         float* buf;
