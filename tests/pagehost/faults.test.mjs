@@ -47,9 +47,11 @@ test('idle connections without a request never lock the page out', async () => {
   const idle = [];
   for (let i = 0; i < 40; ++i) idle.push(await connect(suite.root));
   try {
-    const page = await fetch(suite.root);
-    assert.equal(page.status, 200);
-    await page.text();
+    // On a connection of its own: fetch could reuse a kept-alive connection
+    // of an earlier test, which the idle ones have just had evicted.
+    const { path: rootPath, host } = rootParts(suite.root);
+    const request = `GET ${rootPath} HTTP/1.1\r\nHost: ${host}\r\nConnection: close\r\n\r\n`;
+    assert.equal(await rawStatus(suite.root, Buffer.from(request, 'latin1')), 200);
     const channel = await openChannel(suite.root);
     assert.equal(channel.status, 101);
     channel.send([invoke('keyboard', ['state'], 5)]);
