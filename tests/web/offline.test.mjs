@@ -79,3 +79,45 @@ test('offline, Save and Load explain themselves, glide flips, and the keys still
   assert.equal(await page.getAttribute('.key[data-note="60"]', 'aria-pressed'), 'false');
   assert.deepEqual(errors, []);
 });
+
+test('a design study named by the address draws the sound field and follows the Motion knob', async () => {
+  const { page, errors } = await openPage(browser, `${server.root}?animation=waves`);
+  // The study host drives its own canvas instead of the scope.
+  const picture = () => page.evaluate(() => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    if (!canvas) return null;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 120) lit += 1;
+    return { lit, url: canvas.toDataURL() };
+  });
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    return canvas && canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data[3] === 255;
+  });
+  // With reduced motion the study's clock stands still: the picture changes
+  // only when something it draws from changes.
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  const frames = (n) => page.evaluate((count) => new Promise((resolve) => {
+    const step = () => (count-- > 0 ? requestAnimationFrame(step) : resolve());
+    step();
+  }), n);
+  await frames(3);
+  const first = await picture();
+  assert.ok(first.lit > 100, `lit pixels ${first.lit}`);
+  await frames(5);
+  assert.equal((await picture()).url, first.url, 'a still study repaints nothing by itself');
+  assert.equal(await page.evaluate(() => Boolean(document.getElementById('stereo-scope'))), false);
+  assert.equal(await page.evaluate(() => document.getElementById('field-svg').style.display), 'none');
+
+  // The knob reaches the study: the gallery's read-back shows it, and the
+  // picture changes with it.
+  await page.focus('.knob[data-key="motion"]');
+  await page.keyboard.press('PageUp');
+  await page.waitForFunction(() => Math.abs(window.getStudyControls().motion - 0.6) < 1e-9);
+  await page.waitForFunction((before) => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    return canvas.toDataURL() !== before;
+  }, first.url);
+  assert.deepEqual(errors, []);
+});
