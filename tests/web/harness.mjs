@@ -133,7 +133,9 @@ export async function closePages() {
   openContexts.clear();
 }
 
-export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false } = {}) {
+// clock: the page runs on a fake clock (installed before it loads, running
+// until the test pauses it), so a test can step its timers exactly.
+export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false, clock = false } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
   openContexts.add(context);
   const page = await context.newPage();
@@ -149,6 +151,7 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
     if (!PENDING.includes(path.posix.basename(new URL(request.url()).pathname))) errors.push(`request failed ${request.url()}`);
   });
   if (init) await page.addInitScript(init);
+  if (clock) await page.clock.install();
   await page.goto(root);
   if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
   return { page, context, errors };
@@ -192,13 +195,54 @@ export function settled(page) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Waits until a condition on the host holds, polling briefly.
-export async function until(check, { timeout = 3000, interval = 20 } = {}) {
+// Waits until a condition on the host holds, polling briefly. The limit is
+// generous: it only keeps a broken test from hanging.
+export async function until(check, { timeout = 20000, interval = 20 } = {}) {
   const end = Date.now() + timeout;
   for (;;) {
     const value = await check();
     if (value) return value;
     if (Date.now() > end) throw new Error('condition not met in time');
     await sleep(interval);
+  }
+}
+
+// Counts the page's native calls in flight at the framework's message
+// protocol (a call goes out as "__juce__invoke" and ends with its
+// "__juce__complete"), whatever carries the messages.
+export function watchCalls(page) {
+  return page.evaluate(() => {
+    if (window.callsInFlight) return;
+    const backend = window.__JUCE__.backend;
+    const pending = new Set();
+    const emit = backend.emitEvent.bind(backend);
+    backend.emitEvent = (eventId, payload) => {
+      if (eventId === '__juce__invoke' && payload) pending.add(payload.resultId);
+      return emit(eventId, payload);
+    };
+    backend.addEventListener('__juce__complete', (payload) => pending.delete(payload && payload.promiseId));
+    window.callsInFlight = () => pending.size;
+  });
+}
+
+// Waits until every native call the page has started is answered.
+export function callsSettled(page) {
+  return until(() => page.evaluate(() => window.callsInFlight() === 0));
+}
+
+// Pauses a page opened with { clock: true }, then runs its clock forward by
+// ms in steps, letting every native call a step starts be answered before
+// the next step: the page sees each reply at the fake time it asked, however
+// slow the machine. Call watchCalls first.
+export async function pauseClock(page) {
+  const now = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(now + 1000);
+  await callsSettled(page);
+}
+
+export async function advance(page, ms, step = 4) {
+  for (let done = 0; done < ms; done += step) {
+    await page.clock.runFor(Math.min(step, ms - done));
+    await callsSettled(page);
   }
 }
