@@ -133,8 +133,9 @@ export async function closePages() {
   openContexts.clear();
 }
 
-// clock: the page runs on a fake clock (installed before it loads, running
-// until the test pauses it), so a test can step its timers exactly.
+// clock: the page runs on a fake clock, installed before it loads: true lets
+// it run until the test pauses it, 'paused' holds it still from the start
+// (then the test steps it and waits for the reveal itself).
 export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false, clock = false } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
   openContexts.add(context);
@@ -151,7 +152,11 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
     if (!PENDING.includes(path.posix.basename(new URL(request.url()).pathname))) errors.push(`request failed ${request.url()}`);
   });
   if (init) await page.addInitScript(init);
-  if (clock) await page.clock.install();
+  if (clock) {
+    const start = new Date('2026-01-01T00:00:00Z');
+    await page.clock.install({ time: start });
+    if (clock === 'paused') await page.clock.pauseAt(start);
+  }
   await page.goto(root);
   if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
   return { page, context, errors };

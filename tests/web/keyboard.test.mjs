@@ -227,3 +227,27 @@ test('hiding the page releases the keys at once', async () => {
   assert.equal(await pressed(page, 67), 'false');
   await page.mouse.up();
 });
+
+const penPresses = [
+  { force: 0.8, velocity: 0.8 },
+  { force: 0.1, velocity: 0.2 },
+  { force: 1, velocity: 1 },
+];
+test('a pen plays a key at its pressure, never softer than 0.2, wherever it touches', async () => {
+  await host.fresh();
+  const { page, context } = await openPage(browser, host.root);
+  const cdp = await context.newCDPSession(page);
+  for (const { force, velocity } of penPresses) {
+    await host.clearLog();
+    const { x, y } = await whitePoint(page, 60, 0.5);
+    const pen = (type) => cdp.send('Input.dispatchMouseEvent', {
+      type, x, y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen', force,
+    });
+    await pen('mousePressed');
+    await pen('mouseReleased');
+    await until(async () => (await sent()).length === 2);
+    const [[on, note, v], off] = await sent();
+    assert.deepEqual([on, note, off], ['on', 60, ['off', 60]]);
+    assert.ok(Math.abs(v - velocity) < 0.005, `pressure ${force}: velocity ${v}`);
+  }
+});
