@@ -79,10 +79,14 @@ test('the scope draws while frames arrive and falls silent when they stop', asyn
 });
 
 test('after the last frame the scope falls to silence within 300 to 450 ms', async () => {
-  // The page's clock is driven by the test, so the watchdog's timing is
-  // measured exactly however busy the machine is.
-  const page = await open('', (p) => p.clock.install({ time: new Date('2026-01-01T00:00:00Z') }));
-  await page.clock.pauseAt(new Date('2026-01-01T00:00:05Z'));
+  // The page's clock stands still from the start and is driven by the test,
+  // so the watchdog's timing is measured exactly however busy the machine is.
+  const start = new Date('2026-01-01T00:00:00Z');
+  const page = await open('', async (p) => {
+    await p.clock.install({ time: start });
+    await p.clock.pauseAt(start);
+  });
+  await page.clock.runFor(5000);
   for (let i = 0; i < 12; i += 1) {
     await page.evaluate((n) => window.applyWaveformState(window.scopeFeed.frame(n / 60)), i);
     await page.clock.runFor(16);
@@ -160,10 +164,10 @@ test('the optics follow the macros and start again from zero after silence', asy
   await drawn(10);
   const plain = await probe(page, 150, 86);
   await setKnobs(page, 100);
-  // The optics rise with a time constant of 100 ms; after a second of frames
-  // Halation at full Space lights the glass well away from the traces.
-  await page.waitForTimeout(1000);
-  await drawn(10);
+  // The optics rise with a time constant of 100 ms, each frame counting at
+  // least 1/240 s: after 150 frames, however fast or slow they came, Halation
+  // at full Space lights the glass well away from the traces.
+  await drawn(150);
   const halo = await probe(page, 150, 86);
   assert.ok(halo.r > plain.r + 6, `halo ${JSON.stringify(halo)} over plain ${JSON.stringify(plain)}`);
   await page.evaluate(() => window.scopeFeed.stop());
