@@ -16,7 +16,10 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   # a virtual display for the standalone program's check
   xvfb xauth x11-utils
   # the page's npm packages and the browser of the page tests
-  nodejs chromium)
+  nodejs chromium
+  # the page's smoke tests in WebKitGTK (the Linux editor's engine): the
+  # WebDriver server and the MiniBrowser of its WebKitGTK build
+  webkit2gtk-driver libwebkit2gtk-4.1-0)
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"

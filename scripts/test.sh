@@ -6,7 +6,8 @@
 # without SSE2, such as an ARM one, builds it), then the layers and the
 # processor under AddressSanitizer and UBSan, then the processor's tests under
 # ThreadSanitizer (the framework's modules instrumented too). The page tests
-# run right after the release build, against its page host.
+# run right after the release build, against its page host, in Chromium and
+# (a smoke set) in WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -23,6 +24,11 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 # artwork check.
 SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
   node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs
+# A smoke set of the same page in WebKitGTK, the engine of the Linux
+# editor's web view: Debian's WebKitWebDriver drives its MiniBrowser against
+# the page host, under a virtual display.
+SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
+  xvfb-run -a node --test tests/webkit/*.test.mjs
 
 cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF
 cmake --build build/scalar -j"$jobs" --target engine_tests
