@@ -81,10 +81,12 @@ test('the scope draws while frames arrive and falls silent when they stop', asyn
 test('after the last frame the scope falls to silence within 300 to 450 ms', async () => {
   // The page's clock stands still from the start and is driven by the test,
   // so the watchdog's timing is measured exactly however busy the machine is.
+  // (The blank page before the test page runs on the fake clock already,
+  // so the pause lies well ahead of the install.)
   const start = new Date('2026-01-01T00:00:00Z');
   const page = await open('', async (p) => {
     await p.clock.install({ time: start });
-    await p.clock.pauseAt(start);
+    await p.clock.pauseAt(new Date(start.getTime() + 3600e3));
   });
   await page.clock.runFor(5000);
   for (let i = 0; i < 12; i += 1) {

@@ -155,7 +155,9 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
   if (clock) {
     const start = new Date('2026-01-01T00:00:00Z');
     await page.clock.install({ time: start });
-    if (clock === 'paused') await page.clock.pauseAt(start);
+    // The blank page runs on the fake clock already: the pause lies well
+    // ahead of the install, however slow the machine.
+    if (clock === 'paused') await page.clock.pauseAt(new Date(start.getTime() + 3600e3));
   }
   await page.goto(root);
   if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
@@ -240,8 +242,17 @@ export function callsSettled(page) {
 // the next step: the page sees each reply at the fake time it asked, however
 // slow the machine. Call watchCalls first.
 export async function pauseClock(page) {
-  const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 1000);
+  // The page's clock runs on meanwhile: a pause that a slow machine has
+  // already passed is tried again further ahead.
+  for (let ahead = 1000; ; ahead *= 4) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + ahead);
+      break;
+    } catch (error) {
+      if (!/past/.test(String(error)) || ahead > 60000) throw error;
+    }
+  }
   await callsSettled(page);
 }
 
