@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './static-server.mjs';
-import { launchBrowser, startPageHost } from './harness.mjs';
+import { launchBrowser, startPageHost, LIMIT_MS } from './harness.mjs';
 
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
 let server;
@@ -36,6 +36,7 @@ after(async () => {
 
 async function open(query = '', setup) {
   const page = await browser.newPage({ viewport: { width: 1200, height: 440 }, deviceScaleFactor: 3 });
+  page.setDefaultTimeout(LIMIT_MS);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   if (setup) await setup(page);
@@ -159,7 +160,7 @@ test('the optics follow the macros and start again from zero after silence', asy
   const drawn = async (frames) => {
     const start = (await sequence()) || 0;
     await page.waitForFunction((s) => Number(document.getElementById('stereo-scope').dataset.sequence) >= s,
-      start + 4 * frames, { timeout: 20000 });
+      start + 4 * frames, { timeout: LIMIT_MS });
   };
   await setKnobs(page, 0);
   await page.evaluate(() => window.scopeFeed.start('dc'));

@@ -14,6 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { startServer } from './server.mjs';
 
 export const WEB = fileURLToPath(new URL('../../web/', import.meta.url));
+export const LIMIT_MS = 120000;
 const PAGE_HOST = fileURLToPath(new URL('../../build/release/tools/pagehost/sorvane_pagehost', import.meta.url));
 
 // Starts the page host program in a process group of its own and reads the
@@ -138,6 +139,9 @@ export async function closePages() {
 // (then the test steps it and waits for the reveal itself).
 export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false, clock = false } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
+  // Generous limits for every wait and action: they only keep a broken test
+  // from hanging, and a busy two-core machine can be slow.
+  context.setDefaultTimeout(LIMIT_MS);
   openContexts.add(context);
   const page = await context.newPage();
   const errors = [];
@@ -204,7 +208,7 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Waits until a condition on the host holds, polling briefly. The limit is
 // generous: it only keeps a broken test from hanging.
-export async function until(check, { timeout = 20000, interval = 20 } = {}) {
+export async function until(check, { timeout = 90000, interval = 20 } = {}) {
   const end = Date.now() + timeout;
   for (;;) {
     const value = await check();
@@ -261,4 +265,30 @@ export async function advance(page, ms, step = 4) {
     await page.clock.runFor(Math.min(step, ms - done));
     await callsSettled(page);
   }
+}
+
+// Waits, in real time, for everything the reveal curtain waits for except
+// the first state: the knob images, the fonts, the page's images and the
+// textures it preloads. With the page clock held, the curtain's cap cannot
+// come first however slowly the machine serves them.
+export function assetsLoaded(page) {
+  return page.evaluate(() => {
+    const settle = (promise) => Promise.resolve(promise).catch(() => undefined);
+    const textures = ['key-ivory', 'walnut', 'switch-off', 'switch-on', 'knob'].map((name) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = resolve;
+      image.onerror = resolve;
+      image.src = `assets/hardware/${name}.png`;
+    }));
+    return Promise.all([settle(window.HeritageKnob && window.HeritageKnob.ready), settle(document.fonts.ready),
+      ...Array.from(document.images, (image) => settle(image.decode())), ...textures]).then(() => true);
+  });
+}
+
+export const revealed = (page) => page.evaluate(() => document.documentElement.classList.contains('is-revealed'));
+
+// Steps a held page clock a display frame at a time until the page is
+// revealed (at most `frames` frames).
+export async function revealOnHeldClock(page, frames = 60) {
+  for (let frame = 0; frame < frames && !(await revealed(page)); frame += 1) await page.clock.runFor(16);
 }

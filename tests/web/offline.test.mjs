@@ -3,7 +3,7 @@
 // bank.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage } from './harness.mjs';
+import { pageSuite, openPage, assetsLoaded, revealOnHeldClock } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host: server, browser } = pageSuite({ native: false });
@@ -11,7 +11,11 @@ const { host: server, browser } = pageSuite({ native: false });
 const openOffline = () => openPage(browser, server.root);
 
 test('without a backend the page reveals at once, defines no route and runs no framework module', async () => {
-  const { page, errors } = await openOffline();
+  // The page clock is held while the page loads: the reveal must come from
+  // the loaded page, not from the curtain's cap.
+  const { page, errors } = await openPage(browser, server.root, { clock: 'paused', reveal: false });
+  await assetsLoaded(page);
+  await revealOnHeldClock(page);
   const shown = await page.evaluate(() => ({
     routes: ['instrumentCommand', 'instrumentKeyboard', 'presetLibraryCommand'].map((name) => typeof window[name]),
     juce: typeof window.__JUCE__,

@@ -2,25 +2,9 @@
 // scaled layout, and native or bank text reaching the document as text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, settled } from './harness.mjs';
+import { pageSuite, openPage, until, settled, assetsLoaded, revealed, revealOnHeldClock } from './harness.mjs';
 
 const { host, browser } = pageSuite();
-
-// Waits, in real time, for everything the curtain waits for except the
-// first state: the knob images, the fonts, the page's images and the
-// textures it preloads.
-const assetsLoaded = (page) => page.evaluate(() => {
-  const settle = (promise) => Promise.resolve(promise).catch(() => undefined);
-  const textures = ['key-ivory', 'walnut', 'switch-off', 'switch-on', 'knob'].map((name) => new Promise((resolve) => {
-    const image = new Image();
-    image.onload = resolve;
-    image.onerror = resolve;
-    image.src = `assets/hardware/${name}.png`;
-  }));
-  return Promise.all([settle(window.HeritageKnob && window.HeritageKnob.ready), settle(document.fonts.ready),
-    ...Array.from(document.images, (image) => settle(image.decode())), ...textures]).then(() => true);
-});
-const revealed = (page) => page.evaluate(() => document.documentElement.classList.contains('is-revealed'));
 
 test('the first state reveals the faceplate showing Burnished Skyline, without console errors', async () => {
   await host.fresh();
@@ -29,7 +13,7 @@ test('the first state reveals the faceplate showing Burnished Skyline, without c
   const { page, errors } = await openPage(browser, host.root, { clock: 'paused', reveal: false });
   await page.evaluate(() => window.sorvaneFirstState);
   await assetsLoaded(page);
-  for (let frames = 0; frames < 60 && !(await revealed(page)); frames += 1) await page.clock.runFor(16);
+  await revealOnHeldClock(page);
   const shown = await page.evaluate(() => ({
     reason: window.sorvaneRevealReason,
     after: window.sorvaneRevealedAfterMs,
