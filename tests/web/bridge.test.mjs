@@ -3,12 +3,10 @@
 // a hidden document, and the failure paths.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, setHidden, until, sleep, watchCalls, pauseClock, advance, callsSettled } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance, callsSettled } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 
-const gaps = (entries) => entries.slice(1).map((entry, i) => entry.at - entries[i].at);
-const words = (entries) => entries.map((entry) => entry.args[0]);
 
 // Scope hooks as the display scripts define them, so the waveform route runs
 // even where those scripts are not there yet.

@@ -2,7 +2,7 @@
 // snapshots move them (never the one being dragged) and mark the sound.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep, settled } from './harness.mjs';
+import { pageSuite, openPage, until, settled } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host, browser } = pageSuite();
