@@ -7,7 +7,6 @@ import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance,
 
 const { host, browser } = pageSuite();
 
-
 // Scope hooks as the display scripts define them, so the waveform route runs
 // even where those scripts are not there yet.
 const scopeHooks = () => {
