@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { pageSuite, openPage, setHidden, until } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
@@ -29,7 +29,7 @@ const probe = (page, x, y) => page.evaluate(([ux, uy]) => {
 
 test('the scope draws while a note plays, holds a repeated frame and shows the idle lines after the release', async () => {
   await host.fresh();
-  const { page, errors } = await openPage(browser, host.root);
+  const { page, errors } = await openPage(browser, host.root, { clock: true });
   const idle = await scope(page);
   assert.equal(idle.peak, '0');
   assert.equal(await page.evaluate(() => document.getElementById('field-svg').style.display), 'none');
@@ -44,9 +44,13 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
   await page.locator('.lens').screenshot({ path: shots + 'page-scope-live.png' });
 
   // Audio paused: the frames repeat, the reads go on, nothing is redrawn.
+  // The page clock is held and stepped with every read answered in between,
+  // so the scope's watchdog never sees a slow machine's gap as lost frames.
   // Every frame the bridge reads is recorded from the pause on; once three
   // reads in a row carry one sequence the last block is in, and five more
   // reads after that draw nothing.
+  await watchCalls(page);
+  await pauseClock(page);
   await page.evaluate(() => {
     const apply = window.applyWaveformState;
     window.readSequences = [];
@@ -56,14 +60,19 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
     };
   });
   await host.audio(false);
-  await until(() => page.evaluate(() => {
+  const readUntil = async (check, arg) => {
+    for (let frames = 0; frames < 2000 && !(await page.evaluate(check, arg)); frames += 1) await advance(page, 16, 8);
+    assert.ok(await page.evaluate(check, arg), String(check));
+  };
+  await readUntil(() => {
     const s = window.readSequences;
     return s.length >= 3 && s.at(-1) === s.at(-2) && s.at(-2) === s.at(-3);
-  }));
+  });
   await countDraws(page);
   const counted = await page.evaluate(() => window.readSequences.length);
-  await until(() => page.evaluate((n) => window.readSequences.length >= n + 5, counted));
+  await readUntil((n) => window.readSequences.length >= n + 5, counted);
   assert.equal(await page.evaluate(() => window.scopeDraws), 0);
+  await page.clock.resume();
 
   await host.audio(true);
   await host.midi(60, 0);
