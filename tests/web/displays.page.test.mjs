@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance, assetsLoaded, revealOnHeldClock } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
@@ -149,7 +149,12 @@ test('with the knob manifest failing the page still reveals, its knobs in their 
       return context;
     },
   };
-  const { page } = await openPage(failing, host.root);
+  // The page clock is held while the page loads: the reveal must come from
+  // the loaded page and its first state, not from the curtain's cap.
+  const { page } = await openPage(failing, host.root, { clock: 'paused', reveal: false });
+  await page.evaluate(() => window.sorvaneFirstState);
+  await assetsLoaded(page);
+  await revealOnHeldClock(page);
   const state = await page.evaluate(() => ({
     reason: window.sorvaneRevealReason,
     errors: Array.from(document.querySelectorAll('.knob-body'), (b) => b.dataset.heritageError),
