@@ -19,6 +19,9 @@ packages=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev libbenc
   x11-apps webkit2gtk-driver
   # the page's npm packages and the browser of the page tests
   nodejs chromium
+  # the page's smoke tests in WebKitGTK (the Linux editor's engine): the
+  # WebDriver server and the MiniBrowser of its WebKitGTK build
+  libwebkit2gtk-4.1-0
   # the Windows cross build (MinGW-w64, posix threads) and Wine for its tests
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   libz-mingw-w64-dev mingw-w64-tools wine wine64 libwine fonts-wine)

@@ -7,8 +7,9 @@
 # processor, the VST3 bundle and its host under AddressSanitizer and UBSan
 # (the framework's modules uninstrumented), then the processor's tests under
 # ThreadSanitizer (the framework's modules instrumented too). The page tests
-# run right after the release build, against its page host; the Windows
-# build, cross-built and checked under Wine, after them.
+# run right after the release build, against its page host, in Chromium and
+# (a smoke set) in WebKitGTK; the Windows build, cross-built and checked
+# under Wine, after them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -25,6 +26,11 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 # artwork check.
 SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
   node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs
+# A smoke set of the same page in WebKitGTK, the engine of the Linux
+# editor's web view: Debian's WebKitWebDriver drives its MiniBrowser against
+# the page host, under a virtual display.
+SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
+  xvfb-run -a node --test tests/webkit/*.test.mjs
 
 # The Windows VST3 bundle, standalone program and VST3 host, cross-built with
 # MinGW-w64 from the same sources (the release build's sound table generator

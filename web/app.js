@@ -86,6 +86,7 @@
       tooltip += ` · ${profile}`;
     }
     if (readout) readout.textContent = key === 'output' ? `${v}%` : String(v);
+    if (MACROS.includes(key)) studyHost()?.controlsChanged(studyValues());
     knob.setAttribute('aria-valuetext', valueText);
     knob.title = tooltip;
 
@@ -260,6 +261,38 @@
         path.setAttribute('fill', `rgb(${Math.round(r)}, ${Math.round(g)}, ${Math.round(b)})`);
       }
     });
+  }
+
+  // ---------------------------------------------------------- study host
+
+  // A design study opened by the page address draws the sound field from
+  // the macros once per display frame. Inside the plug-in the scope covers
+  // the field and the study host is its empty stand-in: no loop runs then.
+  const studyHost = () => (window.VisualizerPreview && typeof window.VisualizerPreview.draw === 'function'
+    ? window.VisualizerPreview : null);
+  const studyValues = () => Object.fromEntries(MACROS.map((key) => [key, controlState[key]]));
+
+  window.getStudyControls = studyValues;
+  window.applyStudyControls = (values) => {
+    if (!values || typeof values !== 'object') return;
+    MACROS.forEach((key) => {
+      const v = Number(values[key]);
+      if (Number.isFinite(v)) setControl(key, clamp(v, 0, 1) * 100, true);
+    });
+  };
+
+  function startStudy() {
+    const study = studyHost();
+    if (!study || document.getElementById('stereo-scope')) return;
+    let last = null;
+    const frame = (now) => {
+      const dt = last === null ? 0 : (now - last) / 1000;
+      last = now;
+      study.draw(studyValues(), dt, `${presetIndex}:${activePatch.name}`);
+      requestAnimationFrame(frame);
+    };
+    study.ready();
+    requestAnimationFrame(frame);
   }
 
   // ------------------------------------------------------------ snapshots
@@ -541,4 +574,5 @@
   Object.entries(controls).forEach(([key, knob]) => setControl(key, Number(knob.dataset.default), false));
   loadLocal(presetIndex, false);
   renderList();
+  startStudy();
 })();

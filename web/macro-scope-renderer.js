@@ -126,7 +126,7 @@
     let state = states.get(ctx);
     if (!state || state.density !== density) {
       state = {
-        density, glass: renderGlass(density), haze: ink.haze(density),
+        density, glass: renderGlass(density),
         smooth: { motion: 0, texture: 0, color: 0, space: 0 },
         history: [], lastSequence: undefined, lastCaptureTime: -Infinity,
         lastFrameTime: undefined, lastWall: undefined,
@@ -241,7 +241,7 @@
   }
 
   function pathOf(t, hold) {
-    if (!hold) return ink.line(t.xs, t.ys, N);
+    if (!hold) return ink.polyline(t.xs, t.ys, N);
     const path = new Path2D();
     path.moveTo(t.xs[0], t.ys[0]);
     for (let i = 1; i < N; i += 1) {
@@ -260,7 +260,7 @@
     ctx.globalAlpha = clamp(alpha, 0, 1);
     ctx.strokeStyle = paint;
     ctx.lineWidth = width;
-    ctx.stroke(path instanceof Path2D ? path : path.path(width));
+    ctx.stroke(path);
   }
 
   // ---- optics drawn behind the traces -----------------------------------------
@@ -495,23 +495,12 @@
     const widthOf = (w) => w + (modes.texture === 'filament' ? 1.35 * a : 0);
     const opacityOf = (o) => o * (modes.texture === 'phosphor' ? 1 - 0.86 * a : 1);
 
-    // The wide soft strokes of both channels (halation, the glow's outer
-    // halos) go onto the half-density haze, added in one step.
-    const soft = state.haze;
-    if (soft) {
-      const g = soft.begin();
-      g.lineCap = 'round';
-      g.lineJoin = 'round';
-      for (const [key, c, width, opacity] of channels) {
-        if (modes.space === 'diffusion' && s > 0.001) drawHalation(g, paths[key], paints[c], s, E);
-        ink.glowStroke(g, paths[key], paints[c], cores[c], widthOf(width), opacityOf(opacity), E, 'halo');
-      }
-      soft.end(ctx, ...ink.band([traces.upper.ys, traces.lower.ys], 20));
-    }
+    // Each channel in turn, the lower first: its halo, ribbon, the wire's
+    // shadow, the glow and the wire's highlight or sample dots.
     for (const [key, c, width, opacity] of channels) {
       const path = paths[key];
       const t = traces[key];
-      if (!soft && modes.space === 'diffusion' && s > 0.001) drawHalation(ctx, path, paints[c], s, E);
+      if (modes.space === 'diffusion' && s > 0.001) drawHalation(ctx, path, paints[c], s, E);
       if (modes.texture === 'ribbon' && a > 0.001) drawRibbon(ctx, t, paints[c], a, E);
       if (modes.texture === 'filament' && a > 0.001) {
         ctx.save();
@@ -519,7 +508,7 @@
         stroke(ctx, path, '#010807', 1.4 + 2.1 * a, 0.6 * a, false);
         ctx.restore();
       }
-      ink.glowStroke(ctx, path, paints[c], cores[c], widthOf(width), opacityOf(opacity), E, soft ? 'line' : undefined);
+      ink.glowStroke(ctx, path, paints[c], cores[c], widthOf(width), opacityOf(opacity), E);
       if (modes.texture === 'filament' && a > 0.001) {
         ctx.save();
         ctx.translate(0, -0.7 * a);

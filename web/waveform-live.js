@@ -98,69 +98,9 @@
     return path;
   }
 
-  // Indices of the points that keep a polyline within `tolerance` units of
-  // the original (Douglas-Peucker).
-  function simplify(xs, ys, count, tolerance) {
-    const keep = new Uint8Array(count);
-    keep[0] = 1;
-    keep[count - 1] = 1;
-    const stack = [0, count - 1];
-    const limit = tolerance * tolerance;
-    while (stack.length) {
-      const last = stack.pop();
-      const first = stack.pop();
-      const dx = xs[last] - xs[first];
-      const dy = ys[last] - ys[first];
-      const length2 = dx * dx + dy * dy || 1e-12;
-      let worst = 0;
-      let index = -1;
-      for (let i = first + 1; i < last; i += 1) {
-        const cross = (xs[i] - xs[first]) * dy - (ys[i] - ys[first]) * dx;
-        const d2 = (cross * cross) / length2;
-        if (d2 > worst) {
-          worst = d2;
-          index = i;
-        }
-      }
-      if (index >= 0 && worst > limit) {
-        keep[index] = 1;
-        stack.push(first, index, index, last);
-      }
-    }
-    return keep;
-  }
-
-  const TOLERANCES = [0.08, 0.2, 0.5, 1.2, 3];
-
-  // A trace kept as its points. Each stroke follows it with only the
-  // vertices its width can show: a line stays within 0.08 units (a sixth of
-  // a pixel at the scope's density) of the trace, a wide soft halo within
-  // about a twelfth of its width. The cost of a stroke grows with its vertices.
-  function line(xs, ys, count) {
-    const paths = new Map();
-    return {
-      xs, ys, count,
-      path(width) {
-        const level = TOLERANCES.findIndex((t, i) => i === TOLERANCES.length - 1 || width / 12 < TOLERANCES[i + 1]);
-        if (!paths.has(level)) {
-          const keep = simplify(xs, ys, count, TOLERANCES[level]);
-          const path = new Path2D();
-          path.moveTo(xs[0], ys[0]);
-          for (let i = 1; i < count; i += 1) if (keep[i]) path.lineTo(xs[i], ys[i]);
-          paths.set(level, path);
-        }
-        return paths.get(level);
-      },
-    };
-  }
-
-  const pathFor = (trace, width) => (trace instanceof Path2D ? trace : trace.path(width));
-
-  // One glowing line: four widening halos and a bright core, added to the
-  // picture. `trace` is a Path2D or a line(). `part` draws only the three
-  // soft outer halos ("halo") or only the inner halo and the core ("line");
-  // the renderers put the soft halos on a half-density haze layer.
-  function glowStroke(ctx, trace, paint, core, width, opacity, energy, part) {
+  // One glowing line: four widening halos and a bright core, each added to
+  // the picture along the whole path.
+  function glowStroke(ctx, path, paint, core, width, opacity, energy) {
     const b = clamp(0.26 + energy * 0.92, 0.26, 1);
     ctx.save();
     ctx.globalCompositeOperation = 'lighter';
@@ -168,65 +108,15 @@
     ctx.lineJoin = 'round';
     ctx.strokeStyle = paint;
     for (const [extra, alpha] of GLOW_LAYERS) {
-      if ((part === 'halo' && extra < 2) || (part === 'line' && extra >= 2)) continue;
       ctx.lineWidth = width + extra;
       ctx.globalAlpha = clamp(alpha * b * opacity, 0, 1);
-      ctx.stroke(pathFor(trace, width + extra));
+      ctx.stroke(path);
     }
-    if (part !== 'halo') {
-      ctx.strokeStyle = core || '#f1fff7';
-      ctx.lineWidth = Math.max(0.38, 0.65 * width);
-      ctx.globalAlpha = clamp(0.9 * b * opacity, 0, 1);
-      ctx.stroke(pathFor(trace, ctx.lineWidth));
-    }
+    ctx.strokeStyle = core || '#f1fff7';
+    ctx.lineWidth = Math.max(0.38, 0.65 * width);
+    ctx.globalAlpha = clamp(0.9 * b * opacity, 0, 1);
+    ctx.stroke(path);
     ctx.restore();
-  }
-
-  // A low-density layer for the wide, soft strokes (a quarter of the
-  // scope's density: a sixteenth of the pixels). The strokes there are blurs
-  // many pixels wide, so the upscaled layer looks the same; only the band
-  // that holds them is added back to the picture, in one drawImage.
-  function haze(density) {
-    const size = Math.round(density / 4);
-    const surface = makeSurface(size);
-    const g = surface && surface.getContext('2d');
-    if (!g) return null;
-    const unit = size / 300;
-    return {
-      ctx: g,
-      begin() {
-        g.setTransform(1, 0, 0, 1, 0, 0);
-        g.globalCompositeOperation = 'source-over';
-        g.globalAlpha = 1;
-        g.clearRect(0, 0, size, size);
-        g.setTransform(unit, 0, 0, unit, 0, 0);
-        return g;
-      },
-      // Adds the layer's rows from top to bottom (in scope units) to ctx.
-      end(ctx, top = 0, bottom = 300) {
-        const y0 = Math.max(0, Math.floor(top * unit));
-        const y1 = Math.min(size, Math.ceil(bottom * unit));
-        if (y1 <= y0) return;
-        ctx.save();
-        ctx.globalCompositeOperation = 'lighter';
-        ctx.globalAlpha = 1;
-        ctx.drawImage(surface, 0, y0, size, y1 - y0, 0, y0 / unit, 300, (y1 - y0) / unit);
-        ctx.restore();
-      },
-    };
-  }
-
-  // The rows a set of traces covers, widened by `reach` units.
-  function band(traces, reach) {
-    let top = Infinity;
-    let bottom = -Infinity;
-    for (const ys of traces) {
-      for (let i = 0; i < ys.length; i += 1) {
-        if (ys[i] < top) top = ys[i];
-        if (ys[i] > bottom) bottom = ys[i];
-      }
-    }
-    return [top - reach, bottom + reach];
   }
 
   // ---- the design renderer ---------------------------------------------------
@@ -348,7 +238,7 @@
     const density = clamp(ctx.canvas ? ctx.canvas.width : 300, 300, 1200);
     let state = states.get(ctx);
     if (!state || state.id !== id || state.density !== density) {
-      state = { id, density, glass: renderGlass(DESIGNS[id], density), haze: haze(density), history: [],
+      state = { id, density, glass: renderGlass(DESIGNS[id], density), history: [],
         lastSequence: undefined, clock: 0, lastCapture: -Infinity, gain: undefined };
       states.set(ctx, state);
     }
@@ -544,19 +434,9 @@
       between.addColorStop(0, CORAL);
       between.addColorStop(1, CYAN);
       fillBetween(ctx, upper, lower, between, s.energy * 0.035);
-      const lowerLine = line(lower.xs, lower.ys, POINTS);
-      const upperLine = line(upper.xs, upper.ys, POINTS);
       const upperPaint = horizontal(ctx, [CORAL, '#f5b58b', CORAL]);
-      const soft = s.state.haze;
-      if (soft) {
-        const g = soft.begin();
-        glowStroke(g, lowerLine, CYAN, '#e4faff', 0.95, 0.9, s.energy, 'halo');
-        glowStroke(g, upperLine, upperPaint, '#fff0e7', 1.05, 1, s.energy, 'halo');
-        soft.end(ctx, ...band([upper.ys, lower.ys], 8));
-      }
-      const part = soft ? 'line' : undefined;
-      glowStroke(ctx, lowerLine, CYAN, '#e4faff', 0.95, 0.9, s.energy, part);
-      glowStroke(ctx, upperLine, upperPaint, '#fff0e7', 1.05, 1, s.energy, part);
+      glowStroke(ctx, polyline(lower.xs, lower.ys, POINTS), CYAN, '#e4faff', 0.95, 0.9, s.energy);
+      glowStroke(ctx, polyline(upper.xs, upper.ys, POINTS), upperPaint, '#fff0e7', 1.05, 1, s.energy);
     },
   };
 
@@ -598,6 +478,6 @@
   }
 
   const root = typeof window !== 'undefined' ? window : globalThis;
-  root.ScopeInk = Object.freeze({ resample, glowStroke, haze, band, polyline, line, rgba, hexToRgb, underGlass });
+  root.ScopeInk = Object.freeze({ resample, glowStroke, polyline, rgba, hexToRgb, underGlass });
   root.LiveWaveform = Object.freeze({ draw, reset });
 })();

@@ -66,6 +66,8 @@
   }
 
   function setup() {
+    // A design study named by the page address owns the field in a browser.
+    if (!native() && window.VisualizerPreview) return;
     const designs = window.WaveformMockups;
     if (!Array.isArray(designs) || !designs.some((d) => d && d.id === designId)) return;
     const field = document.getElementById('sound-field');

@@ -227,6 +227,11 @@ EditorDialogs& PrototypeEditor::dialogs()
 }
 
 //==============================================================================
+bool PrototypeEditor::hostKeysSeeTextEntry() const
+{
+    return hostKeyboard != nullptr && hostKeyboard->isTextEntryActive();
+}
+
 void PrototypeEditor::textEntry(const juce::Array<juce::var>& args, webhost::NativeFunctionCompletion done)
 {
     hostKeyboard->setTextEntryActive(!args.isEmpty() && static_cast<bool>(args.getReference(0)));

@@ -64,6 +64,11 @@ public:
     // The page root, secret included: for the web view and for test hosts only.
     juce::String pageRoot() const;
 
+    // Whether the host keyboard holds that typing belongs to a text field of
+    // the page (the page's last "textEntry" report). Message thread; for test
+    // hosts.
+    bool hostKeysSeeTextEntry() const;
+
     static constexpr juce::uint32 backdrop = 0xff171817;
 
 #if JUCE_WINDOWS

@@ -19,6 +19,9 @@ public:
     /** The page reports whether one of its text fields has the focus. */
     void setTextEntryActive (bool active);
 
+    /** What the page last reported. */
+    bool isTextEntryActive() const;
+
    #if JUCE_WINDOWS
     /** Posts one key press or release to the host window that contains the editor. */
     void sendKey (bool down, int keyCode, bool repeat);

@@ -13,6 +13,7 @@ HostKeyboard::HostKeyboard (juce::Component&) : impl (std::make_shared<Impl>()) 
 HostKeyboard::~HostKeyboard() = default;
 
 void HostKeyboard::setTextEntryActive (bool active) { impl->textEntryActive = active; }
+bool HostKeyboard::isTextEntryActive() const { return impl->textEntryActive; }
 
 void makeWebViewTransparent (juce::WebBrowserComponent&) {}
 

@@ -106,6 +106,7 @@ HostKeyboard::HostKeyboard (juce::Component& editor) : impl (std::make_shared<Im
 HostKeyboard::~HostKeyboard() = default;
 
 void HostKeyboard::setTextEntryActive (bool active) { impl->state.textEntryActive = active; }
+bool HostKeyboard::isTextEntryActive() const { return impl->state.textEntryActive; }
 
 static NSView* findWebKit (NSView* root)
 {

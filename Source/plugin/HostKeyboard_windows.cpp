@@ -43,6 +43,7 @@ HostKeyboard::HostKeyboard (juce::Component& editor) : impl (std::make_shared<Im
 HostKeyboard::~HostKeyboard() = default;
 
 void HostKeyboard::setTextEntryActive (bool active) { impl->textEntryActive = active; }
+bool HostKeyboard::isTextEntryActive() const { return impl->textEntryActive; }
 
 void HostKeyboard::sendKey (bool down, int keyCode, bool repeat)
 {

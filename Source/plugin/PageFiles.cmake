@@ -22,30 +22,13 @@ if(NOT EXISTS ${SORVANE_FRONT_END_DIR}/index.js)
   message(FATAL_ERROR "The framework's front-end module is missing: run scripts/setup.sh (npm ci).")
 endif()
 
-# A page file that is not written yet is embedded as an empty file of the
-# same name, made in the build tree, so the table keeps its 40 entries.
-set(page_placeholder_dir ${CMAKE_CURRENT_BINARY_DIR}/page_placeholders)
-set(SORVANE_PAGE_FILES)
-set(missing_page_files)
-foreach(name IN LISTS SORVANE_PAGE_FILE_NAMES)
-  if(name STREQUAL "index.js" OR name STREQUAL "check_native_interop.js")
-    set(file ${SORVANE_FRONT_END_DIR}/${name})
-  else()
-    set(file ${CMAKE_SOURCE_DIR}/web/${name})
-  endif()
-  if(NOT EXISTS ${file})
-    list(APPEND missing_page_files ${name})
-    set(file ${page_placeholder_dir}/${name})
-    if(NOT EXISTS ${file})
-      file(WRITE ${file} "")
-    endif()
-  endif()
-  list(APPEND SORVANE_PAGE_FILES ${file})
-endforeach()
-if(missing_page_files)
-  message(STATUS "Page files embedded empty until they are written: ${missing_page_files}")
-endif()
-# A file that appears in web/ later takes its placeholder's place.
+# Every file of the table must exist: a name without its file stops the
+# configuration, listing what is missing (the page would otherwise be served
+# an empty file in its place).
+include(${CMAKE_CURRENT_LIST_DIR}/PageFileList.cmake)
+sorvane_page_file_paths(SORVANE_PAGE_FILES "${CMAKE_SOURCE_DIR}/web" "${SORVANE_FRONT_END_DIR}"
+                        ${SORVANE_PAGE_FILE_NAMES})
+# A change of the folder's listing configures again.
 file(GLOB page_folder_now CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 
 juce_add_binary_data(sorvane_page_files NAMESPACE BinaryData HEADER_NAME BinaryData.h

@@ -3,7 +3,9 @@
 // strength, fed one frame per display frame as the bridge does. Prints the
 // time spent drawing each frame (median, 95th percentile, maximum), the
 // renderer's share of all main-thread task time, and the browser's CPU use
-// while the page is idle and visible.
+// while the page is idle and visible. The draw call records the canvas
+// commands; the browser rasterises them when it paints, which the main
+// thread's task time and CPU per frame include.
 //
 //   node bench/web/scope-frame.mjs [--frames 600] [--knobs 100] [--web DIR ...]
 //

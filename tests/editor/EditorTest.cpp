@@ -209,6 +209,23 @@ TEST_F(EditorCalls, TextEntryKeyboardAndWaveformReplies)
     EXPECT_EQ(calls, (std::vector<juce::String> { "textEntry", "textEntry", "textEntry", "keyboard", "waveform" }));
 }
 
+TEST_F(EditorCalls, TextEntryReachesTheHostKeyboard)
+{
+    const auto seen = [this] {
+        bool active = false;
+        MessageThread::instance().run([&] { active = editor->hostKeysSeeTextEntry(); });
+        return active;
+    };
+    EXPECT_FALSE(seen());
+    const std::vector<std::pair<std::string, bool>> reports {
+        { "[true]", true }, { "[false]", false }, { "[1]", true }, { "[]", false }, { "[true]", true }, { "[0]", false },
+    };
+    for (const auto& [params, expected] : reports) {
+        call("textEntry", params);
+        EXPECT_EQ(seen(), expected) << params;
+    }
+}
+
 TEST_F(EditorCalls, ClosingTheEditorReleasesHeldPageKeysAndOpenGestures)
 {
     call("keyboard", R"(["on",60,0.8])");

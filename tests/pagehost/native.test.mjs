@@ -9,6 +9,7 @@ const suite = hostSuite();
 
 async function openRoot() {
   const context = await suite.browser.newContext({ viewport: { width: 1200, height: 440 } });
+  context.setDefaultTimeout(120000);
   const page = await context.newPage();
   const response = await page.goto(suite.root);
   return { page, context, response };

@@ -3,13 +3,9 @@
 // a hidden document, and the failure paths.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance, callsSettled } from './harness.mjs';
 
 const { host, browser } = pageSuite();
-
-const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const gaps = (entries) => entries.slice(1).map((entry, i) => entry.at - entries[i].at);
-const words = (entries) => entries.map((entry) => entry.args[0]);
 
 // Scope hooks as the display scripts define them, so the waveform route runs
 // even where those scripts are not there yet.
@@ -31,28 +27,46 @@ const scopeHooks = () => {
   });
 };
 
-test('the state is polled about every 80 ms and the keyboard about every 33 ms', async () => {
+// Records, on the page's clock, every state and keyboard poll the bridge
+// starts and every waveform frame it hands the scope.
+const recordPolls = (page) => page.evaluate(() => {
+  window.polls = { state: [], keyboard: [], waveform: [] };
+  const wrap = (name, kind, filter) => {
+    const original = window[name];
+    window[name] = (...args) => {
+      if (filter(args)) window.polls[kind].push(performance.now());
+      return original(...args);
+    };
+  };
+  wrap('instrumentCommand', 'state', (args) => args[0] === 'state');
+  wrap('instrumentKeyboard', 'keyboard', (args) => args[0] === 'state');
+  wrap('applyWaveformState', 'waveform', () => true);
+});
+const polls = (page) => page.evaluate(() => window.polls);
+const steps = (times) => times.slice(1).map((t, i) => Math.round((t - times[i]) * 100) / 100);
+
+test('on the page clock the state is polled every 80 ms, the keyboard every 33 ms, the waveform once a display frame at most', async () => {
   await host.fresh();
-  const { page, errors } = await openPage(browser, host.root, { init: scopeHooks });
-  await host.clearLog();
-  await sleep(1200);
-  const log = await host.log();
-  const states = log.filter((e) => e.name === 'instrument' && e.args[0] === 'state');
-  const keys = log.filter((e) => e.name === 'keyboard' && e.args[0] === 'state');
-  const frames = log.filter((e) => e.name === 'waveform');
-  // A busy machine may skip a poll (one is never queued behind another) but
-  // never sends them faster than their period.
-  const stateGap = median(gaps(states));
-  const keyGap = median(gaps(keys));
-  assert.ok(stateGap > 70 && stateGap < 100, `state gap ${stateGap} ms`);
-  assert.ok(keyGap > 28 && keyGap < 50, `keyboard gap ${keyGap} ms`);
-  assert.ok(frames.length > 20 && median(gaps(frames)) >= 15, `waveform reads ${frames.length}`);
+  const { page, errors } = await openPage(browser, host.root, { init: scopeHooks, clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
+  await recordPolls(page);
+  await advance(page, 800);
+  const { state, keyboard, waveform } = await polls(page);
+  assert.equal(state.length, 10, `state polls ${JSON.stringify(state)}`);
+  assert.ok(steps(state).every((gap) => Math.abs(gap - 80) < 1), `state gaps ${steps(state)}`);
+  assert.ok(keyboard.length >= 24 && steps(keyboard).every((gap) => Math.abs(gap - 33) < 1), `keyboard gaps ${steps(keyboard)}`);
+  // One read per display frame while none is in flight, never two in one frame.
+  assert.ok(waveform.length >= 40, `waveform frames ${waveform.length}`);
+  assert.ok(Math.min(...steps(waveform)) >= 15, `waveform gaps ${steps(waveform)}`);
   assert.deepEqual(errors, []);
 });
 
 test('a knob drag keeps its commands in order, with no state poll while one of them is unanswered', async () => {
   await host.fresh();
-  const { page } = await openPage(browser, host.root);
+  const { page } = await openPage(browser, host.root, { clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
   const box = await page.locator('.knob[data-key="space"] .knob-hit').boundingBox();
   const x = box.x + box.width / 2;
   let y = box.y + box.height / 2;
@@ -61,17 +75,20 @@ test('a knob drag keeps its commands in order, with no state poll while one of t
   for (let i = 0; i < 5; i += 1) {
     y -= 8;
     await page.mouse.move(x, y);
-    await sleep(40);
+    await callsSettled(page);
   }
-  // The next "set" stays unanswered for a while: polls would queue behind it.
+  // The next "set" stays unanswered while the page's clock runs on for five
+  // poll periods: polls would queue behind it.
   await host.hold('instrument', 'set');
   y -= 8;
   await page.mouse.move(x, y);
   await until(async () => (await host.held()).count > 0);
-  await sleep(400);
+  await page.clock.runFor(400);
   await page.mouse.up();
   await host.release();
   // Polling resumes once the drag is over.
+  await callsSettled(page);
+  await advance(page, 200);
   await until(async () => {
     const calls = await host.calls('instrument');
     const last = calls.findIndex((e) => e.args[0] === 'end');
@@ -124,18 +141,21 @@ test('a keyboard reply older than a release is dropped', async () => {
 
 test('a hidden document stops every poll, and they resume when it is shown', async () => {
   await host.fresh();
-  const { page } = await openPage(browser, host.root, { init: scopeHooks });
+  const { page } = await openPage(browser, host.root, { init: scopeHooks, clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
+  const cleared = await page.evaluate(() => window.clearedWaveform || 0);
   await setHidden(page, true);
-  await sleep(60);
-  await host.clearLog();
-  await sleep(400);
-  assert.deepEqual(await host.log(), []);
-  assert.ok(await page.evaluate(() => window.clearedWaveform) >= 1, 'the scope falls silent');
+  assert.ok(await page.evaluate(() => window.clearedWaveform) > cleared, 'the scope falls silent');
+  await callsSettled(page);
+  await recordPolls(page);
+  await advance(page, 400, 10);
+  assert.deepEqual(await polls(page), { state: [], keyboard: [], waveform: [] });
 
   await setHidden(page, false);
-  await sleep(300);
-  const names = new Set((await host.log()).map((e) => e.name));
-  assert.deepEqual([...names].sort(), ['instrument', 'keyboard', 'waveform']);
+  await advance(page, 100, 10);
+  const resumed = await polls(page);
+  assert.ok(resumed.state.length > 0 && resumed.keyboard.length > 0 && resumed.waveform.length > 0, JSON.stringify(resumed));
 });
 
 test('Reset lets go of the on-screen keys before the command goes out', async () => {

@@ -2,7 +2,7 @@
 // matches) and the faceplate's actions: random, undo, reset, glide, save.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep, settled } from './harness.mjs';
+import { pageSuite, openPage, until, settled, watchCalls, pauseClock } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host, browser } = pageSuite();
@@ -110,7 +110,11 @@ test('previous and next over the whole list wrap from the last to the first soun
 
 test('with no matches, previous and next show a toast and send nothing', async () => {
   await host.fresh();
-  const { page } = await openPage(browser, host.root);
+  // The page clock is held while the toast is read, so it cannot fade
+  // between the click and the reading however slow the machine.
+  const { page } = await openPage(browser, host.root, { clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
   await page.click('#preset-toggle');
   await page.fill('.preset-search', 'nothing matches this');
   await page.keyboard.press('Escape');
@@ -120,7 +124,7 @@ test('with no matches, previous and next show a toast and send nothing', async (
     assert.equal(await page.textContent('#toast'), 'No matching presets. Adjust the browser filters.');
     assert.equal(await page.evaluate(() => document.getElementById('toast').classList.contains('visible')), true);
   }
-  await sleep(100);
+  await settled(page);
   assert.deepEqual(await sent(), []);
 });
 

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { startStaticServer } from './static-server.mjs';
-import { launchBrowser, startPageHost } from './harness.mjs';
+import { launchBrowser, startPageHost, LIMIT_MS } from './harness.mjs';
 
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
 let server;
@@ -36,6 +36,7 @@ after(async () => {
 
 async function open(query = '', setup) {
   const page = await browser.newPage({ viewport: { width: 1200, height: 440 }, deviceScaleFactor: 3 });
+  page.setDefaultTimeout(LIMIT_MS);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   if (setup) await setup(page);
@@ -59,30 +60,53 @@ const frames = (page) => page.evaluate(() => new Promise((resolve) => {
   requestAnimationFrame(() => requestAnimationFrame(resolve));
 }));
 
+// A test page on a held clock, stepped by the test a display frame at a
+// time: the scope's watchdog, the feed and the optics' smoothing see exactly
+// the frames stepped, however slowly the machine runs them.
+async function openHeld() {
+  const start = new Date('2026-01-01T00:00:00Z');
+  return open('', async (p) => {
+    await p.clock.install({ time: start });
+    await p.clock.pauseAt(new Date(start.getTime() + 3600e3));
+  });
+}
+const stepFrames = async (page, count) => {
+  for (let i = 0; i < count; i += 1) await page.clock.runFor(17);
+};
+const scopeData = (page) => page.evaluate(() => ({ ...document.getElementById('stereo-scope').dataset }));
+
 test('the scope draws while frames arrive and falls silent when they stop', async () => {
-  const page = await open();
+  const page = await openHeld();
   await page.evaluate(() => window.scopeFeed.start());
-  await page.waitForFunction(() => Number(document.getElementById('stereo-scope').dataset.sequence) > 40);
-  const live = await page.evaluate(() => ({ ...document.getElementById('stereo-scope').dataset }));
+  await stepFrames(page, 15);
+  const live = await scopeData(page);
   assert.equal(live.source, 'native-output');
   assert.ok(Number(live.peak) > 0.1, `peak ${live.peak}`);
-  const before = Number(live.sequence);
-  await page.waitForFunction((s) => Number(document.getElementById('stereo-scope').dataset.sequence) > s, before);
+  assert.ok(Number(live.sequence) > 40, `sequence ${live.sequence}`);
+  await stepFrames(page, 1);
+  assert.ok(Number((await scopeData(page)).sequence) > Number(live.sequence));
   await page.screenshot({ path: shots + 'scope-live.png', clip: { x: 0, y: 0, width: 1200, height: 440 } });
   await page.locator('#sound-field').screenshot({ path: shots + 'scope-live-field.png' });
 
   await page.evaluate(() => window.scopeFeed.stop());
-  await page.waitForFunction(() => document.getElementById('stereo-scope').dataset.peak === '0');
+  await stepFrames(page, 30);
+  assert.equal((await scopeData(page)).peak, '0');
   await page.locator('#sound-field').screenshot({ path: shots + 'scope-silent-field.png' });
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
 test('after the last frame the scope falls to silence within 300 to 450 ms', async () => {
-  // The page's clock is driven by the test, so the watchdog's timing is
-  // measured exactly however busy the machine is.
-  const page = await open('', (p) => p.clock.install({ time: new Date('2026-01-01T00:00:00Z') }));
-  await page.clock.pauseAt(new Date('2026-01-01T00:00:05Z'));
+  // The page's clock stands still from the start and is driven by the test,
+  // so the watchdog's timing is measured exactly however busy the machine is.
+  // (The blank page before the test page runs on the fake clock already,
+  // so the pause lies well ahead of the install.)
+  const start = new Date('2026-01-01T00:00:00Z');
+  const page = await open('', async (p) => {
+    await p.clock.install({ time: start });
+    await p.clock.pauseAt(new Date(start.getTime() + 3600e3));
+  });
+  await page.clock.runFor(5000);
   for (let i = 0; i < 12; i += 1) {
     await page.evaluate((n) => window.applyWaveformState(window.scopeFeed.frame(n / 60)), i);
     await page.clock.runFor(16);
@@ -122,7 +146,7 @@ test('an identical frame is drawn once; frames outside the editor or without sam
 });
 
 test('pixel probes: idle lines and the two traces in their colours', async () => {
-  const page = await open();
+  const page = await openHeld();
   await setKnobs(page, 0);
   const background = await probe(page, 150, 135);
   const idleUpper = await probe(page, 150, 119);
@@ -133,7 +157,7 @@ test('pixel probes: idle lines and the two traces in their colours', async () =>
   // A steady offset of +0.2 left and -0.2 right at display gain 2 puts the
   // upper trace at y 119 - 21.6 and the lower at 179 + 21.6.
   await page.evaluate(() => window.scopeFeed.start('dc'));
-  await page.waitForFunction(() => Number(document.getElementById('stereo-scope').dataset.sequence) > 20);
+  await stepFrames(page, 8);
   await page.evaluate(() => window.scopeFeed.stop());
   const upper = await probe(page, 150, 97.4);
   const lower = await probe(page, 150, 200.6);
@@ -147,31 +171,22 @@ test('pixel probes: idle lines and the two traces in their colours', async () =>
 });
 
 test('the optics follow the macros and start again from zero after silence', async () => {
-  const page = await open();
-  const sequence = () => page.evaluate(() => Number(document.getElementById('stereo-scope').dataset.sequence));
-  // Waits for a number of further frames to be drawn, however slow the machine.
-  const drawn = async (frames) => {
-    const start = (await sequence()) || 0;
-    await page.waitForFunction((s) => Number(document.getElementById('stereo-scope').dataset.sequence) >= s,
-      start + 4 * frames, { timeout: 20000 });
-  };
+  const page = await openHeld();
   await setKnobs(page, 0);
   await page.evaluate(() => window.scopeFeed.start('dc'));
-  await drawn(10);
+  await stepFrames(page, 10);
   const plain = await probe(page, 150, 86);
   await setKnobs(page, 100);
-  // The optics rise with a time constant of 100 ms; after a second of frames
-  // Halation at full Space lights the glass well away from the traces.
-  await page.waitForTimeout(1000);
-  await drawn(10);
+  // The optics rise with a time constant of 100 ms of the page clock; after
+  // a second of frames Halation at full Space lights the glass well away
+  // from the traces.
+  await stepFrames(page, 60);
   const halo = await probe(page, 150, 86);
   assert.ok(halo.r > plain.r + 6, `halo ${JSON.stringify(halo)} over plain ${JSON.stringify(plain)}`);
   await page.evaluate(() => window.scopeFeed.stop());
-  await page.waitForFunction(() => document.getElementById('stereo-scope').dataset.peak === '0');
-  // After silence the optics start from zero: the first frames look plain.
-  // The smoothing follows the page clock from the silent frame on, so the
-  // silence, the next frame and the reading happen in one task (a slow
-  // machine would otherwise let the optics rise between two calls).
+  await stepFrames(page, 30);
+  assert.equal((await scopeData(page)).peak, '0');
+  // After silence the optics start from zero: the first frame looks plain.
   await setKnobs(page, 100);
   const restart = await page.evaluate(() => {
     window.clearWaveform();

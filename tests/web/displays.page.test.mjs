@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance, assetsLoaded, revealOnHeldClock } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 const shots = fileURLToPath(new URL('../../build/screens/', import.meta.url));
@@ -29,7 +29,7 @@ const probe = (page, x, y) => page.evaluate(([ux, uy]) => {
 
 test('the scope draws while a note plays, holds a repeated frame and shows the idle lines after the release', async () => {
   await host.fresh();
-  const { page, errors } = await openPage(browser, host.root);
+  const { page, errors } = await openPage(browser, host.root, { clock: true });
   const idle = await scope(page);
   assert.equal(idle.peak, '0');
   assert.equal(await page.evaluate(() => document.getElementById('field-svg').style.display), 'none');
@@ -40,18 +40,39 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
   await until(async () => Number((await scope(page)).sequence) > first);
   const live = await scope(page);
   assert.equal(live.source, 'native-output');
-  await page.waitForTimeout(400);
+  await until(async () => Number((await scope(page)).sequence) > Number(live.sequence) + 10);
   await page.locator('.lens').screenshot({ path: shots + 'page-scope-live.png' });
 
   // Audio paused: the frames repeat, the reads go on, nothing is redrawn.
+  // The page clock is held and stepped with every read answered in between,
+  // so the scope's watchdog never sees a slow machine's gap as lost frames.
+  // Every frame the bridge reads is recorded from the pause on; once three
+  // reads in a row carry one sequence the last block is in, and five more
+  // reads after that draw nothing.
+  await watchCalls(page);
+  await pauseClock(page);
+  await page.evaluate(() => {
+    const apply = window.applyWaveformState;
+    window.readSequences = [];
+    window.applyWaveformState = (frame) => {
+      window.readSequences.push(frame && frame.sequence);
+      return apply(frame);
+    };
+  });
   await host.audio(false);
-  await sleep(250);
+  const readUntil = async (check, arg) => {
+    for (let frames = 0; frames < 2000 && !(await page.evaluate(check, arg)); frames += 1) await advance(page, 16, 8);
+    assert.ok(await page.evaluate(check, arg), String(check));
+  };
+  await readUntil(() => {
+    const s = window.readSequences;
+    return s.length >= 3 && s.at(-1) === s.at(-2) && s.at(-2) === s.at(-3);
+  });
   await countDraws(page);
-  await host.clearLog();
-  await sleep(400);
-  const reads = (await host.calls('waveform')).length;
-  assert.ok(reads > 5, `waveform reads while paused: ${reads}`);
+  const counted = await page.evaluate(() => window.readSequences.length);
+  await readUntil((n) => window.readSequences.length >= n + 5, counted);
   assert.equal(await page.evaluate(() => window.scopeDraws), 0);
+  await page.clock.resume();
 
   await host.audio(true);
   await host.midi(60, 0);
@@ -59,7 +80,6 @@ test('the scope draws while a note plays, holds a repeated frame and shows the i
   // Off ends them, and the next frames are exact silence.
   await host.controller(120);
   await until(async () => (await scope(page)).peak === '0');
-  await page.waitForTimeout(200);
   const upper = await probe(page, 150, 119);
   const lower = await probe(page, 150, 179);
   assert.ok(upper.r > upper.b && upper.r > 20, `coral idle line ${JSON.stringify(upper)}`);
@@ -73,10 +93,17 @@ test('hiding the page silences the scope and showing it brings the frames back',
   const { page } = await openPage(browser, host.root);
   await host.midi(64, 100);
   await until(async () => Number((await scope(page)).peak) > 0);
-  await setHidden(page, true);
-  // Silence is drawn at once; a read already in flight may still bring one
-  // frame, which the watchdog then turns back to silence.
-  await until(async () => (await scope(page)).peak === '0', { timeout: 450 });
+  // Silence is drawn at once, in the same task that hides the page.
+  const hiddenPeak = await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return document.getElementById('stereo-scope').dataset.peak;
+  });
+  assert.equal(hiddenPeak, '0');
+  // A read already in flight may still bring one frame, which the watchdog
+  // then turns back to silence; no read follows while hidden.
+  await until(async () => (await scope(page)).peak === '0');
   await setHidden(page, false);
   await until(async () => Number((await scope(page)).peak) > 0);
   await host.midi(64, 0);
@@ -122,7 +149,12 @@ test('with the knob manifest failing the page still reveals, its knobs in their 
       return context;
     },
   };
-  const { page } = await openPage(failing, host.root);
+  // The page clock is held while the page loads: the reveal must come from
+  // the loaded page and its first state, not from the curtain's cap.
+  const { page } = await openPage(failing, host.root, { clock: 'paused', reveal: false });
+  await page.evaluate(() => window.sorvaneFirstState);
+  await assetsLoaded(page);
+  await revealOnHeldClock(page);
   const state = await page.evaluate(() => ({
     reason: window.sorvaneRevealReason,
     errors: Array.from(document.querySelectorAll('.knob-body'), (b) => b.dataset.heritageError),

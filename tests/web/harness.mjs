@@ -14,6 +14,7 @@ import { fileURLToPath } from 'node:url';
 import { startServer } from './server.mjs';
 
 export const WEB = fileURLToPath(new URL('../../web/', import.meta.url));
+export const LIMIT_MS = 120000;
 const PAGE_HOST = fileURLToPath(new URL('../../build/release/tools/pagehost/sorvane_pagehost', import.meta.url));
 
 // Starts the page host program in a process group of its own and reads the
@@ -133,8 +134,14 @@ export async function closePages() {
   openContexts.clear();
 }
 
-export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false } = {}) {
+// clock: the page runs on a fake clock, installed before it loads: true lets
+// it run until the test pauses it, 'paused' holds it still from the start
+// (then the test steps it and waits for the reveal itself).
+export async function openPage(browser, root, { width = 1200, height = 440, init, reveal = true, touch = false, clock = false } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch });
+  // Generous limits for every wait and action: they only keep a broken test
+  // from hanging, and a busy two-core machine can be slow.
+  context.setDefaultTimeout(LIMIT_MS);
   openContexts.add(context);
   const page = await context.newPage();
   const errors = [];
@@ -149,6 +156,13 @@ export async function openPage(browser, root, { width = 1200, height = 440, init
     if (!PENDING.includes(path.posix.basename(new URL(request.url()).pathname))) errors.push(`request failed ${request.url()}`);
   });
   if (init) await page.addInitScript(init);
+  if (clock) {
+    const start = new Date('2026-01-01T00:00:00Z');
+    await page.clock.install({ time: start });
+    // The blank page runs on the fake clock already: the pause lies well
+    // ahead of the install, however slow the machine.
+    if (clock === 'paused') await page.clock.pauseAt(new Date(start.getTime() + 3600e3));
+  }
   await page.goto(root);
   if (reveal) await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'));
   return { page, context, errors };
@@ -192,8 +206,9 @@ export function settled(page) {
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Waits until a condition on the host holds, polling briefly.
-export async function until(check, { timeout = 3000, interval = 20 } = {}) {
+// Waits until a condition on the host holds, polling briefly. The limit is
+// generous: it only keeps a broken test from hanging.
+export async function until(check, { timeout = 90000, interval = 20 } = {}) {
   const end = Date.now() + timeout;
   for (;;) {
     const value = await check();
@@ -201,4 +216,79 @@ export async function until(check, { timeout = 3000, interval = 20 } = {}) {
     if (Date.now() > end) throw new Error('condition not met in time');
     await sleep(interval);
   }
+}
+
+// Counts the page's native calls in flight at the framework's message
+// protocol (a call goes out as "__juce__invoke" and ends with its
+// "__juce__complete"), whatever carries the messages.
+export function watchCalls(page) {
+  return page.evaluate(() => {
+    if (window.callsInFlight) return;
+    const backend = window.__JUCE__.backend;
+    const pending = new Set();
+    const emit = backend.emitEvent.bind(backend);
+    backend.emitEvent = (eventId, payload) => {
+      if (eventId === '__juce__invoke' && payload) pending.add(payload.resultId);
+      return emit(eventId, payload);
+    };
+    backend.addEventListener('__juce__complete', (payload) => pending.delete(payload && payload.promiseId));
+    window.callsInFlight = () => pending.size;
+  });
+}
+
+// Waits until every native call the page has started is answered.
+export function callsSettled(page) {
+  return until(() => page.evaluate(() => window.callsInFlight() === 0));
+}
+
+// Pauses a page opened with { clock: true }, then runs its clock forward by
+// ms in steps, letting every native call a step starts be answered before
+// the next step: the page sees each reply at the fake time it asked, however
+// slow the machine. Call watchCalls first.
+export async function pauseClock(page) {
+  // The page's clock runs on meanwhile: a pause that a slow machine has
+  // already passed is tried again further ahead.
+  for (let ahead = 1000; ; ahead *= 4) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + ahead);
+      break;
+    } catch (error) {
+      if (!/past/.test(String(error)) || ahead > 60000) throw error;
+    }
+  }
+  await callsSettled(page);
+}
+
+export async function advance(page, ms, step = 4) {
+  for (let done = 0; done < ms; done += step) {
+    await page.clock.runFor(Math.min(step, ms - done));
+    await callsSettled(page);
+  }
+}
+
+// Waits, in real time, for everything the reveal curtain waits for except
+// the first state: the knob images, the fonts, the page's images and the
+// textures it preloads. With the page clock held, the curtain's cap cannot
+// come first however slowly the machine serves them.
+export function assetsLoaded(page) {
+  return page.evaluate(() => {
+    const settle = (promise) => Promise.resolve(promise).catch(() => undefined);
+    const textures = ['key-ivory', 'walnut', 'switch-off', 'switch-on', 'knob'].map((name) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = resolve;
+      image.onerror = resolve;
+      image.src = `assets/hardware/${name}.png`;
+    }));
+    return Promise.all([settle(window.HeritageKnob && window.HeritageKnob.ready), settle(document.fonts.ready),
+      ...Array.from(document.images, (image) => settle(image.decode())), ...textures]).then(() => true);
+  });
+}
+
+export const revealed = (page) => page.evaluate(() => document.documentElement.classList.contains('is-revealed'));
+
+// Steps a held page clock a display frame at a time until the page is
+// revealed (at most `frames` frames).
+export async function revealOnHeldClock(page, frames = 60) {
+  for (let frame = 0; frame < frames && !(await revealed(page)); frame += 1) await page.clock.runFor(16);
 }

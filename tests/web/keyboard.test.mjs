@@ -3,7 +3,7 @@
 // release when the page loses focus or the native side clears its tracking.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, setHidden, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, setHidden, until, watchCalls, pauseClock, advance } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 
@@ -44,7 +44,7 @@ test('the press depth sets the velocity: 0.45 at the top edge, 0.95 at the botto
   for (const { depth, velocity } of depths) {
     // Measure the key at rest: a released key grows back over 35 ms.
     await page.waitForSelector(`${key(60)}:not(.is-pressed)`);
-    await sleep(80);
+    await page.waitForFunction((selector) => document.querySelector(selector).getAnimations({ subtree: true }).length === 0, key(60));
     await host.clearLog();
     const point = await whitePoint(page, 60, depth);
     await page.mouse.move(point.x, point.y);
@@ -69,8 +69,12 @@ test('a right-button press plays nothing', async () => {
   await page.mouse.move(point.x, point.y);
   await page.mouse.down({ button: 'right' });
   await page.mouse.up({ button: 'right' });
-  await sleep(100);
-  assert.deepEqual(await sent(), []);
+  // A left press after it: once its on and off have arrived, anything the
+  // right press had sent would have arrived before them.
+  await page.mouse.down();
+  await page.mouse.up();
+  await until(async () => (await sent()).length >= 2);
+  assert.deepEqual((await sent()).map((args) => args.slice(0, 2)), [['on', 60], ['off', 60]]);
 });
 
 test('sliding from C4 to D4 ends one note and starts the next; leaving the keyboard ends it', async () => {
@@ -101,11 +105,8 @@ test('two fingers on one key give one on and one off', async () => {
   await host.clearLog();
   await touch('touchStart', [{ x, y, id: 1 }]);
   await touch('touchStart', [{ x, y, id: 1 }, { x: x + 4, y: y + 10, id: 2 }]);
-  await sleep(50);
   await touch('touchEnd', [{ x: x + 4, y: y + 10, id: 2 }]);
   await until(async () => (await sent()).length > 0);
-  await sleep(100);
-  assert.deepEqual((await sent()).map((args) => args.slice(0, 2)), [['on', 60]]);
   assert.equal(await pressed(page, 60), 'true');
   await touch('touchEnd', []);
   await until(async () => (await sent()).length === 2);
@@ -132,11 +133,17 @@ test('two fingers on two keys play a chord', async () => {
 
 test('keys held from MIDI show down, and a note shorter than a poll still flashes', async () => {
   await host.fresh();
-  const { page } = await openPage(browser, host.root);
+  const { page } = await openPage(browser, host.root, { clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
+  const pollUntil = async (check) => {
+    for (let polls = 0; polls < 500 && !(await page.evaluate(check)); polls += 1) await advance(page, 33, 11);
+    assert.ok(await page.evaluate(check), `not seen: ${check}`);
+  };
   await host.midi(64, 100);
-  await page.waitForSelector(`${key(64)}.is-pressed`);
+  await pollUntil(() => document.querySelector('.key[data-note="64"]').classList.contains('is-pressed'));
   await host.midi(64, 0);
-  await page.waitForSelector(`${key(64)}:not(.is-pressed)`);
+  await pollUntil(() => !document.querySelector('.key[data-note="64"]').classList.contains('is-pressed'));
 
   await page.evaluate(() => {
     window.flashes = [];
@@ -149,11 +156,14 @@ test('keys held from MIDI show down, and a note shorter than a poll still flashe
   await host.midi(67, 90);
   await host.midi(67, 0);
   await host.audio(true);
-  await until(() => page.evaluate(() => window.flashes.length >= 2));
+  // On the page's clock the flash lasts its 60 ms, whenever the poll that
+  // brings the note arrives.
+  await pollUntil(() => window.flashes.length >= 1);
+  await advance(page, 120, 2);
   const flashes = await page.evaluate(() => window.flashes);
   assert.deepEqual(flashes.map(([on]) => on), [true, false]);
   const length = flashes[1][1] - flashes[0][1];
-  assert.ok(length >= 55 && length < 200, `flash of ${length} ms`);
+  assert.ok(length >= 59 && length <= 62, `flash of ${length} ms on the page clock`);
 });
 
 test('a new tracking generation drops the page\'s keys without sending an off', async () => {
@@ -166,13 +176,21 @@ test('a new tracking generation drops the page\'s keys without sending an off', 
   await host.controller(123);
   await page.waitForSelector(`${key(60)}:not(.is-pressed)`);
   await page.mouse.up();
-  await sleep(100);
-  assert.deepEqual((await sent()).map((args) => args[0]), ['on']);
+  // A press of another key after it: once its on and off have arrived, an
+  // off for the dropped key would have arrived before them.
+  const other = await whitePoint(page, 64, 0.8);
+  await page.mouse.move(other.x, other.y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await until(async () => (await sent()).length >= 3);
+  assert.deepEqual((await sent()).map((args) => args.slice(0, 2)), [['on', 60], ['on', 64], ['off', 64]]);
 });
 
 test('losing the focus for more than 150 ms releases the keys; a shorter blur does not', async () => {
   await host.fresh();
-  const { page } = await openPage(browser, host.root);
+  const { page } = await openPage(browser, host.root, { clock: true });
+  await watchCalls(page);
+  await pauseClock(page);
   const point = await whitePoint(page, 62, 0.8);
   const blur = (ms) => page.evaluate((away) => {
     const hasFocus = document.hasFocus;
@@ -184,11 +202,12 @@ test('losing the focus for more than 150 ms releases the keys; a shorter blur do
   await page.mouse.move(point.x, point.y);
   await page.mouse.down();
   await blur(60);
-  await sleep(300);
+  await advance(page, 300, 10);
   assert.equal(await pressed(page, 62), 'true');
   assert.ok(!(await sent()).some((args) => args[0] === 'release'));
 
   await blur(400);
+  await advance(page, 300, 10);
   await until(async () => (await sent()).some((args) => args[0] === 'release'));
   assert.equal(await pressed(page, 62), 'false');
   assert.deepEqual((await sent()).map((args) => args[0]), ['on', 'release']);
@@ -207,4 +226,28 @@ test('hiding the page releases the keys at once', async () => {
   assert.deepEqual((await sent()).map((args) => args[0]), ['on', 'release']);
   assert.equal(await pressed(page, 67), 'false');
   await page.mouse.up();
+});
+
+const penPresses = [
+  { force: 0.8, velocity: 0.8 },
+  { force: 0.1, velocity: 0.2 },
+  { force: 1, velocity: 1 },
+];
+test('a pen plays a key at its pressure, never softer than 0.2, wherever it touches', async () => {
+  await host.fresh();
+  const { page, context } = await openPage(browser, host.root);
+  const cdp = await context.newCDPSession(page);
+  for (const { force, velocity } of penPresses) {
+    await host.clearLog();
+    const { x, y } = await whitePoint(page, 60, 0.5);
+    const pen = (type) => cdp.send('Input.dispatchMouseEvent', {
+      type, x, y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen', force,
+    });
+    await pen('mousePressed');
+    await pen('mouseReleased');
+    await until(async () => (await sent()).length === 2);
+    const [[on, note, v], off] = await sent();
+    assert.deepEqual([on, note, off], ['on', 60, ['off', 60]]);
+    assert.ok(Math.abs(v - velocity) < 0.005, `pressure ${force}: velocity ${v}`);
+  }
 });

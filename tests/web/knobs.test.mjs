@@ -2,7 +2,7 @@
 // snapshots move them (never the one being dragged) and mark the sound.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until, sleep, settled } from './harness.mjs';
+import { pageSuite, openPage, until, settled } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host, browser } = pageSuite();
@@ -72,7 +72,8 @@ test('a right-button press on a knob starts no drag', async () => {
   await page.mouse.down({ button: 'right' });
   await page.mouse.move(x, y - 20);
   await page.mouse.up({ button: 'right' });
-  await sleep(150);
+  // Every command the press queued is answered before this one.
+  await settled(page);
   assert.deepEqual(await sent(), []);
 });
 
@@ -127,7 +128,7 @@ test('keys move a focused knob and send one set each', async () => {
   assert.equal(await value(page, 'color'), 0);
   await host.clearLog();
   await page.keyboard.press('Home');
-  await sleep(150);
+  await settled(page);
   assert.deepEqual(await sent(), []);
 });
 
@@ -137,14 +138,14 @@ test('the wheel moves only a focused knob, and only for vertical movement', asyn
   const { x, y } = await hitCentre(page, 'space');
   await page.mouse.move(x, y);
   await page.mouse.wheel(0, -100);
-  await sleep(50);
+  await settled(page);
   assert.equal(await value(page, 'space'), 50, 'not focused');
+  assert.equal((await host.state()).space, 50, 'not focused');
 
   await page.focus(knob('space'));
   const steps = [[0, -100, 51], [0, -3, 52], [0, 120, 51], [80, 0, 51], [-80, 0, 51]];
   for (const [dx, dy, expected] of steps) {
     await page.mouse.wheel(dx, dy);
-    await sleep(30);
     // Each step starts from a settled knob: a poll answered before the
     // step's own command may show the older value for a moment.
     await until(async () => (await host.state()).space === expected && (await value(page, 'space')) === expected);
@@ -199,4 +200,31 @@ test('the Output knob shows its percentage and each knob its tooltip', async () 
   const style = await page.getAttribute(knob('output'), 'style');
   assert.match(style, /--position: 72%/);
   assert.match(style, /--angle: 59\.4\d*deg/);
+});
+
+// A pen's press, one move up and its release through the browser's input
+// protocol, at a pressure.
+async function penDrag(page, context, from, to, force) {
+  const cdp = await context.newCDPSession(page);
+  const pen = (type, { x, y }) => cdp.send('Input.dispatchMouseEvent', {
+    type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1, pointerType: 'pen', force,
+  });
+  await pen('mousePressed', from);
+  await pen('mouseMoved', to);
+  await pen('mouseReleased', to);
+  await cdp.detach();
+}
+
+test('a pen drags a knob by the mouse\'s law, whatever its pressure', async () => {
+  for (const force of [0.05, 0.5, 1]) {
+    await host.fresh();
+    const { page, context } = await openPage(browser, host.root);
+    const centre = await hitCentre(page, 'motion');
+    await host.clearLog();
+    await penDrag(page, context, centre, { x: centre.x, y: centre.y - 10 }, force);
+    await until(async () => (await sent()).some((args) => args[0] === 'end'));
+    assert.deepEqual(await sent(), [['begin', 'motion'], ['set', 'motion', 57, false], ['end', 'motion']], `pressure ${force}`);
+    assert.equal(await value(page, 'motion'), 57);
+    await context.close();
+  }
 });

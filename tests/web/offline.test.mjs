@@ -3,7 +3,7 @@
 // bank.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage } from './harness.mjs';
+import { pageSuite, openPage, assetsLoaded, revealOnHeldClock } from './harness.mjs';
 import { bank, curated } from './model.mjs';
 
 const { host: server, browser } = pageSuite({ native: false });
@@ -11,7 +11,11 @@ const { host: server, browser } = pageSuite({ native: false });
 const openOffline = () => openPage(browser, server.root);
 
 test('without a backend the page reveals at once, defines no route and runs no framework module', async () => {
-  const { page, errors } = await openOffline();
+  // The page clock is held while the page loads: the reveal must come from
+  // the loaded page, not from the curtain's cap.
+  const { page, errors } = await openPage(browser, server.root, { clock: 'paused', reveal: false });
+  await assetsLoaded(page);
+  await revealOnHeldClock(page);
   const shown = await page.evaluate(() => ({
     routes: ['instrumentCommand', 'instrumentKeyboard', 'presetLibraryCommand'].map((name) => typeof window[name]),
     juce: typeof window.__JUCE__,
@@ -77,5 +81,47 @@ test('offline, Save and Load explain themselves, glide flips, and the keys still
   assert.equal(await page.getAttribute('.key[data-note="60"]', 'aria-pressed'), 'true');
   await page.mouse.up();
   assert.equal(await page.getAttribute('.key[data-note="60"]', 'aria-pressed'), 'false');
+  assert.deepEqual(errors, []);
+});
+
+test('a design study named by the address draws the sound field and follows the Motion knob', async () => {
+  const { page, errors } = await openPage(browser, `${server.root}?animation=waves`);
+  // The study host drives its own canvas instead of the scope.
+  const picture = () => page.evaluate(() => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    if (!canvas) return null;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let lit = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] + data[i + 1] + data[i + 2] > 120) lit += 1;
+    return { lit, url: canvas.toDataURL() };
+  });
+  await page.waitForFunction(() => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    return canvas && canvas.getContext('2d').getImageData(canvas.width / 2, canvas.height / 2, 1, 1).data[3] === 255;
+  });
+  // With reduced motion the study's clock stands still: the picture changes
+  // only when something it draws from changes.
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  const frames = (n) => page.evaluate((count) => new Promise((resolve) => {
+    const step = () => (count-- > 0 ? requestAnimationFrame(step) : resolve());
+    step();
+  }), n);
+  await frames(3);
+  const first = await picture();
+  assert.ok(first.lit > 100, `lit pixels ${first.lit}`);
+  await frames(5);
+  assert.equal((await picture()).url, first.url, 'a still study repaints nothing by itself');
+  assert.equal(await page.evaluate(() => Boolean(document.getElementById('stereo-scope'))), false);
+  assert.equal(await page.evaluate(() => document.getElementById('field-svg').style.display), 'none');
+
+  // The knob reaches the study: the gallery's read-back shows it, and the
+  // picture changes with it.
+  await page.focus('.knob[data-key="motion"]');
+  await page.keyboard.press('PageUp');
+  await page.waitForFunction(() => Math.abs(window.getStudyControls().motion - 0.6) < 1e-9);
+  await page.waitForFunction((before) => {
+    const canvas = document.querySelector('#sound-field canvas.visualizer-preview');
+    return canvas.toDataURL() !== before;
+  }, first.url);
   assert.deepEqual(errors, []);
 });

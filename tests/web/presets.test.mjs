@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pageSuite, openPage, until, sleep } from './harness.mjs';
+import { pageSuite, openPage, until } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 
@@ -56,8 +56,11 @@ test('a name that exists is refused, and Replace selected then overwrites it', a
   const { page } = await openPage(browser, host.root);
   await openSave(page);
   await submit(page, 'Keeper');
-  const first = fs.statSync(path.join(folder, 'Keeper.preset')).mtimeMs;
-  await sleep(20);
+  // The first file is dated an hour back, so a rewrite shows in its date.
+  const keeper = path.join(folder, 'Keeper.preset');
+  const hourAgo = new Date(Date.now() - 3600e3);
+  fs.utimesSync(keeper, hourAgo, hourAgo);
+  const first = fs.statSync(keeper).mtimeMs;
   await submit(page, 'Keeper');
   assert.equal(await status(page), 'A preset with this name already exists. Choose Replace to overwrite it.');
   await page.click('[data-action="replace"]');
@@ -86,8 +89,9 @@ test('names the library refuses show its message and write nothing', async () =>
   await host.clearLog();
   await page.fill('.user-presets-form input', '');
   await page.click('.user-presets-form button[type="submit"]');
-  await sleep(100);
-  assert.deepEqual((await host.calls('presetLibrary')).map((e) => e.args[0]), []);
+  // A call made after it: anything the form had sent would come before.
+  await page.evaluate(() => window.presetLibraryCommand('list'));
+  assert.deepEqual((await host.calls('presetLibrary')).map((e) => e.args[0]), ['list']);
 });
 
 test('choosing an entry in save mode selects it; editing the name makes Replace refuse', async () => {
@@ -106,8 +110,8 @@ test('choosing an entry in save mode selects it; editing the name makes Replace 
   await page.fill('.user-presets-form input', 'First edited');
   await page.click('[data-action="replace"]');
   assert.equal(await status(page), 'Select a saved preset first, then choose Replace selected.');
-  await sleep(100);
-  assert.deepEqual((await host.calls('presetLibrary')).map((e) => e.args), []);
+  await page.evaluate(() => window.presetLibraryCommand('list'));
+  assert.deepEqual((await host.calls('presetLibrary')).map((e) => e.args), [['list']]);
 });
 
 test('loading: the list in folder order, an entry loads at once and the dialog stays open', async () => {
@@ -281,4 +285,48 @@ test('a file that is no preset is refused on import with the reason, and the sou
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
+});
+
+test('a preset library reply with a state moves the faceplate while instrument commands wait in the chain', async () => {
+  await host.fresh();
+  const { page, errors } = await openPage(browser, host.root);
+  await page.evaluate(async () => {
+    await window.instrumentCommand('set', 'motion', 80, true);
+    await window.presetLibraryCommand('save', 'Held Back', false);
+    await window.instrumentCommand('set', 'motion', 20, true);
+  });
+  assert.equal(await page.getAttribute('.knob[data-key="motion"]', 'aria-valuenow'), '20');
+  // The chain stalls on applying its next reply; two commands queue behind.
+  const queued = await page.evaluate(() => {
+    const apply = window.applyInstrumentState;
+    let stalled = false;
+    window.gate = new Promise((resolve) => { window.openGate = resolve; });
+    window.applyInstrumentState = (snapshot) => {
+      apply(snapshot);
+      if (stalled) return undefined;
+      stalled = true;
+      return window.gate;
+    };
+    window.instrumentCommand('set', 'texture', 10, true);
+    window.instrumentCommand('set', 'texture', 11, true).then(() => { window.queueDone = true; });
+    return new Promise((resolve) => {
+      const check = () => (stalled ? resolve(true) : setTimeout(check, 5));
+      check();
+    });
+  });
+  assert.equal(queued, true);
+  const shown = await page.evaluate(async () => {
+    const reply = await window.presetLibraryCommand('load', 'Held Back');
+    return {
+      error: reply.error || '', motion: document.querySelector('.knob[data-key="motion"]').getAttribute('aria-valuenow'),
+      preset: document.getElementById('preset').textContent, queueDone: Boolean(window.queueDone),
+    };
+  });
+  assert.deepEqual(shown, { error: '', motion: '80', preset: 'Held Back *', queueDone: false });
+  assert.ok(!(await host.calls('instrument')).some((e) => e.args[0] === 'set' && e.args[2] === 11), 'the queued command still waits');
+
+  await page.evaluate(() => window.openGate());
+  await page.waitForFunction(() => window.queueDone === true);
+  await until(async () => (await host.state()).texture === 11);
+  assert.deepEqual(errors, []);
 });

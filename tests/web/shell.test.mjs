@@ -2,13 +2,18 @@
 // scaled layout, and native or bank text reaching the document as text.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite, openPage, until } from './harness.mjs';
+import { pageSuite, openPage, until, settled, assetsLoaded, revealed, revealOnHeldClock } from './harness.mjs';
 
 const { host, browser } = pageSuite();
 
 test('the first state reveals the faceplate showing Burnished Skyline, without console errors', async () => {
   await host.fresh();
-  const { page, errors } = await openPage(browser, host.root);
+  // The page's clock stands still while it loads, so its 2.5 s cap cannot
+  // come first however slowly the machine serves it.
+  const { page, errors } = await openPage(browser, host.root, { clock: 'paused', reveal: false });
+  await page.evaluate(() => window.sorvaneFirstState);
+  await assetsLoaded(page);
+  await revealOnHeldClock(page);
   const shown = await page.evaluate(() => ({
     reason: window.sorvaneRevealReason,
     after: window.sorvaneRevealedAfterMs,
@@ -21,29 +26,33 @@ test('the first state reveals the faceplate showing Burnished Skyline, without c
   assert.deepEqual(shown, {
     reason: 'ready', after: shown.after, curtain: false, preset: 'Burnished Skyline', index: '01', category: 'Brass', undoHidden: true,
   });
-  assert.ok(shown.after < 2500, `revealed after ${shown.after} ms`);
+  assert.ok(shown.after < 2500, `revealed after ${shown.after} ms on the page clock`);
   const [first] = await host.calls('instrument');
   assert.deepEqual(first.args, ['state']);
-  await page.waitForTimeout(300);
+  await page.clock.resume();
+  await settled(page);
   assert.deepEqual(errors, []);
 });
 
 test('a withheld first reply keeps the curtain until the 2.5 s cap, and the state applies when it comes', async () => {
   await host.fresh();
   await host.hold('instrument', 'state');
-  const { page, errors } = await openPage(browser, host.root, { reveal: false });
-  // At 1.5 s on the page's own clock (a loaded machine may hand the page
-  // over late, so the reading says when it was taken).
-  await page.waitForFunction(() => performance.now() >= 1500, null, { timeout: 4000 });
-  const early = await page.evaluate(() => ({ covered: Boolean(document.getElementById('curtain')), at: performance.now() }));
-  if (early.at < 2500) assert.equal(early.covered, true, `still covered at ${Math.round(early.at)} ms`);
-  await page.waitForFunction(() => document.documentElement.classList.contains('is-revealed'), null, { timeout: 4000 });
+  const { page, errors } = await openPage(browser, host.root, { clock: 'paused', reveal: false });
+  await until(async () => (await host.held()).count > 0);
+  await assetsLoaded(page);
+  const covered = () => page.evaluate(() => Boolean(document.getElementById('curtain')));
+  // On the page's clock: still covered a moment before the cap, revealed by
+  // the cap two display frames after it.
+  await page.clock.runFor(2499);
+  assert.equal(await covered(), true, 'covered at 2499 ms');
+  for (let frames = 0; frames < 10 && !(await revealed(page)); frames += 1) await page.clock.runFor(16);
   const cap = await page.evaluate(() => [window.sorvaneRevealReason, window.sorvaneRevealedAfterMs]);
   assert.equal(cap[0], 'cap');
-  assert.ok(cap[1] >= 2500 && cap[1] < 3500, `revealed after ${cap[1]} ms`);
+  assert.ok(cap[1] >= 2500 && cap[1] <= 2550, `revealed after ${cap[1]} ms on the page clock`);
   // Before the first state the faceplate shows the first curated sound.
   assert.equal(await page.textContent('#preset'), 'Burnished Skyline');
 
+  await page.clock.resume();
   await host.program(19);
   await host.release();
   await page.waitForFunction(() => document.getElementById('preset').textContent !== 'Burnished Skyline');
@@ -149,7 +158,6 @@ test('native and bank texts reach the document as text, never as markup', async 
       status: document.querySelector('.user-presets-status').textContent,
     };
   }, markup);
-  await page.waitForTimeout(100);
   assert.deepEqual(result, { preset: markup, entry: markup, status: markup });
   assert.equal(await page.evaluate(() => Boolean(document.getElementById('injected') || window.injected)), false);
 

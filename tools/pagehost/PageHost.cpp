@@ -256,7 +256,6 @@ private:
         std::lock_guard<std::mutex> guard(lock);
         log = juce::Array<juce::var>();
         holds.clear();
-        textEntry = false;
         if (renderer)
             renderer->setRunning(true);
     }
@@ -266,8 +265,6 @@ private:
         std::lock_guard<std::mutex> guard(lock);
         const double at = std::round((juce::Time::getMillisecondCounterHiRes() - started) * 10.0) / 10.0;
         log.add(object({ { "at", at }, { "name", name }, { "args", args } }));
-        if (name == "textEntry")
-            textEntry = !args.isEmpty() && static_cast<bool>(args[0]);
         if (name == "instrument" && !args.isEmpty() && (args[0] == "load" || args[0] == "save"))
             dialogWords.add(args[0]);
         for (auto it = holds.begin(); it != holds.end(); ++it) {
@@ -386,7 +383,7 @@ private:
                     shown = dialogs.shown;
                 }
                 return object({ { "dialogs", dialogWords }, { "size", juce::Array<juce::var> { editor->getWidth(), editor->getHeight() } },
-                                { "textEntry", textEntry }, { "gestures", gestures }, { "shown", shown } });
+                                { "textEntry", editor->hostKeysSeeTextEntry() }, { "gestures", gestures }, { "shown", shown } });
             });
             return reply ? json(*reply) : busy();
         }
@@ -460,7 +457,6 @@ private:
     std::vector<std::pair<juce::String, juce::var>> holds;
     bool holdNextReply = false;
     std::uint64_t heldCount = 0, releasedUpTo = 0;
-    bool textEntry = false;
     const double started = juce::Time::getMillisecondCounterHiRes();
 };
 
