@@ -90,7 +90,7 @@ private:
         if (p == nullptr) throw std::bad_alloc();
         return p;
     }
-    static void release(float* p, std::size_t count) noexcept {
+    static void release(float* p, [[maybe_unused]] std::size_t count) noexcept {
         if (p == nullptr) return;
 #if defined(TARNWICK_ZEROED_PAGES)
         if (count * sizeof(float) >= kOwnPages) {
