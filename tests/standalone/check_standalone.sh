@@ -6,31 +6,22 @@
 # SORVANE_PAINT_SECONDS (default 1): time given to the page to paint before
 # the screenshot.
 set -euo pipefail
+# A display of our own (tests/support/with_display.sh), so checks running at
+# the same time never share or race for one.
+if [ -z "${SORVANE_STANDALONE_DISPLAY:-}" ]; then
+  SORVANE_STANDALONE_DISPLAY=1 exec "$(dirname "$0")/../support/with_display.sh" "$0" "$@"
+fi
 program=$1
 screenshot=${2:-}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 
 log=$(mktemp)
-displayfile=$(mktemp)
-server=""
 group=""
 cleanup() {
   [ -n "$group" ] && kill -KILL -- "-$group" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -f "$log" "$displayfile"
+  rm -f "$log"
 }
 trap cleanup EXIT
-
-# A display of our own: the server picks a free number itself and writes it
-# back, so checks running at the same time never share or race for one.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$displayfile" 2>/dev/null &
-server=$!
-for _ in $(seq 1 100); do
-  [ -s "$displayfile" ] && break
-  sleep 0.1
-done
-[ -s "$displayfile" ] || { echo "the virtual display did not start"; exit 1; }
-export DISPLAY=":$(head -1 "$displayfile")"
 
 setsid "$program" >"$log" 2>&1 &
 pid=$!
