@@ -15,8 +15,20 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 jobs=$(nproc)
+# Each phase's time in the log, so a slow run shows where it went.
+phase_name="" phase_start=$SECONDS
+phase() {
+  [ -n "$phase_name" ] && echo "== $phase_name took $(( SECONDS - phase_start )) s"
+  phase_name="$1" phase_start=$SECONDS
+  [ -n "$phase_name" ] && echo "== $phase_name"
+  return 0
+}
+trap 'phase ""' EXIT
+
+phase "release build"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
+phase "release tests"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 
 # The page in Debian's Chromium against the real processor and editor: each
@@ -24,11 +36,13 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 # installed the npm packages. A few browsers at a time at most. The same run
 # takes the display components' tests, the advanced value mapping and the
 # artwork check.
+phase "page tests in Chromium"
 SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
   node --test --test-concurrency="$(( jobs < 4 ? jobs : 4 ))" tests/web/*.test.mjs
 # A smoke set of the same page in WebKitGTK, the engine of the Linux
 # editor's web view: Debian's WebKitWebDriver drives its MiniBrowser against
 # the page host, under a virtual display.
+phase "page tests in WebKitGTK"
 SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
   xvfb-run -a node --test tests/webkit/*.test.mjs
 
@@ -37,21 +51,27 @@ SORVANE_PAGEHOST="$PWD/build/release/tools/pagehost/sorvane_pagehost" \
 # runs during the build), then checked under Wine against the release
 # build's bundle: what a host sees, renders, state both ways, the host keys,
 # the standalone window.
+phase "Windows build"
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
       -DSORVANE_HOST_BUILD="$PWD/build/release"
 cmake --build build/windows -j"$jobs"
+phase "Windows checks"
 tests/windows/check_windows.sh build/release build/windows
 
+phase "scalar engine"
 cmake -S . -B build/scalar -DCMAKE_BUILD_TYPE=Release -DSORVANE_SCALAR=ON -DSORVANE_BENCHMARKS=OFF -DSORVANE_PLUGIN=OFF
 cmake --build build/scalar -j"$jobs" --target engine_tests
 ctest --test-dir build/scalar --output-on-failure -j"$jobs" -R '^engine_tests[.]'
 
+phase "sanitizer build"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1"
 cmake --build build/sanitize -j"$jobs"
+phase "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
+phase "thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BENCHMARKS=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 cmake --build build/tsan -j"$jobs" --target processor_tests
