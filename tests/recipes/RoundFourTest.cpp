@@ -1925,125 +1925,12 @@ const FamilyCount kFamilyCounts[] = {
     {657, 664, "mm2_curve", 1},
 };
 
-struct FamilyRoute {
-    int first;
-    int last;
-    const char* source;
-    const char* destination;
-    int count;
-    bool keysOnly;  // count the KEYS recipes of the range, not its organs
-};
-
-// Routes of a family from one source to one destination.
-const FamilyRoute kFamilyRoutes[] = {
-    {415, 454, "AFTERTOUCH", "CUTOFF 1", 19, false},
-    {415, 454, "AFTERTOUCH", "MORPH A", 8, false},
-    {415, 454, "MOD WHEEL", "CUTOFF 1", 12, false},
-    {415, 454, "MOD WHEEL", "MORPH A", 9, false},
-    {415, 454, "MOD WHEEL", "MORPH B", 3, false},
-    {415, 454, "MOD WHEEL", "LEVEL B", 3, false},
-    {415, 454, "MOD WHEEL", "RES 1", 3, false},
-    {415, 454, "LFO 1", "MORPH A", 16, false},
-    {415, 454, "LFO 1", "CUTOFF 1", 11, false},
-    {415, 454, "LFO 2", "CUTOFF 1", 8, false},
-    {415, 454, "LFO 1", "MORPH B", 6, false},
-    {455, 484, "VELOCITY", "CUTOFF 1", 14, false},
-    {455, 484, "MOD WHEEL", "CUTOFF 1", 8, false},
-    {455, 484, "AFTERTOUCH", "PITCH", 9, false},
-    {455, 484, "AFTERTOUCH", "MORPH A", 6, false},
-    {455, 484, "AFTERTOUCH", "CUTOFF 1", 5, false},
-    {455, 484, "AFTERTOUCH", "RES 1", 4, false},
-    {485, 516, "ENV 2", "MORPH A", 22, true},
-    {485, 516, "VELOCITY", "MORPH A", 12, true},
-    {485, 516, "VELOCITY", "CUTOFF 1", 9, true},
-    {485, 516, "MOD WHEEL", "MORPH A", 6, true},
-    {485, 516, "MOD WHEEL", "CUTOFF 1", 6, true},
-    {485, 516, "MOD WHEEL", "MODFX DEPTH", 4, true},
-    {485, 516, "MOD WHEEL", "LEVEL B", 3, true},
-    {485, 516, "MOD WHEEL", "PITCH B", 2, true},
-    {485, 516, "MOD WHEEL", "DELAY MIX", 2, true},
-    {485, 516, "MOD WHEEL", "MORPH B", 1, true},
-    {485, 516, "MOD WHEEL", "RING", 1, true},
-    {485, 516, "MOD WHEEL", "REVERB MIX", 1, true},
-    {485, 516, "AFTERTOUCH", "CUTOFF 1", 4, true},
-    {485, 516, "AFTERTOUCH", "DRIVE", 3, true},
-    {485, 516, "AFTERTOUCH", "MODFX RATE", 2, true},
-    {485, 516, "AFTERTOUCH", "LEVEL A", 1, true},
-    {485, 516, "AFTERTOUCH", "LEVEL B", 1, true},
-    {485, 516, "AFTERTOUCH", "PITCH", 1, true},
-    {485, 516, "AFTERTOUCH", "RING", 1, true},
-    {485, 516, "RANDOM", "PAN", 16, true},
-    {485, 516, "KEYTRACK", "PAN", 5, true},
-    {485, 516, "KEYTRACK", "MORPH A", 7, true},
-    {485, 516, "KEYTRACK", "LEVEL B", 5, true},
-    {485, 516, "RANDOM", "PITCH B", 2, true},
-    {517, 546, "ENV 2", "MORPH A", 19, false},
-    {517, 546, "MOD WHEEL", "CUTOFF 1", 10, false},
-    {517, 546, "VELOCITY", "MORPH A", 7, false},
-    {517, 546, "MOD WHEEL", "MORPH A", 7, false},
-    {517, 546, "KEYTRACK", "MORPH A", 5, false},
-    {517, 546, "ENV 2", "MORPH B", 4, false},
-    {517, 546, "AFTERTOUCH", "PITCH", 4, false},
-    {517, 546, "RANDOM", "MORPH A", 4, false},
-    {517, 546, "MOD WHEEL", "MODFX DEPTH", 3, false},
-    {517, 546, "MOD WHEEL", "LEVEL B", 2, false},
-    {517, 546, "MOD WHEEL", "PITCH", 2, false},
-    {517, 546, "MOD WHEEL", "REVERB MIX", 2, false},
-    {517, 546, "MOD WHEEL", "RING", 1, false},
-    {517, 546, "MOD WHEEL", "FILTER MIX", 1, false},
-    {517, 546, "MOD WHEEL", "DELAY MIX", 1, false},
-    {517, 546, "VELOCITY", "CUTOFF 2", 2, false},
-    {547, 568, "VELOCITY", "CUTOFF 1", 16, false},
-    {547, 568, "AFTERTOUCH", "CUTOFF 1", 10, false},
-    {547, 568, "RANDOM", "PAN", 10, false},
-    {547, 568, "ENV 2", "MORPH A", 6, false},
-    {547, 568, "VELOCITY", "MORPH A", 6, false},
-    {547, 568, "LFO 1", "CUTOFF 1", 5, false},
-    {547, 568, "MOD WHEEL", "FILTER MIX", 4, false},
-    {547, 568, "MOD WHEEL", "MORPH A", 4, false},
-    {569, 584, "AFTERTOUCH", "CUTOFF 1", 12, false},
-    {569, 584, "VELOCITY", "CUTOFF 1", 10, false},
-    {569, 584, "MOD WHEEL", "LEVEL B", 6, false},
-    {569, 584, "MOD WHEEL", "CUTOFF 1", 5, false},
-    {585, 600, "VELOCITY", "CUTOFF 1", 12, false},
-    {585, 600, "RANDOM", "PAN", 7, false},
-    {585, 600, "MOD WHEEL", "CUTOFF 1", 5, false},
-    {585, 600, "VELOCITY", "MORPH A", 4, false},
-    {601, 624, "MOD WHEEL", "CUTOFF 1", 14, false},
-    {601, 624, "VELOCITY", "CUTOFF 1", 14, false},
-    {601, 624, "AFTERTOUCH", "RES 1", 8, false},
-    {601, 624, "AFTERTOUCH", "MORPH A", 6, false},
-    {601, 624, "VELOCITY", "MORPH A", 4, false},
-    {601, 624, "AFTERTOUCH", "CUTOFF 1", 3, false},
-    {517, 546, "RANDOM", "PAN", 26, false},
-    {585, 600, "AFTERTOUCH", "CUTOFF 1", 15, false},
-    {625, 638, "RANDOM", "PAN", 11, false},
-};
-
 TEST(RoundFourFamilies, WriteCountsPerFamily) {
     for (const auto& c : kFamilyCounts) {
         int count = 0;
         for (int n = c.first; n <= c.last; ++n)
             count += static_cast<int>(asMap(listOf(n)).count(c.key));
         EXPECT_EQ(count, c.count) << c.key << " in " << c.first << ".." << c.last;
-    }
-}
-
-TEST(RoundFourFamilies, RoutesPerFamily) {
-    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
-    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
-    for (const auto& c : kFamilyRoutes) {
-        int count = 0;
-        for (int n = c.first; n <= c.last; ++n) {
-            if (c.keysOnly && std::string(recipeOf(n).sound) != "KEYS") {
-                continue;
-            }
-            const auto m = asMap(listOf(n));
-            for (int s = 1; s <= routeCount(m); ++s)
-                count += srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == c.source &&
-                         dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) == c.destination;
-        }
-        EXPECT_EQ(count, c.count) << c.source << " -> " << c.destination << " in " << c.first << ".." << c.last;
     }
 }
 
@@ -3069,6 +2956,22 @@ const RouteFigure kRouteFigures[] = {
     {485, 516, "VELOCITY", nullptr, 3, 3, NAN, NAN, {509, 510, 514}, {}, "ORGAN"},
     {485, 516, "RANDOM", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
     {485, 516, "KEYTRACK", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
+    // Route counts that the descriptions give without their amounts.
+    {415, 454, "MOD WHEEL", "MORPH B", -1, 3, NAN, NAN},
+    {415, 454, "MOD WHEEL", "LEVEL B", -1, 3, NAN, NAN},
+    {415, 454, "MOD WHEEL", "RES 1", -1, 3, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "MORPH A", -1, 6, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "CUTOFF 1", -1, 5, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "RES 1", -1, 4, NAN, NAN},
+    {485, 516, "MOD WHEEL", "PITCH B", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "DELAY MIX", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "MORPH B", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "RING", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "REVERB MIX", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "MODFX RATE", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "LEVEL A", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "LEVEL B", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "RING", -1, 1, NAN, NAN, {}, {}, "KEYS"},
 };
 
 TEST(RoundFourFamilies, RouteFiguresPerFamily) {
