@@ -75,5 +75,9 @@ phase "thread sanitizer"
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_TSAN=ON -DSORVANE_BENCHMARKS=OFF \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
 cmake --build build/tsan -j"$jobs" --target processor_tests
+# The wave tables' concurrent first calls on their own first, in a process
+# where nothing has built the tables yet; then every test.
+TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/processor_tests --gtest_brief=1 \
+  --gtest_filter='Wavetables.ConcurrentFirstCallsBuildOnce'
 TSAN_OPTIONS=halt_on_error=1 build/tsan/tests/processor_tests --gtest_brief=1
 

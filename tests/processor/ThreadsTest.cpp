@@ -3,12 +3,30 @@
 // unsynchronised access between the two fails the run; the release build runs
 // it too and checks that the output stays sound.
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
 #include "ProcessorTestUtil.h"
 
 using namespace sorvane::test;
+
+namespace {
+
+// Spins until `reached` holds. False only when it has not after a minute,
+// which no busy machine takes for a few blocks: a thread has stalled.
+template <typename Condition>
+bool waitUntil(Condition reached) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+} // namespace
 
 TEST(ProcessorThreads, AudioThreadAgainstStateCommandsAndPrograms) {
     auto p = preparedProcessor(256);
@@ -41,7 +59,8 @@ TEST(ProcessorThreads, AudioThreadAgainstStateCommandsAndPrograms) {
     });
 
     const int programs[] = {19, 36, 26, 970};
-    for (int round = 0; round < 24; ++round) {
+    bool overlapped = true;
+    for (int round = 0; round < 24 && overlapped; ++round) {
         p->keyboardCommand(args(round % 2 ? "off" : "on", 60 + round % 12, 0.7));
         p->keyboardSnapshot();
         p->waveformSnapshot();
@@ -61,13 +80,13 @@ TEST(ProcessorThreads, AudioThreadAgainstStateCommandsAndPrograms) {
         if (round % 8 == 0)
             p->keyboardCommand(args("release"));
         const int seen = blocks.load();
-        while (blocks.load() < seen + 2)
-            std::this_thread::yield();
+        overlapped = waitUntil([&] { return blocks.load() >= seen + 2; });
     }
     stop.store(true);
     audio.join();
     // Every round above waited for two fresh blocks, so the threads did
     // overlap; what is left to check is what the audio made of it.
+    EXPECT_TRUE(overlapped) << "the audio thread stalled";
     EXPECT_TRUE(finite.load());
 }
 
@@ -116,7 +135,8 @@ TEST(ProcessorThreads, StateThreadAgainstPageCommandsAndAudio) {
         }
     });
 
-    for (int round = 0; round < 24; ++round) {
+    bool overlapped = true;
+    for (int round = 0; round < 24 && overlapped; ++round) {
         p->command(args("set", "motion", 10.0 + 3 * round));
         p->command(args("set", "texture", 80.0 - 2 * round));
         p->keyboardCommand(args(round % 2 ? "off" : "on", 60 + round % 12, 0.7));
@@ -129,12 +149,12 @@ TEST(ProcessorThreads, StateThreadAgainstPageCommandsAndAudio) {
         if (round % 6 == 0)
             p->command(args("preset", 26 + round));
         const int seenBlocks = blocks.load(), seenStates = states.load();
-        while (blocks.load() < seenBlocks + 2 || states.load() < seenStates + 1)
-            std::this_thread::yield();
+        overlapped = waitUntil([&] { return blocks.load() >= seenBlocks + 2 && states.load() >= seenStates + 1; });
     }
     stop.store(true);
     audio.join();
     host.join();
+    EXPECT_TRUE(overlapped) << "the audio or the state thread stalled";
     EXPECT_TRUE(finite.load());
     EXPECT_TRUE(readable.load());
 

@@ -14,6 +14,10 @@
 // recipes by number, checked on the built maps: one table of settings and one
 // of modulation routes. Recipes are named by their number (bank entry = number
 // + 86).
+//
+// Routes that RoundFourTest's table of named routes gives with their exact
+// amounts (every route from that source to that destination) stand there
+// only.
 
 namespace {
 
@@ -1013,11 +1017,6 @@ const PrintedSetting kPrintedSettings[] = {
 
 const PrintedRoute kPrintedRoutes[] = {
     // Pads.
-    {{427}, "ENV 3", "LEVEL B", "0.55"},
-    {{445}, "ENV 3", "LEVEL B", "0.34"},
-    {{427}, "MOD WHEEL", "LEVEL B", "0.3"},
-    {{445}, "AFTERTOUCH", "LEVEL B", "0.2"},
-    {{425}, "LFO 2", "PITCH", "0.0009"},
     {{424, 429, 433, 435}, "LFO 2", "PITCH", ""},
     {{444}, "RANDOM", "*", ""},
     {{416, 423, 427, 437, 440, 445}, "ENV 3", "*", ""},
@@ -1054,60 +1053,13 @@ const PrintedRoute kPrintedRoutes[] = {
     {{456, 474}, "LFO 1", "PITCH", "none"},
 
     // Keys.
-    {{485}, "ENV 3", "MORPH A", "0.18"},
-    {{502}, "ENV 3", "MORPH B", "0.14"},
-    {{502}, "ENV 3", "LEVEL B", "0.2"},
-    {{506}, "ENV 3", "RING", "0.5"},
-    {{498}, "ENV 3", "LEVEL B", "0.42"},
     {{489, 490, 492, 505, 507, 515, 516}, "ENV 3", "NOISE LEVEL", ""},
-    {{504}, "ENV 2", "MORPH A", "-0.3"},
-    {{504}, "KEYTRACK", "MORPH A", "0.1"},
     {{489, 498, 499, 503}, "VELOCITY", "*", "none"},
     {{501}, "ENV 2", "*", "none"},
     {{492, 515}, "RANDOM", "PITCH B", ""},
-    {{485}, "LFO 1", "PAN", "0.55"},
-    {{516}, "LFO 1", "PAN", "0.4"},
-    {{487}, "LFO 1", "LEVEL A", "0.16"},
-    {{487}, "LFO 1", "LEVEL B", "0.1"},
-    {{493}, "LFO 1", "MODFX RATE", "0.12"},
-    {{498}, "LFO 1", "MORPH B", "0.12"},
-    {{499}, "LFO 1", "PITCH", "0.005"},
-    {{499}, "LFO 1", "CUTOFF 1", "0.05"},
-    {{499}, "LFO 2", "PITCH", "0.001"},
-    {{501}, "LFO 1", "LEVEL A", "0.12"},
-    {{501}, "LFO 1", "LEVEL B", "0.12"},
-    {{487}, "ENV 2", "LEVEL B", "0.6"},
-    {{498}, "ENV 2", "LEVEL A", "0.85"},
-    {{498}, "AFTERTOUCH", "LEVEL B", "0.25"},
-    {{498}, "MOD WHEEL", "LEVEL B", "0.35"},
 
     // Organs.
-    {{510}, "ENV 2", "LEVEL B", "0.5"},
     {{509, 510, 512, 514}, "ENV 3", "NOISE LEVEL", ""},
-    {{512}, "ENV 3", "PITCH", "0.004"},
-    {{513}, "LFO 1", "NOISE LEVEL", "0.03"},
-    {{509}, "MOD WHEEL", "MODFX RATE", "0.55"},
-    {{510}, "MOD WHEEL", "MODFX RATE", "0.5"},
-    {{514}, "AFTERTOUCH", "MODFX RATE", "-0.4"},
-    {{509}, "MOD WHEEL", "MODFX DEPTH", "0.2"},
-    {{510}, "AFTERTOUCH", "MODFX DEPTH", "0.2"},
-    {{511}, "LFO 1", "PITCH", "0.005"},
-    {{511}, "MOD WHEEL", "LFO 1 RATE", "0.25"},
-    {{511}, "MOD WHEEL", "LEVEL B", "-0.3"},
-    {{512}, "LFO 1", "MORPH A", "0.04"},
-    {{513}, "LFO 1", "LEVEL A", "0.1"},
-    {{513}, "LFO 2", "LEVEL A", "0.08"},
-    {{513}, "LFO 2", "CUTOFF 1", "0.06"},
-    {{512, 513}, "MOD WHEEL", "LEVEL B", "0.4"},
-    {{511, 513}, "AFTERTOUCH", "CUTOFF 1", "0.2"},
-    {{509}, "AFTERTOUCH", "DRIVE", "0.3"},
-    {{512}, "AFTERTOUCH", "MORPH A", "0.15"},
-    {{513}, "AFTERTOUCH", "LEVEL A", "0.3"},
-    {{514}, "MOD WHEEL", "DRIVE", "0.35"},
-    {{514}, "MOD WHEEL", "MORPH A", "0.15"},
-    {{509}, "VELOCITY", "LEVEL B", "0.1"},
-    {{510}, "VELOCITY", "LEVEL B", "0.15"},
-    {{514}, "VELOCITY", "CUTOFF 1", "0.1"},
     {kOrgans, "RANDOM", "*", "none"},
     {kOrgans, "KEYTRACK", "*", "none"},
     {kOrgans, "MOD WHEEL", "*", ""},

@@ -1583,7 +1583,10 @@ TEST(RoundFourCensus, RouteStatistics) {
 }
 
 // ---------------------------------------------------------------------------
-// Statements the family descriptions make about named recipes.
+// Statements the family descriptions make about named recipes, beyond the
+// values that the table of printed settings (RoundFourPrintedTest) holds:
+// here a value is also one that the list writes, and an absent key one that
+// it leaves alone.
 
 constexpr float kAbsent = -1000.0f;  // the list leaves the key at its default
 
@@ -1594,262 +1597,71 @@ struct NamedSetting {
 };
 
 const NamedSetting kNamedSettings[] = {
-    {415, "master_gain", kAbsent}, {419, "a_octave", -1}, {420, "f1_on", 0}, {420, "f1_cutoff", kAbsent},
-    {427, "a_level", 0}, {427, "b_level", kAbsent}, {427, "a_unison", kAbsent}, {427, "env1_a", kAbsent},
-    {431, "b_ratio", 2}, {434, "lfo1_sync", 5}, {434, "lfo1_rate", kAbsent}, {434, "fx_comp_on", 1},
-    {434, "master_gain", -19.5f}, {434, "lfo1_shape", 2}, {437, "lfo1_retrig", kAbsent}, {437, "lfo1_fade", 0.9f},
-    {449, "a_ratio", 3.53f}, {454, "env1_s", kAbsent}, {422, "fx_rev_shim_pitch", 2}, {435, "fx_rev_shim_pitch", 1},
+    {419, "a_octave", -1}, {420, "f1_on", 0}, {420, "f1_cutoff", kAbsent}, {427, "a_level", 0}, {431, "b_ratio", 2},
+    {434, "lfo1_sync", 5}, {434, "lfo1_rate", kAbsent}, {434, "fx_comp_on", 1}, {434, "master_gain", -19.5f},
+    {434, "lfo1_shape", 2}, {437, "lfo1_retrig", kAbsent}, {437, "lfo1_fade", 0.9f}, {449, "a_ratio", 3.53f},
+    {454, "env1_s", kAbsent}, {422, "fx_rev_shim_pitch", 2}, {435, "fx_rev_shim_pitch", 1},
     {460, "master_gain", kAbsent}, {463, "glide", 0.14f}, {480, "glide", 0.09f}, {466, "a_ratio", 3},
-    {467, "b_ratio", 2}, {479, "a_octave", 1}, {479, "a_level", 0}, {479, "b_level", kAbsent},
-    {458, "b_fine", 6}, {483, "b_fine", 7}, {484, "f1_on", 0}, {484, "f1_cutoff", kAbsent},
-    {462, "b_level", kAbsent}, {473, "b_level", kAbsent}, {457, "fx_dly_sync", kAbsent}, {462, "fx_dly_sync", kAbsent},
-    {472, "b_morph", 0}, {472, "b_octave", 1}, {559, "b_morph", 0}, {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7}, {483, "fx_rev_mix", kAbsent},
-    {486, "f1_cutoff", kAbsent}, {488, "a_level", kAbsent}, {492, "a_octave", 1}, {495, "f1_on", 0},
-    {495, "f2_cutoff", 90}, {498, "a_level", 0}, {498, "b_level", kAbsent}, {508, "fx_rev_shimmer", 0.25f},
-    {511, "a_pan", -0.5f}, {511, "b_pan", 0.5f}, {513, "env1_d", kAbsent}, {515, "a_fine", -8},
-    {522, "f1_on", 0}, {522, "f2_cutoff", 120}, {524, "f1_cutoff", kAbsent}, {524, "a_ratio", 5}, {545, "a_ratio", 2},
-    {528, "master_gain", 4.5f}, {528, "filter_routing", 1}, {532, "master_gain", 2.5f}, {537, "master_gain", -13},
-    {529, "fx_dly_time", 0.0122f}, {529, "fx_dly_ping", 0}, {533, "fx_dly_time", 0.0153f}, {533, "fx_dly_ping", 0},
-    {530, "a_level", kAbsent}, {534, "fx_rev_shimmer", 0.42f}, {538, "fx_rev_shimmer", 0.3f}, {520, "master_gain", kAbsent},
-    {553, "master_gain", 2}, {562, "master_gain", kAbsent}, {567, "master_gain", kAbsent}, {557, "f1_on", 0},
-    {557, "f2_cutoff", 5000}, {559, "noise_level", 0.22f}, {559, "b_level", kAbsent}, {558, "analog", 0.9f},
-    {564, "a_octave", 1}, {561, "a_level", 0}, {564, "a_level", 0}, {562, "a_width", 0.2f},
-    {569, "master_gain", kAbsent}, {573, "master_gain", kAbsent}, {584, "master_gain", kAbsent}, {578, "a_level", 0},
-    {578, "a_detune", kAbsent}, {573, "b_level", kAbsent}, {581, "lfo1_sync", 9}, {581, "lfo1_rate", kAbsent},
-    {577, "f1_type", 3}, {577, "f1_cutoff", 380}, {577, "fx_rev_shimmer", 0.15f}, {570, "filter_routing", 1},
-    {570, "filter_mix", 0.45f}, {571, "lfo3_shape", 6}, {571, "lfo3_retrig", 0}, {571, "lfo3_rate", kAbsent},
-    {588, "master_gain", kAbsent}, {597, "fx_dly_sync", 0}, {597, "fx_dly_time", 0.19f}, {592, "fx_dly_sync", kAbsent},
-    {590, "a_level", 0}, {594, "a_level", 0}, {590, "b_level", kAbsent}, {593, "sub_level", 0.2f}, {595, "fx_rev_type", kAbsent},
-    {610, "master_gain", kAbsent}, {620, "lfo3_rate", 0.3f}, {620, "noise_level", kAbsent}, {619, "f1_on", 0},
-    {618, "a_level", 0.35f}, {618, "b_level", 0.25f}, {618, "noise_color", 0.2f}, {624, "env1_s", 0}, {624, "env1_d", 1},
+    {467, "b_ratio", 2}, {479, "a_octave", 1}, {479, "a_level", 0}, {479, "b_level", kAbsent}, {458, "b_fine", 6},
+    {483, "b_fine", 7}, {484, "f1_on", 0}, {462, "b_level", kAbsent}, {473, "b_level", kAbsent},
+    {457, "fx_dly_sync", kAbsent}, {462, "fx_dly_sync", kAbsent}, {472, "b_morph", 0}, {472, "b_octave", 1},
+    {559, "b_morph", 0}, {470, "lfo1_rate", kAbsent}, {482, "lfo1_rate", kAbsent}, {482, "lfo1_sync", 7},
+    {483, "fx_rev_mix", kAbsent}, {486, "f1_cutoff", kAbsent}, {488, "a_level", kAbsent}, {492, "a_octave", 1},
+    {495, "f1_on", 0}, {495, "f2_cutoff", 90}, {498, "a_level", 0}, {508, "fx_rev_shimmer", 0.25f},
+    {511, "a_pan", -0.5f}, {511, "b_pan", 0.5f}, {513, "env1_d", kAbsent}, {515, "a_fine", -8}, {522, "f1_on", 0},
+    {522, "f2_cutoff", 120}, {524, "f1_cutoff", kAbsent}, {524, "a_ratio", 5}, {545, "a_ratio", 2},
+    {528, "master_gain", 4.5f}, {532, "master_gain", 2.5f}, {529, "fx_dly_time", 0.0122f}, {529, "fx_dly_ping", 0},
+    {533, "fx_dly_time", 0.0153f}, {533, "fx_dly_ping", 0}, {530, "a_level", kAbsent}, {534, "fx_rev_shimmer", 0.42f},
+    {538, "fx_rev_shimmer", 0.3f}, {520, "master_gain", kAbsent}, {553, "master_gain", 2},
+    {562, "master_gain", kAbsent}, {567, "master_gain", kAbsent}, {557, "f1_on", 0}, {557, "f2_cutoff", 5000},
+    {559, "noise_level", 0.22f}, {559, "b_level", kAbsent}, {558, "analog", 0.9f}, {564, "a_octave", 1},
+    {561, "a_level", 0}, {564, "a_level", 0}, {562, "a_width", 0.2f}, {573, "master_gain", kAbsent},
+    {578, "a_level", 0}, {578, "a_detune", kAbsent}, {573, "b_level", kAbsent}, {581, "lfo1_sync", 9},
+    {581, "lfo1_rate", kAbsent}, {577, "f1_type", 3}, {577, "f1_cutoff", 380}, {577, "fx_rev_shimmer", 0.15f},
+    {570, "filter_routing", 1}, {570, "filter_mix", 0.45f}, {571, "lfo3_shape", 6}, {571, "lfo3_retrig", 0},
+    {571, "lfo3_rate", kAbsent}, {588, "master_gain", kAbsent}, {597, "fx_dly_sync", 0}, {597, "fx_dly_time", 0.19f},
+    {592, "fx_dly_sync", kAbsent}, {590, "a_level", 0}, {594, "a_level", 0}, {590, "b_level", kAbsent},
+    {593, "sub_level", 0.2f}, {595, "fx_rev_type", kAbsent}, {620, "lfo3_rate", 0.3f}, {620, "noise_level", kAbsent},
+    {619, "f1_on", 0}, {618, "noise_color", 0.2f}, {624, "env1_s", 0}, {624, "env1_d", 1},
     {638, "f1_cutoff", kAbsent}, {638, "env2_d", kAbsent}, {635, "ring_level", 0.12f}, {637, "noise_level", 0.04f},
     {630, "a_ratio", 3.53f}, {631, "a_fine", -7}, {631, "b_fine", 7}, {633, "a_fine", -3}, {633, "b_fine", 4},
-    {628, "a_morph", 0.571f}, {628, "fx_rev_size", kAbsent}, {634, "fx_rev_mix", kAbsent}, {625, "env1_r", kAbsent},
-    {639, "glide", 0.07f}, {646, "glide", 0.06f}, {642, "f1_on", 0}, {642, "f1_cutoff", kAbsent}, {645, "master_gain", kAbsent},
+    {628, "a_morph", 0.571f}, {628, "fx_rev_size", kAbsent}, {634, "fx_rev_mix", kAbsent}, {639, "glide", 0.07f},
+    {646, "glide", 0.06f}, {642, "f1_on", 0}, {642, "f1_cutoff", kAbsent}, {645, "master_gain", kAbsent},
     {648, "b_octave", kAbsent}, {648, "a_level", kAbsent}, {640, "a_morph", 0.2857143f}, {640, "b_morph", 0.2857143f},
     {640, "sub_level", 0.3f}, {641, "sub_level", 0.25f}, {647, "a_ratio", 1.5f}, {643, "b_ratio", 3},
     {656, "a_level", 0}, {656, "b_level", kAbsent}, {656, "noise_level", 0.9f}, {655, "master_gain", 1.5f},
-    {655, "env1_s", kAbsent}, {652, "f1_key", kAbsent}, {652, "f2_key", kAbsent}, {650, "lfo1_sync", 5}, {652, "lfo1_sync", 7},
-    {663, "lfo1_sync", 10}, {663, "lfo2_sync", 7}, {663, "lfo1_rate", kAbsent}, {661, "a_detune", kAbsent},
-    {657, "master_gain", -19}, {658, "master_gain", -1}, {660, "master_gain", -6.5f}, {663, "master_gain", -6.5f},
-    {658, "a_level", 0}, {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f},
-    {659, "f1_type", kAbsent}, {659, "f1_drive", 0.2f}, {662, "fx_rev_shimmer", 0.4f},
+    {655, "env1_s", kAbsent}, {652, "f1_key", kAbsent}, {652, "f2_key", kAbsent}, {650, "lfo1_sync", 5},
+    {652, "lfo1_sync", 7}, {663, "lfo1_sync", 10}, {663, "lfo2_sync", 7}, {663, "lfo1_rate", kAbsent},
+    {661, "a_detune", kAbsent}, {657, "master_gain", -19}, {658, "master_gain", -1}, {658, "a_level", 0},
+    {664, "lfo3_rate", 0.0271f}, {657, "lfo3_rate", 0.07f}, {659, "f1_type", kAbsent}, {659, "f1_drive", 0.2f},
+    {662, "fx_rev_shimmer", 0.4f},
     // Leads and winds.
-    {483, "fx_eq_midf", kAbsent}, {471, "b_level", kAbsent}, {464, "lfo3_rate", 5.5f}, {464, "lfo3_fade", 0.6f}, {464, "a_pan", -0.6f},
-    {468, "a_pan", -0.4f}, {464, "b_pan", 0.6f}, {468, "b_pan", 0.4f}, {479, "a_pan", 0.2f}, {477, "fx_dly_hp", 300},
-    {481, "fx_mod_fb", 0.6f}, {481, "fx_mod_mix", kAbsent}, {482, "fx_comp_amt", 0.35f}, {482, "fx_comp_mix", 0.7f},
-    {474, "fx_eq_low", -1}, {483, "fx_eq_low", -2}, {474, "fx_eq_high", -2}, {483, "fx_eq_high", -3},
-    {462, "noise_level", 0.3f}, {473, "noise_level", 0.1f}, {462, "f2_key", 1}, {473, "f2_key", 1},
-    {461, "f2_cutoff", 900}, {461, "filter_routing", 1}, {462, "filter_routing", 2}, {473, "filter_routing", 2},
-    {468, "lfo2_sync", 9}, {470, "lfo2_sync", 7}, {470, "lfo1_sync", 9}, {468, "lfo2_shape", 5}, {465, "a_unison", 5},
-    {479, "env3_a", 0.12f}, {479, "env3_d", 0.6f}, {479, "env3_s", 0.85f}, {479, "env3_r", 0.3f},
-    // Plucks.
-    {518, "b_fine", 5}, {531, "b_fine", -4}, {518, "a_pan", -0.3f}, {518, "b_pan", 0.3f}, {535, "a_pan", -0.3f},
-    {535, "b_pan", 0.4f}, {527, "a_octave", 1}, {538, "a_octave", 1}, {542, "a_octave", 1}, {546, "a_octave", -1},
-    {525, "b_detune", 8}, {525, "b_width", 0.5f}, {525, "a_unison", 5}, {539, "a_unison", 2}, {541, "a_unison", 2},
-    {521, "a_unison", 3}, {536, "a_unison", 3}, {544, "a_unison", 3}, {537, "analog", 0.05f}, {543, "analog", 0.5f},
-    {537, "env1_a", 0.002f}, {543, "env1_a", 0.002f}, {536, "env1_a", 0.006f}, {546, "env1_a", 0.008f},
-    {544, "env1_a", 0.12f}, {544, "env1_d", 0.03f}, {520, "env1_d", 2.6f}, {527, "env1_d", kAbsent},
-    {536, "env1_d", kAbsent}, {539, "env1_d", kAbsent}, {531, "env1_s", 0.08f}, {537, "env1_s", 0.08f},
-    {536, "env1_s", 0.12f}, {546, "env1_s", 0.15f}, {541, "env1_s", 1}, {546, "env2_a", 0.008f}, {546, "env2_s", 0.1f},
-    {541, "env3_s", 0.8f}, {518, "env3_d", 1.6f}, {541, "env3_d", 1}, {543, "noise_level", 0.025f},
-    {528, "f1_res", 0.94f}, {528, "f1_key", 1}, {528, "f1_drive", 0.6f}, {529, "f1_drive", 0.2f}, {530, "f1_drive", 0.2f},
-    {528, "f1_cutoff", 1046}, {528, "f2_cutoff", 2093}, {528, "f2_res", 0.9f}, {528, "f2_key", 1}, {528, "f2_drive", 0.6f},
-    {528, "filter_mix", 0.3f}, {537, "lfo1_shape", 5}, {537, "lfo1_rate", 22}, {541, "lfo1_rate", 5}, {541, "lfo1_fade", 1},
-    {543, "lfo1_shape", 6}, {543, "lfo1_rate", 0.8f}, {543, "lfo2_rate", 6.1f}, {529, "fx_dly_fb", 0.62f},
-    {533, "fx_dly_fb", 0.6f}, {533, "fx_mod_rate", 0.05f}, {533, "fx_mod_depth", 0.14f}, {533, "fx_mod_fb", 0.88f},
-    {533, "fx_mod_mix", 0.6f}, {528, "a_level", 0}, {541, "a_level", 0}, {518, "b_level", kAbsent},
-    {523, "b_level", kAbsent}, {528, "b_level", kAbsent}, {535, "b_level", kAbsent}, {541, "b_level", kAbsent},
-    // Rhythmic sounds.
-    {601, "a_unison", 5}, {610, "a_unison", 4}, {601, "b_detune", 8}, {610, "b_detune", 7}, {612, "b_octave", 1},
-    {622, "b_octave", 1}, {606, "env1_s", 0.7f}, {606, "env1_d", 1.5f}, {607, "env1_s", 0.25f}, {607, "env1_d", 2.4f},
-    {607, "f1_env", 0.12f}, {602, "f2_type", 0}, {602, "f2_cutoff", 5000}, {602, "filter_routing", 2},
-    {617, "f2_type", 3}, {617, "f2_cutoff", 180}, {619, "f2_type", 3}, {619, "f2_cutoff", 100}, {620, "f2_type", 3},
-    {620, "f2_cutoff", 7000}, {620, "filter_routing", 1}, {620, "filter_mix", 0.22f}, {607, "fx_eq_low", -1},
-    {607, "fx_eq_high", 1}, {612, "b_level", kAbsent},
+    {483, "fx_eq_midf", kAbsent},
     // Textures.
-    {657, "a_unison", 3}, {661, "a_unison", 3}, {664, "a_unison", 3}, {659, "a_unison", 2}, {663, "a_unison", 2},
-    {659, "a_width", 0.8f}, {658, "a_detune", 0}, {660, "a_detune", 0}, {658, "a_octave", 1}, {659, "a_octave", -1},
-    {657, "b_octave", 1}, {660, "b_octave", 1}, {661, "b_octave", 1}, {659, "b_octave", -1}, {663, "b_octave", -1},
-    {664, "b_octave", -1}, {658, "b_octave", kAbsent}, {657, "noise_level", 0.025f}, {657, "noise_color", 1},
-    {659, "noise_level", 0.12f}, {659, "noise_color", 1}, {660, "noise_level", 0.3f}, {660, "noise_color", 0.1f},
-    {660, "ring_level", 0.2f}, {661, "ring_level", 0.35f}, {664, "ring_level", 0.05f}, {663, "analog", 0.2f},
-    {657, "analog", 0.9f}, {659, "env1_vel", 0.3f}, {664, "env1_vel", 0.3f}, {659, "f1_cutoff", 500},
-    {658, "f1_cutoff", 6000}, {658, "f2_type", 3}, {658, "f2_cutoff", 300}, {660, "f2_type", 2},
-    {660, "f2_cutoff", 2600}, {660, "f2_res", 0.6f}, {660, "f2_key", 0.2f}, {660, "f1_cutoff", 900},
-    {660, "filter_routing", 1}, {661, "f2_type", 0}, {661, "f2_cutoff", 3000}, {661, "f1_cutoff", 550},
-    {663, "f2_type", 0}, {663, "f2_cutoff", 700}, {663, "f2_key", 0.4f}, {663, "filter_routing", 2},
-    {663, "filter_mix", 0.4f}, {660, "fx_rev_type", 1}, {663, "fx_rev_type", 1}, {663, "fx_rev_mix", kAbsent},
-    {660, "fx_rev_pre", kAbsent}, {663, "fx_rev_pre", kAbsent}, {658, "fx_rev_damp", kAbsent},
-    {662, "fx_rev_damp", kAbsent}, {657, "fx_dly_sync", 2}, {658, "fx_dly_sync", 7}, {660, "fx_dly_sync", 5},
-    {663, "fx_dly_sync", 8}, {658, "fx_dly_mix", kAbsent}, {662, "fx_dly_mix", kAbsent}, {659, "fx_sat_type", 1},
-    {660, "fx_sat_type", 3}, {663, "fx_sat_type", 3}, {657, "fx_sat_type", kAbsent}, {659, "fx_mod_type", 2},
-    {664, "fx_mod_type", 1}, {657, "fx_mod_type", kAbsent}, {657, "fx_eq_high", -3}, {659, "fx_eq_low", 1},
-    {661, "fx_eq_low", -3}, {661, "fx_eq_high", -2}, {658, "lfo1_rate", 2.7f}, {658, "lfo2_rate", 1.9f},
-    {660, "lfo2_rate", 5}, {657, "lfo1_shape", 6}, {660, "lfo1_shape", 6}, {661, "lfo1_shape", 6},
-    {658, "lfo1_shape", 5}, {663, "lfo1_shape", 5}, {659, "lfo1_shape", kAbsent}, {664, "lfo1_shape", kAbsent},
-    {657, "lfo2_shape", 6}, {659, "lfo2_shape", 6}, {658, "lfo2_shape", 5}, {660, "lfo2_shape", 5},
-    {663, "lfo2_shape", 5}, {664, "lfo2_shape", 1}, {661, "lfo2_shape", kAbsent}, {657, "mm4_src", 5},
-    {659, "mm4_src", 5}, {660, "mm4_src", 5}, {663, "mm4_src", 5}, {664, "mm4_src", 5}, {662, "mm4_src", 4},
-    {658, "mm4_src", 11}, {661, "mm4_src", 8}, {658, "mm1_curve", 1}, {658, "mm1_dst", 6},
+    {662, "fx_rev_damp", kAbsent}, {662, "fx_dly_mix", kAbsent}, {662, "mm4_src", 4},
     // Vocal sounds.
     {650, "b_morph", 0.2857143f}, {652, "b_morph", 0.2857143f}, {653, "b_morph", 0}, {649, "a_unison", 3},
-    {650, "a_unison", 3}, {651, "a_unison", 3}, {655, "a_unison", 3}, {652, "a_unison", 2}, {653, "a_unison", 2},
-    {654, "a_unison", 2}, {649, "b_detune", 7}, {652, "b_detune", 9}, {649, "b_width", 0.5f}, {652, "b_width", 0.6f},
-    {651, "a_octave", -1}, {654, "a_octave", -1}, {649, "b_octave", -1}, {650, "b_octave", -1}, {651, "b_octave", -1},
-    {654, "b_octave", -1}, {655, "b_octave", 1}, {651, "b_fine", -6}, {649, "env1_a", 0.18f}, {651, "env1_a", 0.22f},
-    {653, "env1_a", 0.24f}, {650, "env1_d", kAbsent}, {652, "env1_d", kAbsent}, {650, "env1_r", kAbsent},
-    {655, "env1_r", kAbsent}, {655, "env2_a", 0.01f}, {655, "env2_d", 0.35f}, {655, "env2_s", 0.2f},
-    {655, "env2_vel", 0.7f}, {653, "env3_a", 0.01f}, {653, "env3_d", 0.4f}, {653, "env3_s", 0.3f}, {653, "env3_r", 0.3f},
-    {650, "lfo1_mono", 1}, {652, "lfo1_mono", 1}, {650, "lfo1_shape", kAbsent}, {652, "lfo1_shape", 5},
+    {649, "b_detune", 7}, {649, "b_width", 0.5f}, {649, "b_octave", -1}, {649, "env1_a", 0.18f},
     {650, "lfo1_rate", kAbsent}, {652, "lfo1_rate", kAbsent}, {649, "lfo1_shape", 6}, {649, "lfo1_rate", 0.5f},
-    {649, "lfo1_retrig", 0}, {651, "lfo1_shape", 6}, {651, "lfo1_rate", 0.3f}, {651, "lfo1_retrig", 0},
-    {649, "lfo2_rate", 5}, {649, "lfo2_fade", 1}, {651, "lfo2_rate", 4.6f}, {651, "lfo2_fade", 1.5f},
-    {653, "lfo1_rate", 5.6f}, {653, "lfo1_fade", 1}, {655, "lfo1_rate", 5.8f}, {655, "lfo1_fade", 0.8f},
-    {649, "lfo2_shape", kAbsent}, {651, "lfo2_shape", kAbsent}, {653, "lfo1_shape", kAbsent},
-    {655, "lfo1_shape", kAbsent}, {653, "lfo2_shape", 6}, {652, "f1_type", 2}, {652, "f2_type", 2},
-    {652, "f1_cutoff", 600}, {652, "f2_cutoff", 1600}, {652, "f1_res", 0.6f}, {652, "f2_res", 0.6f},
-    {652, "filter_routing", 1}, {654, "f1_type", 0}, {654, "f1_cutoff", 700}, {654, "f1_res", 0.2f},
-    {654, "f1_key", 0.3f}, {654, "f2_type", 2}, {654, "f2_cutoff", 1400}, {654, "f2_res", 0.9f},
-    {654, "filter_mix", 0.55f}, {654, "filter_routing", 1}, {656, "f1_type", 2}, {656, "f2_type", 2},
-    {656, "f1_cutoff", 480}, {656, "f2_cutoff", 1250}, {656, "f1_res", 0.8f}, {656, "f2_res", 0.78f},
-    {656, "f1_key", 0.5f}, {656, "f2_key", 0.5f}, {656, "f1_drive", 0.4f}, {656, "f2_drive", 0.4f},
-    {656, "filter_routing", 1}, {656, "lfo1_rate", 0.21f}, {656, "lfo2_shape", 1}, {656, "lfo2_rate", 0.33f},
-    {656, "lfo1_retrig", 0}, {656, "lfo2_retrig", 0}, {649, "f1_type", 0}, {650, "f1_type", 0}, {651, "f1_type", 0},
-    {653, "f1_type", 0}, {655, "f1_type", 0}, {649, "f1_key", 0.4f}, {650, "f1_key", 0.4f}, {651, "f1_key", 0.4f},
-    {653, "f1_key", 0.4f}, {655, "f1_key", 0.4f}, {651, "f1_res", kAbsent}, {655, "f1_res", kAbsent},
-    {650, "f2_type", 3}, {650, "f2_cutoff", 160}, {655, "f2_type", 3}, {655, "f2_cutoff", 250}, {653, "f2_type", 3},
-    {653, "f2_cutoff", 400}, {649, "noise_level", 0.02f}, {649, "noise_color", 0.6f}, {653, "noise_level", 0.12f},
-    {653, "noise_color", 0.5f}, {656, "noise_color", 0.85f}, {651, "fx_rev_type", 2}, {653, "fx_rev_type", 2},
-    {654, "fx_rev_type", 1}, {654, "fx_rev_size", 0.7f}, {650, "fx_rev_mix", kAbsent}, {652, "fx_rev_mix", kAbsent},
-    {655, "fx_rev_damp", kAbsent}, {649, "fx_mod_type", 1}, {655, "fx_mod_type", 1}, {650, "fx_mod_type", kAbsent},
-    {652, "fx_mod_type", 3}, {652, "fx_mod_fb", 0.35f}, {651, "fx_eq_high", -2}, {652, "fx_eq_high", -3},
-    {656, "fx_eq_high", -5}, {654, "fx_sat_type", 1}, {650, "fx_sat_type", kAbsent}, {652, "fx_sat_type", kAbsent},
-    {650, "fx_dly_sync", 5}, {650, "fx_dly_fb", 0.3f}, {650, "fx_dly_mix", 0.12f}, {650, "fx_dly_lp", 4500},
-    {656, "fx_dly_sync", 5}, {656, "fx_dly_fb", 0.3f}, {656, "fx_dly_mix", 0.12f}, {656, "fx_dly_lp", 3000},
+    {649, "lfo1_retrig", 0}, {649, "lfo2_rate", 5}, {649, "lfo2_fade", 1}, {649, "lfo2_shape", kAbsent},
+    {651, "lfo2_shape", kAbsent}, {653, "lfo1_shape", kAbsent}, {655, "lfo1_shape", kAbsent}, {649, "f1_type", 0},
+    {649, "f1_key", 0.4f}, {649, "noise_level", 0.02f}, {649, "noise_color", 0.6f}, {649, "fx_mod_type", 1},
     // Basses.
     {639, "a_morph", 0}, {648, "a_morph", 0}, {642, "b_morph", 0}, {644, "b_morph", 0}, {645, "b_morph", 0},
-    {647, "b_morph", 0}, {639, "b_morph", 0.14285715f}, {648, "b_morph", 0.14285715f}, {640, "f1_drive", 0.3f},
-    {641, "f1_drive", 0.4f}, {641, "f1_env", 0.3f}, {645, "f1_env", 0.2f}, {646, "f1_env", 0.36f},
-    {640, "f1_cutoff", 420}, {646, "f1_cutoff", 500}, {640, "f1_type", kAbsent}, {646, "f1_type", kAbsent},
-    {639, "f2_cutoff", 28}, {648, "f2_cutoff", 28}, {640, "f2_cutoff", 30}, {641, "f2_cutoff", 30},
-    {644, "f2_cutoff", 30}, {642, "f2_cutoff", 32}, {643, "f2_cutoff", 32}, {645, "f2_cutoff", 32},
-    {646, "f2_cutoff", 32}, {647, "f2_cutoff", 35}, {646, "env2_a", 0.09f}, {645, "noise_color", 1},
-    {645, "env3_vel", 0.6f}, {645, "f1_res", kAbsent}, {639, "env1_r", kAbsent}, {645, "env1_a", kAbsent},
-    {639, "fx_comp_amt", kAbsent}, {648, "fx_comp_amt", kAbsent}, {639, "fx_sat_drive", 0.55f},
-    {640, "fx_sat_drive", 0.4f}, {641, "fx_sat_drive", 0.45f}, {648, "fx_sat_drive", 0.2f}, {640, "fx_sat_type", 1},
-    {641, "fx_sat_type", 1}, {648, "fx_sat_type", 1}, {640, "fx_mod_type", 3}, {640, "fx_mod_depth", 0.4f},
-    {640, "fx_mod_fb", 0.3f}, {640, "fx_mod_mix", 0.18f}, {640, "fx_mod_rate", 0.06f}, {639, "fx_eq_low", 1.5f},
-    {645, "fx_eq_low", 1.5f}, {648, "fx_eq_low", 1.5f}, {640, "fx_eq_low", 1}, {645, "fx_eq_mid", 1.5f},
-    {645, "fx_eq_midf", 700}, {646, "fx_eq_mid", 1.5f}, {646, "fx_eq_midf", 800}, {645, "fx_rev_type", 1},
-    {646, "fx_rev_type", 1}, {645, "fx_rev_size", 0.4f}, {646, "fx_rev_size", 0.4f}, {645, "fx_rev_damp", 0.6f},
-    {646, "fx_rev_damp", 0.6f}, {645, "fx_rev_mix", 0.08f}, {646, "fx_rev_mix", 0.07f}, {645, "fx_rev_pre", 4},
-    {640, "lfo1_rate", 0.11f}, {640, "lfo1_mono", 1}, {640, "lfo1_retrig", 0}, {640, "lfo2_shape", 6},
-    {640, "lfo2_rate", 0.4f}, {640, "lfo2_retrig", 0}, {646, "lfo1_rate", 5}, {646, "lfo1_fade", 0.7f},
-    {639, "mm1_src", 3}, {639, "mm1_dst", 1}, {639, "mm1_curve", 1}, {647, "mm2_src", 3}, {647, "mm2_dst", 1},
-    {647, "mm2_curve", 1},
+    {647, "b_morph", 0}, {639, "b_morph", 0.14285715f}, {648, "b_morph", 0.14285715f}, {641, "f1_drive", 0.4f},
+    {641, "f1_env", 0.3f}, {641, "fx_sat_drive", 0.45f},
     // Mallets and bells.
     {633, "a_morph", 0}, {637, "a_morph", 0}, {625, "b_morph", 0}, {626, "b_morph", 0}, {629, "b_morph", 0},
-    {634, "b_morph", 0.14285715f}, {625, "a_ratio", 4}, {631, "a_ratio", 2.76f}, {634, "a_ratio", 1.5f},
-    {635, "a_ratio", 1.41f}, {638, "a_ratio", 7}, {628, "b_ratio", 2}, {636, "b_ratio", 2}, {631, "b_ratio", 2.76f},
-    {635, "b_ratio", 2.4f}, {638, "b_ratio", 3}, {629, "a_octave", 1}, {632, "a_octave", 1}, {634, "a_octave", -1},
-    {635, "a_octave", -1}, {627, "b_octave", 1}, {629, "b_octave", 1}, {632, "b_octave", 1}, {637, "b_octave", 1},
-    {638, "b_octave", 1}, {625, "b_octave", -1}, {630, "b_octave", -1}, {634, "b_octave", -1}, {631, "a_pan", -0.3f},
-    {631, "b_pan", 0.3f}, {637, "a_detune", 4}, {637, "a_unison", 2}, {637, "a_width", 0.8f}, {626, "env1_a", 0.002f},
-    {628, "env1_a", 0.002f}, {636, "env1_a", 0.002f}, {633, "env1_a", 0.01f}, {637, "env1_a", 0.4f},
-    {628, "env1_s", 0.08f}, {633, "env1_s", 0.35f}, {637, "env1_s", 0.9f}, {625, "env3_vel", 0.6f},
-    {636, "env3_vel", 0.7f}, {625, "noise_color", 0.9f}, {627, "noise_color", 0.4f}, {632, "noise_color", 0.1f},
-    {634, "noise_color", 1}, {636, "noise_color", 0.7f}, {637, "noise_color", 0.2f}, {626, "lfo1_rate", 5.2f},
-    {626, "lfo1_mono", 1}, {626, "lfo1_retrig", 0}, {633, "lfo1_rate", 0.15f}, {633, "lfo1_retrig", 0},
-    {637, "lfo1_rate", 5.6f}, {637, "lfo1_fade", 1.2f}, {637, "lfo2_shape", 6}, {637, "lfo2_rate", 0.8f},
-    {637, "lfo2_retrig", 0}, {637, "f1_res", kAbsent}, {632, "env2_vel", kAbsent}, {629, "fx_rev_damp", kAbsent},
-    {637, "fx_rev_damp", kAbsent}, {634, "f1_env", 0.25f}, {636, "f1_env", 0.2f}, {627, "f2_type", 3},
-    {627, "f2_cutoff", 180}, {632, "f2_type", 3}, {632, "f2_cutoff", 350}, {634, "f2_type", 3}, {634, "f2_cutoff", 38},
-    {637, "f2_type", 2}, {637, "f2_cutoff", 2093}, {637, "f2_key", 1}, {637, "f2_res", 0.85f},
-    {637, "filter_routing", 2}, {637, "filter_mix", 0.4f}, {628, "fx_rev_type", 2}, {630, "fx_rev_type", 2},
-    {631, "fx_rev_type", 2}, {633, "fx_rev_type", 2}, {635, "fx_rev_type", 2}, {636, "fx_rev_type", 2},
-    {637, "fx_rev_type", 2}, {625, "fx_rev_type", 1}, {627, "fx_rev_type", 1}, {632, "fx_rev_type", 1},
-    {634, "fx_rev_type", 1}, {626, "fx_rev_type", kAbsent}, {629, "fx_rev_type", kAbsent},
-    {638, "fx_rev_type", kAbsent}, {632, "fx_eq_mid", 2}, {632, "fx_eq_midf", 2500}, {627, "fx_dly_sync", 5},
-    {627, "fx_dly_fb", 0.3f}, {627, "fx_dly_mix", 0.14f}, {627, "fx_dly_lp", 5000}, {638, "fx_dly_sync", 5},
-    {638, "fx_dly_mix", 0.16f}, {638, "fx_dly_lp", 6000}, {627, "fx_sat_type", 3}, {627, "fx_sat_drive", 0.12f},
-    {627, "fx_sat_mix", 0.1f},
+    {634, "b_morph", 0.14285715f},
     // Polys.
-    {547, "a_fine", -6}, {548, "a_fine", -6}, {547, "b_fine", 6}, {548, "b_fine", 6}, {551, "a_unison", 5},
-    {551, "a_detune", 22}, {551, "b_detune", 16}, {559, "b_detune", 0}, {548, "lfo1_rate", 5.4f}, {548, "lfo1_fade", 1},
-    {548, "lfo1_retrig", kAbsent}, {563, "lfo1_rate", 4.2f}, {563, "lfo1_fade", 0.3f}, {563, "lfo1_retrig", kAbsent},
-    {560, "lfo1_rate", 4.6f}, {560, "lfo1_mono", 1}, {553, "lfo1_mono", 1}, {558, "lfo1_mono", kAbsent},
-    {563, "lfo1_mono", kAbsent}, {563, "f2_type", 3}, {563, "f2_cutoff", 200}, {557, "f2_type", 0}, {553, "f1_type", 2},
-    {565, "f1_type", 2},
+    {559, "b_detune", 0}, {558, "lfo1_mono", kAbsent}, {563, "lfo1_mono", kAbsent},
     // Strings.
-    {570, "a_unison", 2}, {570, "a_detune", 4}, {570, "b_level", 0.15f}, {570, "b_detune", 0}, {574, "b_detune", 0},
-    {582, "b_detune", 0}, {574, "analog", 0.7f}, {580, "analog", 0.85f}, {572, "env1_s", 0.2f}, {572, "env1_r", 0.1f},
-    {574, "lfo1_shape", 6}, {574, "lfo1_rate", 0.6f}, {574, "lfo1_mono", 1}, {574, "lfo2_rate", 6}, {574, "lfo2_mono", 1},
-    {580, "lfo1_shape", 6}, {580, "lfo1_rate", 0.3f}, {582, "lfo1_shape", 6}, {582, "lfo1_rate", 0.8f},
-    {570, "lfo2_shape", 6}, {570, "lfo2_rate", 2}, {571, "lfo1_shape", 1}, {571, "lfo1_rate", 11}, {571, "lfo2_shape", 1},
-    {571, "lfo2_rate", 9.3f}, {571, "lfo1_retrig", 0}, {571, "lfo2_retrig", 0}, {581, "lfo1_shape", 3},
-    {578, "env3_a", 1.6f}, {578, "env3_d", 2}, {578, "env3_s", 1}, {578, "env3_r", 0.5f}, {574, "noise_level", 0.02f},
-    {577, "noise_level", 0.035f}, {569, "fx_mod_rate", 0.12f}, {569, "fx_mod_depth", 0.8f}, {569, "fx_mod_fb", 0.6f},
-    {569, "fx_mod_mix", 0.6f}, {580, "fx_mod_mix", kAbsent}, {582, "fx_rev_size", kAbsent}, {569, "lfo1_mono", 1},
-    {574, "f2_type", 0}, {574, "f2_cutoff", 2800}, {577, "f2_type", 0}, {577, "f2_cutoff", 3600}, {570, "f2_type", 2},
-    {576, "f1_type", kAbsent},
+    {574, "f2_cutoff", 2800}, {577, "f2_cutoff", 3600},
     // Brass.
-    {590, "env1_a", 0.004f}, {588, "env1_a", 0.12f}, {599, "env1_a", 0.3f}, {591, "a_morph", 0.04f}, {600, "a_morph", 0.6f},
-    {592, "env3_a", 0.002f}, {592, "env3_s", 0.1f}, {590, "env3_a", 2.2f}, {594, "env3_a", 0.7f}, {590, "env3_s", 1},
-    {594, "env3_s", 0.85f}, {590, "env2_a", 0.004f}, {590, "env2_d", 0.22f}, {590, "env2_s", 0}, {599, "lfo2_rate", 5},
-    {599, "lfo2_fade", 1.5f}, {596, "lfo1_rate", 0.31f}, {596, "lfo2_rate", 0.47f}, {596, "lfo2_shape", 1},
-    {599, "lfo1_rate", 0.1f}, {596, "lfo1_retrig", 0}, {596, "lfo2_retrig", 0}, {599, "lfo1_retrig", 0},
-    {585, "f2_type", 3}, {585, "f2_cutoff", 150}, {587, "f2_type", 0}, {587, "f2_cutoff", 3200}, {598, "f2_type", 0},
-    {598, "f2_cutoff", 4500}, {596, "f2_type", 2}, {596, "f2_cutoff", 1150}, {596, "f2_res", 0.5f}, {599, "f2_type", 2},
-    {599, "f2_cutoff", 1150}, {599, "f2_res", 0.32f}, {599, "filter_mix", 0.4f}, {599, "fx_eq_midf", kAbsent},
-    {598, "fx_mod_fb", 0.3f}, {592, "fx_dly_fb", 0.2f}, {592, "fx_dly_mix", 0.07f}, {597, "fx_dly_fb", 0.3f},
-    {597, "fx_dly_mix", 0.26f}, {594, "b_unison", 4}, {595, "b_octave", 1}, {585, "b_octave", 1},
+    {591, "a_morph", 0.04f}, {600, "a_morph", 0.6f}, {590, "env2_a", 0.004f}, {590, "env2_d", 0.22f},
+    {590, "env2_s", 0},
     // Pads, keys and organs.
-    {436, "sub_level", 0.12f}, {448, "sub_level", 0.5f}, {438, "ring_level", 0.18f}, {421, "noise_level", 0.55f},
-    {432, "fx_mod_fb", 0.62f}, {427, "a_pan", 0.15f}, {437, "lfo1_rate", 5}, {444, "lfo1_rate", 2.1f},
-    {425, "lfo2_rate", 6.3f}, {417, "f2_cutoff", 1250}, {421, "f2_cutoff", 1050}, {434, "fx_comp_mix", 0.6f},
-    {417, "f1_type", labelIndex("f1_type", "BP")}, {448, "f1_type", labelIndex("f1_type", "HP")},
-    {444, "lfo1_shape", labelIndex("lfo1_shape", "S&H")}, {432, "fx_mod_type", labelIndex("fx_mod_type", "FLANGER")},
-    {425, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")}, {451, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")},
-    {441, "f2_type", labelIndex("f2_type", "NOTCH")}, {439, "f2_type", 0}, {448, "f2_type", 0},
-    {488, "f1_cutoff", 480}, {488, "f1_res", 0.42f}, {488, "f1_env", 0.5f}, {485, "f1_drive", 0.18f}, {487, "f1_drive", 0.3f},
-    {488, "f2_cutoff", 4200}, {499, "noise_level", 0.02f}, {499, "noise_color", 1}, {501, "noise_level", 0.015f},
-    {501, "noise_color", 0.6f}, {492, "b_fine", 9}, {515, "b_fine", 9}, {502, "b_fine", 4}, {489, "a_pan", -0.25f},
-    {489, "b_pan", 0.25f}, {515, "a_pan", -0.2f}, {515, "b_pan", 0.2f}, {498, "b_unison", 3}, {498, "b_detune", 10},
-    {501, "b_unison", 2}, {501, "b_detune", 16}, {504, "a_unison", 3}, {504, "env1_a", 0.012f}, {501, "env1_a", 0.035f},
-    {490, "env1_a", kAbsent}, {501, "env1_d", 0.3f}, {498, "env1_s", 1}, {501, "env1_s", 0.92f}, {504, "env2_a", 0.01f},
-    {485, "env3_d", 0.9f}, {502, "env3_d", 0.2f}, {506, "env3_d", 0.12f}, {498, "env3_a", 1.4f}, {498, "env3_d", 1.5f},
-    {498, "env3_s", 0.8f}, {498, "env3_r", 0.6f}, {485, "lfo1_rate", 4.8f}, {516, "lfo1_rate", 5}, {487, "lfo1_rate", 5.6f},
-    {493, "lfo1_rate", 0.12f}, {498, "lfo1_rate", 0.1f}, {499, "lfo1_rate", 0.7f}, {501, "lfo1_rate", 1.5f},
-    {499, "lfo2_rate", 5.8f}, {499, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")},
-    {501, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")}, {498, "lfo1_mono", kAbsent}, {488, "fx_comp_amt", kAbsent},
-    {496, "f1_type", kAbsent}, {505, "fx_dly_fb", 0.7f}, {498, "fx_rev_type", 2}, {500, "fx_rev_type", 2},
-    {502, "fx_rev_type", 2}, {508, "fx_rev_type", 2}, {488, "fx_mod_type", labelIndex("fx_mod_type", "PHASER")},
-    {493, "fx_mod_type", labelIndex("fx_mod_type", "PHASER")}, {504, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
-    {485, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {487, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
-    {488, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {516, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
-    {499, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")}, {503, "fx_sat_type", labelIndex("fx_sat_type", "CRUSH")},
-    {494, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")}, {496, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")},
-    {506, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8D")}, {503, "fx_dly_sync", labelIndex("fx_dly_sync", "1/8")},
-    {497, "fx_dly_sync", labelIndex("fx_dly_sync", "1/16")},
-    {510, "env2_a", 0.001f}, {510, "env2_d", 0.22f}, {510, "env2_s", 0}, {510, "env2_r", 0.1f}, {510, "env2_vel", 0.5f},
-    {512, "env1_a", 0.05f}, {512, "env1_d", 0.2f}, {512, "env1_s", 1}, {512, "env1_r", 0.173f}, {513, "env1_a", 0.12f},
-    {513, "env1_s", 0.92f}, {513, "env1_r", 0.22f}, {509, "env1_a", 0.002f}, {510, "env1_a", 0.002f},
-    {511, "env1_a", 0.002f}, {514, "env1_a", 0.002f}, {509, "env1_d", 0.1f}, {510, "env1_d", 0.1f}, {511, "env1_d", 0.1f},
-    {514, "env1_d", 0.1f}, {509, "env1_s", 1}, {510, "env1_s", 1}, {511, "env1_s", 1}, {514, "env1_s", 1},
-    {511, "f2_cutoff", 220}, {511, "f2_res", 0.1f}, {509, "f1_drive", 0.25f}, {514, "f1_drive", 0.45f},
-    {509, "fx_mod_rate", 0.28f}, {510, "fx_mod_rate", 0.2f}, {510, "fx_mod_depth", 0.4f}, {510, "fx_mod_mix", 0.35f},
-    {514, "fx_mod_rate", 0.78f}, {514, "fx_mod_depth", 0.6f}, {514, "fx_mod_mix", 0.55f}, {511, "lfo1_rate", 6.6f},
-    {512, "lfo1_rate", 0.3f}, {513, "lfo1_rate", 0.8f}, {513, "lfo1_mono", 1}, {513, "lfo2_rate", 0.35f},
-    {513, "lfo2_mono", 1}, {511, "lfo1_mono", kAbsent}, {512, "lfo1_mono", kAbsent},
-    {512, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")}, {513, "lfo1_shape", labelIndex("lfo1_shape", "DRIFT")},
-    {513, "noise_level", 0.03f}, {513, "noise_color", 0.8f}, {512, "fx_rev_pre", 35}, {512, "fx_rev_type", 2},
-    {512, "a_detune", 4}, {513, "a_detune", 9}, {514, "a_detune", 4}, {509, "b_octave", -1}, {510, "b_octave", 1},
-    {511, "b_octave", 1}, {512, "b_octave", -1}, {513, "b_octave", -1}, {514, "b_octave", -1},
-    {509, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {510, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
-    {511, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")}, {514, "fx_sat_type", labelIndex("fx_sat_type", "TUBE")},
-    {509, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")}, {510, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
-    {514, "fx_mod_type", labelIndex("fx_mod_type", "ENSEMBLE")},
+    {496, "f1_type", kAbsent}, {505, "fx_dly_fb", 0.7f},
 };
 
 TEST(RoundFourFamilies, NamedSettingsHold) {
@@ -2046,352 +1858,71 @@ struct FamilyCount {
     int count;
 };
 
-// Recipes of a family that write a key, as the family descriptions count them.
+// Recipes of a family that write a key, as the family descriptions count
+// them, where no other table checks the count already: the value figures
+// carry the writers of the keys they describe, the named writers give the
+// writers themselves, and a key nobody in a family writes stands with the
+// keys the family never writes.
 const FamilyCount kFamilyCounts[] = {
-    {415, 454, "master_gain", 37},
-    {415, 454, "analog", 38},
-    {415, 454, "a_level", 40},
-    {415, 454, "b_level", 36},
-    {415, 454, "a_unison", 39},
-    {415, 454, "a_detune", 37},
-    {415, 454, "b_unison", 22},
-    {415, 454, "b_detune", 39},
-    {415, 454, "a_width", 35},
-    {415, 454, "b_width", 16},
-    {415, 454, "env1_a", 39},
-    {415, 454, "env1_d", 40},
-    {415, 454, "env1_s", 39},
-    {415, 454, "env1_r", 40},
-    {415, 454, "env1_vel", 40},
-    {415, 454, "f1_cutoff", 39},
-    {415, 454, "f1_res", 33},
-    {415, 454, "f1_key", 39},
-    {415, 454, "lfo1_rate", 39},
-    {415, 454, "fx_rev_size", 39},
-    {415, 454, "fx_rev_mix", 39},
-    {415, 454, "fx_rev_pre", 36},
-    {415, 454, "fx_rev_damp", 38},
-    {415, 454, "f1_env", 8},
-    {415, 454, "f1_drive", 4},
     {415, 454, "lfo1_mono", 7},
     {415, 454, "lfo1_retrig", 39},
     {415, 454, "fx_mod_on", 29},
     {415, 454, "fx_sat_on", 17},
-    {415, 454, "fx_sat_drive", 12},
     {415, 454, "fx_eq_on", 22},
-    {415, 454, "fx_eq_mid", 3},
     {415, 454, "fx_dly_on", 6},
-    {415, 454, "lfo2_rate", 22},
     {415, 454, "lfo2_retrig", 17},
-    {415, 454, "f2_on", 9},
-    {415, 454, "fx_rev_shimmer", 5},
-    {415, 454, "env2_a", 10},
-    {415, 454, "env3_a", 6},
-    {415, 454, "noise_level", 6},
     {415, 454, "fx_comp_on", 1},
-    {455, 484, "master_gain", 29},
-    {455, 484, "f1_cutoff", 29},
-    {455, 484, "f1_key", 29},
-    {455, 484, "env1_s", 28},
-    {455, 484, "lfo1_rate", 28},
-    {455, 484, "f2_on", 9},
     {455, 484, "fx_dly_on", 25},
     {455, 484, "fx_sat_on", 18},
-    {455, 484, "fx_sat_drive", 10},
-    {455, 484, "f1_drive", 9},
-    {455, 484, "f1_res", 23},
-    {455, 484, "fx_rev_pre", 13},
     {455, 484, "fx_mod_on", 20},
-    {455, 484, "fx_eq_on", 4},
-    {455, 484, "lfo1_fade", 21},
-    {455, 484, "a_retrig", 7},
-    {455, 484, "f1_env", 9},
-    {455, 484, "env3_a", 12},
-    {455, 484, "a_detune", 30},
-    {455, 484, "a_level", 30},
     {455, 484, "a_morph", 30},
-    {455, 484, "analog", 30},
-    {455, 484, "b_detune", 30},
-    {455, 484, "env1_vel", 30},
     {517, 546, "a_retrig", 26},
     {517, 546, "b_retrig", 24},
-    {517, 546, "b_level", 25},
     {517, 546, "f2_on", 10},
     {517, 546, "fx_dly_on", 20},
-    {517, 546, "fx_dly_lp", 20},
-    {517, 546, "fx_dly_hp", 8},
-    {517, 546, "fx_mod_on", 9},
-    {517, 546, "fx_comp_on", 7},
-    {517, 546, "fx_eq_on", 11},
-    {517, 546, "fx_sat_on", 6},
-    {517, 546, "master_gain", 27},
-    {517, 546, "env1_r", 24},
-    {517, 546, "f1_env", 13},
-    {517, 546, "env2_vel", 27},
-    {517, 546, "env3_a", 14},
-    {517, 546, "env1_a", 30},
-    {517, 546, "env1_s", 30},
     {547, 568, "env1_d", 21},
-    {547, 568, "f1_cutoff", 21},
-    {547, 568, "f1_key", 21},
-    {547, 568, "fx_rev_damp", 21},
     {547, 568, "env1_r", 20},
-    {547, 568, "master_gain", 20},
-    {547, 568, "f1_env", 14},
     {547, 568, "fx_mod_on", 17},
     {547, 568, "fx_sat_on", 11},
     {547, 568, "fx_dly_on", 7},
     {547, 568, "fx_eq_on", 7},
-    {547, 568, "fx_comp_on", 5},
-    {547, 568, "f2_on", 8},
-    {547, 568, "a_unison", 16},
-    {547, 568, "b_unison", 6},
     {547, 568, "mm5_src", 20},
-    {569, 584, "a_detune", 15},
-    {569, 584, "a_width", 15},
     {569, 584, "f1_type", 15},
-    {569, 584, "fx_rev_mix", 15},
-    {569, 584, "fx_rev_size", 15},
-    {569, 584, "b_level", 14},
-    {569, 584, "env1_d", 14},
-    {569, 584, "fx_rev_damp", 14},
     {569, 584, "fx_rev_pre", 14},
     {569, 584, "lfo1_rate", 14},
     {569, 584, "b_engine", 13},
-    {569, 584, "b_unison", 13},
-    {569, 584, "master_gain", 13},
-    {569, 584, "f1_env", 5},
-    {569, 584, "f2_on", 8},
-    {569, 584, "fx_mod_on", 8},
     {569, 584, "fx_eq_on", 7},
     {569, 584, "lfo1_retrig", 9},
-    {569, 584, "a_unison", 16},
-    {569, 584, "fx_dly_on", 0},
-    {585, 600, "a_width", 15},
-    {585, 600, "b_detune", 15},
-    {585, 600, "env1_r", 15},
-    {585, 600, "fx_rev_damp", 15},
-    {585, 600, "fx_rev_size", 15},
     {585, 600, "fx_rev_type", 15},
-    {585, 600, "master_gain", 15},
-    {585, 600, "b_level", 14},
-    {585, 600, "env2_a", 14},
-    {585, 600, "env2_vel", 14},
-    {585, 600, "fx_rev_mix", 14},
-    {585, 600, "fx_rev_pre", 14},
-    {585, 600, "env2_d", 13},
     {585, 600, "fx_sat_on", 13},
-    {585, 600, "fx_sat_mix", 13},
-    {585, 600, "f1_env", 12},
-    {585, 600, "env1_d", 11},
-    {585, 600, "env2_s", 9},
-    {585, 600, "env2_r", 12},
-    {585, 600, "f1_drive", 5},
-    {585, 600, "fx_sat_drive", 7},
     {585, 600, "fx_eq_on", 8},
-    {585, 600, "f2_on", 5},
-    {585, 600, "b_width", 8},
     {585, 600, "a_engine", 16},
-    {585, 600, "a_unison", 16},
-    {601, 624, "b_level", 23},
-    {601, 624, "f1_cutoff", 23},
-    {601, 624, "f1_key", 23},
-    {601, 624, "master_gain", 23},
-    {601, 624, "f1_res", 22},
     {601, 624, "lfo1_shape", 22},
-    {601, 624, "fx_rev_damp", 22},
-    {601, 624, "env1_r", 21},
-    {601, 624, "fx_rev_size", 21},
     {601, 624, "lfo1_mono", 21},
     {601, 624, "mm6_src", 21},
-    {601, 624, "a_unison", 20},
-    {601, 624, "a_width", 20},
-    {601, 624, "env1_a", 18},
-    {601, 624, "env1_d", 16},
-    {601, 624, "f1_drive", 6},
-    {601, 624, "fx_rev_mix", 17},
-    {601, 624, "fx_rev_pre", 13},
     {601, 624, "fx_dly_on", 17},
-    {601, 624, "fx_dly_fb", 11},
-    {601, 624, "fx_dly_hp", 10},
     {601, 624, "fx_sat_on", 13},
-    {601, 624, "fx_sat_drive", 7},
     {601, 624, "fx_mod_on", 10},
     {601, 624, "fx_comp_on", 6},
-    {601, 624, "fx_comp_amt", 5},
     {601, 624, "lfo1_sync", 24},
-    {601, 624, "env3_a", 0},
-    {601, 624, "fx_eq_on", 1},
-    {625, 638, "a_ratio", 6},
-    {625, 638, "b_ratio", 5},
-    {625, 638, "a_retrig", 12},
-    {625, 638, "b_retrig", 12},
-    {625, 638, "noise_color", 6},
-    {625, 638, "f2_on", 4},
-    {625, 638, "fx_eq_on", 7},
-    {625, 638, "fx_mod_on", 3},
-    {625, 638, "fx_dly_on", 2},
-    {625, 638, "fx_sat_on", 1},
-    {625, 638, "env3_a", 7},
     {625, 638, "fx_rev_type", 11},
     {625, 638, "mm6_src", 12},
     {625, 638, "mm7_src", 3},
-    {625, 638, "mm8_src", 0},
-    {625, 638, "mm1_curve", 0},
-    {625, 638, "mm2_curve", 0},
-    {625, 638, "mm3_curve", 0},
-    {625, 638, "mm4_curve", 0},
-    {639, 648, "a_retrig", 8},
-    {639, 648, "b_retrig", 8},
-    {639, 648, "fx_comp_on", 8},
-    {639, 648, "fx_sat_on", 7},
-    {639, 648, "fx_mod_on", 4},
-    {639, 648, "fx_eq_on", 5},
-    {639, 648, "b_octave", 9},
-    {639, 648, "sub_level", 2},
-    {639, 648, "glide", 2},
-    {639, 648, "env2_a", 7},
-    {639, 648, "env3_a", 3},
     {639, 648, "f2_on", 10},
     {639, 648, "mm4_src", 10},
     {639, 648, "mm5_src", 7},
     {639, 648, "mm6_src", 1},
-    {639, 648, "mm7_src", 0},
     {639, 648, "mm1_curve", 1},
     {639, 648, "mm2_curve", 1},
-    {639, 648, "mm3_curve", 0},
-    {639, 648, "mm4_curve", 0},
-    {649, 656, "a_unison", 7},
-    {649, 656, "b_unison", 2},
-    {649, 656, "noise_level", 3},
-    {649, 656, "fx_mod_on", 4},
-    {649, 656, "fx_eq_on", 5},
-    {649, 656, "fx_sat_on", 3},
-    {649, 656, "fx_dly_on", 2},
-    {649, 656, "fx_rev_pre", 5},
-    {649, 656, "f2_on", 6},
-    {649, 656, "env2_a", 1},
-    {649, 656, "env3_a", 1},
     {649, 656, "mm5_src", 8},
     {649, 656, "mm6_src", 5},
     {649, 656, "mm7_src", 3},
-    {649, 656, "mm8_src", 0},
-    {649, 656, "mm1_curve", 0},
-    {649, 656, "mm2_curve", 0},
-    {649, 656, "mm3_curve", 0},
-    {649, 656, "mm4_curve", 0},
-    {657, 664, "noise_level", 3},
-    {657, 664, "ring_level", 3},
-    {657, 664, "f2_on", 4},
-    {657, 664, "fx_dly_on", 5},
-    {657, 664, "fx_sat_on", 4},
-    {657, 664, "fx_mod_on", 3},
-    {657, 664, "fx_eq_on", 3},
-    {657, 664, "a_unison", 6},
     {657, 664, "lfo1_retrig", 8},
     {657, 664, "lfo2_retrig", 8},
     {657, 664, "mm6_src", 8},
     {657, 664, "mm7_src", 2},
-    {657, 664, "mm8_src", 0},
     {657, 664, "mm1_curve", 2},
     {657, 664, "mm2_curve", 1},
-    {657, 664, "mm3_curve", 0},
-    {657, 664, "mm4_curve", 0},
-};
-
-struct FamilyRoute {
-    int first;
-    int last;
-    const char* source;
-    const char* destination;
-    int count;
-    bool keysOnly;  // count the KEYS recipes of the range, not its organs
-};
-
-// Routes of a family from one source to one destination.
-const FamilyRoute kFamilyRoutes[] = {
-    {415, 454, "AFTERTOUCH", "CUTOFF 1", 19, false},
-    {415, 454, "AFTERTOUCH", "MORPH A", 8, false},
-    {415, 454, "MOD WHEEL", "CUTOFF 1", 12, false},
-    {415, 454, "MOD WHEEL", "MORPH A", 9, false},
-    {415, 454, "MOD WHEEL", "MORPH B", 3, false},
-    {415, 454, "MOD WHEEL", "LEVEL B", 3, false},
-    {415, 454, "MOD WHEEL", "RES 1", 3, false},
-    {415, 454, "LFO 1", "MORPH A", 16, false},
-    {415, 454, "LFO 1", "CUTOFF 1", 11, false},
-    {415, 454, "LFO 2", "CUTOFF 1", 8, false},
-    {415, 454, "LFO 1", "MORPH B", 6, false},
-    {455, 484, "VELOCITY", "CUTOFF 1", 14, false},
-    {455, 484, "MOD WHEEL", "CUTOFF 1", 8, false},
-    {455, 484, "AFTERTOUCH", "PITCH", 9, false},
-    {455, 484, "AFTERTOUCH", "MORPH A", 6, false},
-    {455, 484, "AFTERTOUCH", "CUTOFF 1", 5, false},
-    {455, 484, "AFTERTOUCH", "RES 1", 4, false},
-    {485, 516, "ENV 2", "MORPH A", 22, true},
-    {485, 516, "VELOCITY", "MORPH A", 12, true},
-    {485, 516, "VELOCITY", "CUTOFF 1", 9, true},
-    {485, 516, "MOD WHEEL", "MORPH A", 6, true},
-    {485, 516, "MOD WHEEL", "CUTOFF 1", 6, true},
-    {485, 516, "MOD WHEEL", "MODFX DEPTH", 4, true},
-    {485, 516, "MOD WHEEL", "LEVEL B", 3, true},
-    {485, 516, "MOD WHEEL", "PITCH B", 2, true},
-    {485, 516, "MOD WHEEL", "DELAY MIX", 2, true},
-    {485, 516, "MOD WHEEL", "MORPH B", 1, true},
-    {485, 516, "MOD WHEEL", "RING", 1, true},
-    {485, 516, "MOD WHEEL", "REVERB MIX", 1, true},
-    {485, 516, "AFTERTOUCH", "CUTOFF 1", 4, true},
-    {485, 516, "AFTERTOUCH", "DRIVE", 3, true},
-    {485, 516, "AFTERTOUCH", "MODFX RATE", 2, true},
-    {485, 516, "AFTERTOUCH", "LEVEL A", 1, true},
-    {485, 516, "AFTERTOUCH", "LEVEL B", 1, true},
-    {485, 516, "AFTERTOUCH", "PITCH", 1, true},
-    {485, 516, "AFTERTOUCH", "RING", 1, true},
-    {485, 516, "RANDOM", "PAN", 16, true},
-    {485, 516, "KEYTRACK", "PAN", 5, true},
-    {485, 516, "KEYTRACK", "MORPH A", 7, true},
-    {485, 516, "KEYTRACK", "LEVEL B", 5, true},
-    {485, 516, "RANDOM", "PITCH B", 2, true},
-    {517, 546, "ENV 2", "MORPH A", 19, false},
-    {517, 546, "MOD WHEEL", "CUTOFF 1", 10, false},
-    {517, 546, "VELOCITY", "MORPH A", 7, false},
-    {517, 546, "MOD WHEEL", "MORPH A", 7, false},
-    {517, 546, "KEYTRACK", "MORPH A", 5, false},
-    {517, 546, "ENV 2", "MORPH B", 4, false},
-    {517, 546, "AFTERTOUCH", "PITCH", 4, false},
-    {517, 546, "RANDOM", "MORPH A", 4, false},
-    {517, 546, "MOD WHEEL", "MODFX DEPTH", 3, false},
-    {517, 546, "MOD WHEEL", "LEVEL B", 2, false},
-    {517, 546, "MOD WHEEL", "PITCH", 2, false},
-    {517, 546, "MOD WHEEL", "REVERB MIX", 2, false},
-    {517, 546, "MOD WHEEL", "RING", 1, false},
-    {517, 546, "MOD WHEEL", "FILTER MIX", 1, false},
-    {517, 546, "MOD WHEEL", "DELAY MIX", 1, false},
-    {517, 546, "VELOCITY", "CUTOFF 2", 2, false},
-    {547, 568, "VELOCITY", "CUTOFF 1", 16, false},
-    {547, 568, "AFTERTOUCH", "CUTOFF 1", 10, false},
-    {547, 568, "RANDOM", "PAN", 10, false},
-    {547, 568, "ENV 2", "MORPH A", 6, false},
-    {547, 568, "VELOCITY", "MORPH A", 6, false},
-    {547, 568, "LFO 1", "CUTOFF 1", 5, false},
-    {547, 568, "MOD WHEEL", "FILTER MIX", 4, false},
-    {547, 568, "MOD WHEEL", "MORPH A", 4, false},
-    {569, 584, "AFTERTOUCH", "CUTOFF 1", 12, false},
-    {569, 584, "VELOCITY", "CUTOFF 1", 10, false},
-    {569, 584, "MOD WHEEL", "LEVEL B", 6, false},
-    {569, 584, "MOD WHEEL", "CUTOFF 1", 5, false},
-    {585, 600, "VELOCITY", "CUTOFF 1", 12, false},
-    {585, 600, "RANDOM", "PAN", 7, false},
-    {585, 600, "MOD WHEEL", "CUTOFF 1", 5, false},
-    {585, 600, "VELOCITY", "MORPH A", 4, false},
-    {601, 624, "MOD WHEEL", "CUTOFF 1", 14, false},
-    {601, 624, "VELOCITY", "CUTOFF 1", 14, false},
-    {601, 624, "AFTERTOUCH", "RES 1", 8, false},
-    {601, 624, "AFTERTOUCH", "MORPH A", 6, false},
-    {601, 624, "VELOCITY", "MORPH A", 4, false},
-    {601, 624, "AFTERTOUCH", "CUTOFF 1", 3, false},
-    {517, 546, "RANDOM", "PAN", 26, false},
-    {585, 600, "AFTERTOUCH", "CUTOFF 1", 15, false},
-    {625, 638, "RANDOM", "PAN", 11, false},
 };
 
 TEST(RoundFourFamilies, WriteCountsPerFamily) {
@@ -2400,103 +1931,6 @@ TEST(RoundFourFamilies, WriteCountsPerFamily) {
         for (int n = c.first; n <= c.last; ++n)
             count += static_cast<int>(asMap(listOf(n)).count(c.key));
         EXPECT_EQ(count, c.count) << c.key << " in " << c.first << ".." << c.last;
-    }
-}
-
-struct ValueCount {
-    float value;
-    int count;
-    bool atLeast;  // a typical value: shared by at least this many
-};
-
-struct FamilyGain {
-    int first;
-    int last;
-    const char* sound;  // only the recipes of this sound; nullptr: the whole range
-    int setBy;          // recipes that write master_gain
-    float lowest;
-    float highest;
-    float median;       // of the written values; NAN where the family states none
-    std::vector<ValueCount> values;
-    int othersBelow;    // every value not named above is written by fewer recipes; 0: not stated
-    int aboveZero;      // recipes written above 0 dB; -1: not stated
-};
-
-// The output level of each family as its description gives it: how many
-// recipes write master_gain, its range, median and the values it names.
-const FamilyGain kFamilyGains[] = {
-    {415, 454, nullptr, 37, -19.5f, -5.5f, NAN, {{-11.0f, 7, false}, {-10.0f, 7, false}}, 7, 0},
-    {455, 484, nullptr, 29, -24.0f, -4.0f, NAN, {{-13.5f, 3, true}}, 0, 0},
-    {455, 484, "WIND", 5, -13.5f, -4.0f, NAN, {}, 0, 0},
-    {485, 516, "KEYS", 26, -14.5f, -1.5f, -7.0f, {{-8.0f, 5, false}}, 0, 0},
-    {485, 516, "ORGAN", 6, -16.5f, -11.0f, -13.5f, {}, 0, 0},
-    {517, 546, nullptr, 27, -13.0f, 4.5f, -6.0f, {{-5.0f, 6, false}, {4.5f, 1, false}, {2.5f, 1, false}}, 0, 2},
-    {547, 568, nullptr, 20, -17.0f, 2.0f, -7.5f, {{-7.0f, 4, false}, {2.0f, 1, false}}, 0, 1},
-    {569, 584, nullptr, 13, -14.5f, -3.0f, -8.0f, {}, 0, 0},
-    {585, 600, nullptr, 15, -14.0f, -6.0f, -11.0f, {}, 0, 0},
-    {601, 624, nullptr, 23, -20.0f, -5.0f, -12.0f, {}, 0, 0},
-    {625, 638, nullptr, 14, -12.5f, -2.0f, NAN, {}, 0, -1},
-    {639, 648, nullptr, 9, -20.0f, -10.5f, NAN, {}, 0, 0},
-    {649, 656, nullptr, 8, -12.0f, 1.5f, NAN, {{1.5f, 1, false}}, 0, 1},
-    {657, 664, nullptr, 8, -19.0f, -1.0f, NAN, {{-6.5f, 2, false}}, 0, 0},
-};
-
-TEST(RoundFourFamilies, OutputLevelsPerFamily) {
-    for (const auto& f : kFamilyGains) {
-        SCOPED_TRACE(std::to_string(f.first) + ".." + std::to_string(f.last) + (f.sound ? std::string(" ") + f.sound : ""));
-        std::vector<float> written;
-        for (int n = f.first; n <= f.last; ++n) {
-            if (!ofSound(n, f.sound)) continue;
-            const auto m = asMap(listOf(n));
-            if (m.count("master_gain")) written.push_back(m.at("master_gain"));
-        }
-        ASSERT_EQ(static_cast<int>(written.size()), f.setBy);
-        std::sort(written.begin(), written.end());
-        EXPECT_EQ(written.front(), f.lowest);
-        EXPECT_EQ(written.back(), f.highest);
-        if (!std::isnan(f.median)) {
-            const std::size_t mid = written.size() / 2;
-            const float median = written.size() % 2 ? written[mid] : (written[mid - 1] + written[mid]) / 2.0f;
-            EXPECT_EQ(median, f.median);
-        }
-        std::map<float, int> tally;
-        for (float v : written) ++tally[v];
-        for (const auto& v : f.values) {
-            if (v.atLeast) {
-                EXPECT_GE(tally[v.value], v.count) << v.value;
-            } else {
-                EXPECT_EQ(tally[v.value], v.count) << v.value;
-            }
-        }
-        if (f.othersBelow > 0) {
-            for (const auto& [value, count] : tally) {
-                const bool named = std::any_of(f.values.begin(), f.values.end(), [&](const ValueCount& v) { return v.value == value; });
-                if (!named) {
-                    EXPECT_LT(count, f.othersBelow) << value;
-                }
-            }
-        }
-        if (f.aboveZero >= 0) {
-            EXPECT_EQ(std::count_if(written.begin(), written.end(), [](float v) { return v > 0.0f; }), f.aboveZero);
-        }
-    }
-}
-
-TEST(RoundFourFamilies, RoutesPerFamily) {
-    const auto srcWords = schema::choiceWords(schema::find("mm1_src")->choices);
-    const auto dstWords = schema::choiceWords(schema::find("mm1_dst")->choices);
-    for (const auto& c : kFamilyRoutes) {
-        int count = 0;
-        for (int n = c.first; n <= c.last; ++n) {
-            if (c.keysOnly && std::string(recipeOf(n).sound) != "KEYS") {
-                continue;
-            }
-            const auto m = asMap(listOf(n));
-            for (int s = 1; s <= routeCount(m); ++s)
-                count += srcWords.at(static_cast<std::size_t>(m.at(slotKey(s, "src")))) == c.source &&
-                         dstWords.at(static_cast<std::size_t>(m.at(slotKey(s, "dst")))) == c.destination;
-        }
-        EXPECT_EQ(count, c.count) << c.source << " -> " << c.destination << " in " << c.first << ".." << c.last;
     }
 }
 
@@ -2526,7 +1960,12 @@ struct FamilyFigure {
     float mostOften = NAN;
     std::set<int> except = {};
     const char* sound = nullptr;  // only the recipes of this sound
+    int othersFewer = 0;  // every value no band names is written by fewer; 0: not stated
 };
+
+// A band for the master gains written above 0 dB: up to the key's maximum.
+constexpr float kAboveZeroDb = 0.01f;
+constexpr float kGainMaxDb = 12.0f;
 
 // The leads of the leads-and-winds family, and the plucks other than the six
 // whose filter 1 is the LP 24 that opens from below 900 Hz.
@@ -2540,6 +1979,23 @@ const std::set<int> kPolyStabs = {547, 549, 550, 551, 552, 553, 565, 568};
 const std::set<int> kPolyHeld = {548, 554, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 566, 567};
 
 const FamilyFigure kFamilyFigures[] = {
+    // The output level of every family: who writes master_gain, its range,
+    // median and the values the descriptions name (and how many lie above
+    // 0 dB where they say).
+    {415, 454, "master_gain", 37, -19.5f, -5.5f, NAN, {{-11.0f, -11.0f, 7}, {-10.0f, -10.0f, 7}}, NAN, {}, nullptr, 7},
+    {455, 484, "master_gain", 29, -24.0f, -4.0f, NAN, {{-13.5f, -13.5f, 3, true}}},
+    {455, 484, "master_gain", 5, -13.5f, -4.0f, NAN, {}, NAN, {}, "WIND"},
+    {485, 516, "master_gain", 26, -14.5f, -1.5f, -7.0f, {{-8.0f, -8.0f, 5}}, NAN, {}, "KEYS"},
+    {485, 516, "master_gain", 6, -16.5f, -11.0f, -13.5f, {}, NAN, {}, "ORGAN"},
+    {517, 546, "master_gain", 27, -13.0f, 4.5f, -6.0f, {{-5.0f, -5.0f, 6}, {4.5f, 4.5f, 1}, {2.5f, 2.5f, 1}, {kAboveZeroDb, kGainMaxDb, 2}}},
+    {547, 568, "master_gain", 20, -17.0f, 2.0f, -7.5f, {{-7.0f, -7.0f, 4}, {2.0f, 2.0f, 1}, {kAboveZeroDb, kGainMaxDb, 1}}},
+    {569, 584, "master_gain", 13, -14.5f, -3.0f, -8.0f, {}},
+    {585, 600, "master_gain", 15, -14.0f, -6.0f, -11.0f, {}},
+    {601, 624, "master_gain", 23, -20.0f, -5.0f, -12.0f, {}},
+    {625, 638, "master_gain", 14, -12.5f, -2.0f, NAN, {}},
+    {639, 648, "master_gain", 9, -20.0f, -10.5f, NAN, {}},
+    {649, 656, "master_gain", 8, -12.0f, 1.5f, NAN, {{1.5f, 1.5f, 1}, {kAboveZeroDb, kGainMaxDb, 1}}},
+    {657, 664, "master_gain", 8, -19.0f, -1.0f, NAN, {{-6.5f, -6.5f, 2}}},
     // Leads and winds (the winds are 457, 458, 462, 473 and 483; the rows
     // that name the winds or the leads alone leave the others out).
     {455, 484, "a_level", 30, 0.55f, 0.72f, NAN, {}, 0.65f, {479}},
@@ -3086,6 +2542,17 @@ TEST(RoundFourFamilies, ValueFiguresPerFamily) {
                 EXPECT_EQ(count, b.count) << b.low << " to " << b.high;
             }
         }
+        if (f.othersFewer > 0) {
+            std::map<float, int> tally;
+            for (float v : written) ++tally[v];
+            for (const auto& [value, count] : tally) {
+                const bool named = std::any_of(f.bands.begin(), f.bands.end(),
+                                               [value = value](const Band& b) { return b.low == value && b.high == value; });
+                if (!named) {
+                    EXPECT_LT(count, f.othersFewer) << value;
+                }
+            }
+        }
         if (!std::isnan(f.mostOften)) {
             std::map<float, int> tally;
             for (float v : written) ++tally[v];
@@ -3489,6 +2956,22 @@ const RouteFigure kRouteFigures[] = {
     {485, 516, "VELOCITY", nullptr, 3, 3, NAN, NAN, {509, 510, 514}, {}, "ORGAN"},
     {485, 516, "RANDOM", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
     {485, 516, "KEYTRACK", nullptr, 0, 0, NAN, NAN, {}, {}, "ORGAN"},
+    // Route counts that the descriptions give without their amounts.
+    {415, 454, "MOD WHEEL", "MORPH B", -1, 3, NAN, NAN},
+    {415, 454, "MOD WHEEL", "LEVEL B", -1, 3, NAN, NAN},
+    {415, 454, "MOD WHEEL", "RES 1", -1, 3, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "MORPH A", -1, 6, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "CUTOFF 1", -1, 5, NAN, NAN},
+    {455, 484, "AFTERTOUCH", "RES 1", -1, 4, NAN, NAN},
+    {485, 516, "MOD WHEEL", "PITCH B", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "DELAY MIX", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "MORPH B", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "RING", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "MOD WHEEL", "REVERB MIX", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "MODFX RATE", -1, 2, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "LEVEL A", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "LEVEL B", -1, 1, NAN, NAN, {}, {}, "KEYS"},
+    {485, 516, "AFTERTOUCH", "RING", -1, 1, NAN, NAN, {}, {}, "KEYS"},
 };
 
 TEST(RoundFourFamilies, RouteFiguresPerFamily) {
@@ -3686,13 +3169,11 @@ const NamedWriters kNamedWriters[] = {
     {455, 484, "a_ratio", {466}},
     {455, 484, "b_ratio", {467}},
     {455, 484, "a_octave", {479}},
-    {455, 484, "a_fine", {}},
     {455, 484, "b_fine", {458, 483}},
     {455, 484, "a_pan", {464, 468, 479}},
     {455, 484, "b_pan", {464, 468}},
     {455, 484, "glide", {463, 480}},
     {455, 484, "noise_level", {462, 473}},
-    {455, 484, "sub_level", {}},
     {455, 484, "f1_on", {484}},
     {455, 484, "f2_on", {458, 461, 462, 470, 473, 475, 479, 483, 484}},
     {455, 484, "filter_routing", {461, 462, 473}},
@@ -3705,14 +3186,11 @@ const NamedWriters kNamedWriters[] = {
     {455, 484, "lfo3_rate", {464}},
     {455, 484, "lfo3_fade", {464}},
     {455, 484, "fx_dly_hp", {477}},
-    {455, 484, "fx_dly_time", {}},
-    {455, 484, "fx_dly_ping", {}},
     {455, 484, "fx_mod_fb", {481}},
     {455, 484, "fx_eq_on", {457, 458, 474, 483}},
     {455, 484, "fx_eq_low", {474, 483}},
     {455, 484, "fx_eq_high", {474, 483}},
     {455, 484, "fx_comp_on", {482}},
-    {455, 484, "fx_rev_shimmer", {}},
     // Plucks.
     {517, 546, "a_octave", {527, 538, 542, 546}},
     {517, 546, "b_fine", {518, 531, 540}},
@@ -3749,19 +3227,6 @@ const NamedWriters kNamedWriters[] = {
     {517, 546, "fx_mod_on", {518, 521, 524, 530, 531, 533, 535, 542, 543}},
     {517, 546, "fx_dly_on", {522, 523, 524, 525, 526, 527, 528, 529, 531, 533, 534, 535, 536, 537, 538, 539, 541, 542, 544,
                              545}},
-    {517, 546, "glide", {}},
-    {517, 546, "a_fine", {}},
-    {517, 546, "b_ratio", {}},
-    {517, 546, "sub_level", {}},
-    {517, 546, "ring_level", {}},
-    {517, 546, "f2_env", {}},
-    {517, 546, "lfo1_sync", {}},
-    {517, 546, "lfo2_shape", {}},
-    {517, 546, "lfo2_sync", {}},
-    {517, 546, "lfo2_fade", {}},
-    {517, 546, "lfo3_rate", {}},
-    {517, 546, "lfo3_shape", {}},
-    {517, 546, "fx_rev_shim_pitch", {}},
     {601, 624, "b_unison", {601, 610}},
     {601, 624, "env2_a", {606, 607, 624}},
     {601, 624, "env2_d", {606, 607, 624}},
@@ -3801,11 +3266,9 @@ const NamedWriters kNamedWriters[] = {
     {625, 638, "noise_color", {625, 627, 632, 634, 636, 637}},
     {625, 638, "noise_level", {637}},
     {625, 638, "ring_level", {635}},
-    {625, 638, "sub_level", {}},
     {625, 638, "f1_cutoff", {638}, true},
     {625, 638, "f1_res", {637}, true},
     {625, 638, "f1_env", {634, 636}},
-    {625, 638, "f1_drive", {}},
     {625, 638, "f2_on", {627, 632, 634, 637}},
     {625, 638, "f2_key", {637}},
     {625, 638, "f2_res", {637}},
@@ -3815,22 +3278,16 @@ const NamedWriters kNamedWriters[] = {
     {625, 638, "lfo1_mono", {626}},
     {625, 638, "lfo1_retrig", {626, 633}},
     {625, 638, "lfo1_fade", {637}},
-    {625, 638, "lfo1_shape", {}},
-    {625, 638, "lfo1_sync", {}},
     {625, 638, "lfo2_shape", {637}},
     {625, 638, "lfo2_rate", {637}},
     {625, 638, "lfo2_retrig", {637}},
-    {625, 638, "lfo2_sync", {}},
-    {625, 638, "lfo3_shape", {}},
     {625, 638, "fx_rev_mix", {634}, true},
     {625, 638, "fx_rev_damp", {629, 637}, true},
     {625, 638, "fx_eq_on", {625, 629, 632, 634, 635, 636, 638}},
     {625, 638, "fx_eq_mid", {632}},
     {625, 638, "fx_mod_on", {626, 628, 638}},
-    {625, 638, "fx_mod_type", {}},
     {625, 638, "fx_dly_on", {627, 638}},
     {625, 638, "fx_sat_on", {627}},
-    {625, 638, "fx_comp_on", {}},
     // Polys.
     {547, 568, "a_octave", {564}},
     {547, 568, "a_fine", {547, 548}},
@@ -3877,10 +3334,6 @@ const NamedWriters kNamedWriters[] = {
     // Basses.
     {639, 648, "b_octave", {648}, true},
     {639, 648, "sub_level", {640, 641}},
-    {639, 648, "a_unison", {}},
-    {639, 648, "b_unison", {}},
-    {639, 648, "voices", {}},
-    {639, 648, "voice_mode", {}},
     {639, 648, "a_retrig", {640, 646}, true},
     {639, 648, "b_retrig", {640, 646}, true},
     {639, 648, "glide", {639, 646}},
@@ -3890,7 +3343,6 @@ const NamedWriters kNamedWriters[] = {
     {639, 648, "env3_a", {639, 645, 647}},
     {639, 648, "env3_vel", {645}},
     {639, 648, "noise_color", {645}},
-    {639, 648, "noise_level", {}},
     {639, 648, "f1_on", {642}},
     {639, 648, "f1_type", {639, 641, 643, 644, 645, 647, 648}},
     {639, 648, "f1_cutoff", {642}, true},
@@ -3898,9 +3350,6 @@ const NamedWriters kNamedWriters[] = {
     {639, 648, "f1_res", {642, 645}, true},
     {639, 648, "f1_drive", {640, 641}},
     {639, 648, "f1_env", {641, 645, 646}},
-    {639, 648, "f2_res", {}},
-    {639, 648, "f2_key", {}},
-    {639, 648, "filter_routing", {}},
     {639, 648, "fx_comp_on", {640, 645}, true},
     {639, 648, "fx_comp_amt", {639, 640, 645, 648}, true},
     {639, 648, "fx_sat_on", {639, 640, 641, 644, 645, 647, 648}},
@@ -3921,7 +3370,6 @@ const NamedWriters kNamedWriters[] = {
     {639, 648, "lfo2_shape", {640}},
     {639, 648, "lfo2_rate", {640}},
     {639, 648, "lfo2_retrig", {640}},
-    {639, 648, "lfo1_shape", {}},
     // Pads, keys and organs .
     {415, 454, "a_level", {}, true}, {415, 454, "a_morph", {}, true}, {415, 454, "b_morph", {}, true},
     {415, 454, "env1_d", {}, true}, {415, 454, "env1_r", {}, true}, {415, 454, "env1_vel", {}, true},
@@ -3996,7 +3444,6 @@ const NamedWriters kNamedWriters[] = {
     {649, 656, "env2_d", {655}},
     {649, 656, "env2_s", {655}},
     {649, 656, "env2_vel", {655}},
-    {649, 656, "env2_r", {}},
     {649, 656, "env3_a", {653}},
     {649, 656, "env3_d", {653}},
     {649, 656, "env3_s", {653}},
@@ -4019,15 +3466,12 @@ const NamedWriters kNamedWriters[] = {
     {649, 656, "fx_sat_on", {650, 652, 654}},
     {649, 656, "fx_sat_type", {654}},
     {649, 656, "fx_dly_on", {650, 656}},
-    {649, 656, "fx_comp_on", {}},
     // Textures.
     {657, 664, "lfo1_sync", {663}},
     {657, 664, "lfo2_sync", {663}},
     {657, 664, "lfo1_rate", {663}, true},
     {657, 664, "lfo2_rate", {663}, true},
     {657, 664, "lfo3_rate", {657, 664}},
-    {657, 664, "lfo3_shape", {}},
-    {657, 664, "lfo3_sync", {}},
     {657, 664, "a_unison", {657, 659, 661, 662, 663, 664}},
     {657, 664, "a_width", {657, 659, 661, 662, 663, 664}},
     {657, 664, "a_detune", {661}, true},
@@ -4054,24 +3498,6 @@ const NamedWriters kNamedWriters[] = {
     {657, 664, "fx_eq_on", {657, 659, 661}},
     {657, 664, "fx_eq_low", {659, 661}},
     {657, 664, "fx_eq_high", {657, 661}},
-    {657, 664, "fx_eq_mid", {}},
-    {657, 664, "fx_comp_on", {}},
-    {657, 664, "a_ratio", {}},
-    {657, 664, "a_fine", {}},
-    {657, 664, "a_pan", {}},
-    {657, 664, "a_retrig", {}},
-    {657, 664, "b_unison", {}},
-    {657, 664, "b_width", {}},
-    {657, 664, "b_retrig", {}},
-    {657, 664, "sub_level", {}},
-    {657, 664, "f1_on", {}},
-    {657, 664, "f2_drive", {}},
-    {657, 664, "lfo1_fade", {}},
-    {657, 664, "lfo2_fade", {}},
-    {657, 664, "glide", {}},
-    {657, 664, "fx_dly_time", {}},
-    {657, 664, "fx_dly_ping", {}},
-    {657, 664, "fx_rev_shim_pitch", {}},
 };
 
 TEST(RoundFourFamilies, NamedRecipesWriteTheirKeys) {
@@ -4658,44 +4084,9 @@ TEST(RoundFourFamilies, BrassPitchEnvelopes) {
     }
 }
 
-// Keys that a family leaves at their defaults beyond those the round never writes.
-struct LeftAtDefault {
-    int first;
-    int last;
-    std::vector<const char*> keys;
-};
-
-const LeftAtDefault kLeftAtDefault[] = {
-    {547, 568, {"glide", "a_ratio", "b_ratio", "sub_level", "f2_drive", "env3_vel", "lfo1_sync", "lfo2_sync", "lfo3_sync",
-                "lfo3_shape", "lfo3_rate", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "lfo2_fade", "lfo2_mono", "mm3_curve",
-                "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve", "fx_dly_time", "fx_dly_ping",
-                "fx_rev_shimmer", "fx_rev_shim_pitch"}},
-    {569, 584, {"glide", "a_ratio", "b_ratio", "a_fine", "b_fine", "a_pan", "b_pan", "a_retrig", "b_retrig", "sub_level",
-                "ring_level", "f1_on", "f2_drive", "f2_env", "env3_vel", "lfo2_sync", "lfo3_rate", "lfo3_sync", "lfo3_fade",
-                "lfo3_mono", "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve", "mm8_src",
-                "fx_sat_type", "fx_dly_on", "fx_dly_sync", "fx_dly_time", "fx_dly_fb", "fx_dly_ping", "fx_dly_hp",
-                "fx_dly_lp", "fx_dly_mix", "fx_rev_shim_pitch"}},
-    {585, 600, {"glide", "a_ratio", "a_fine", "a_pan", "a_retrig", "b_ratio", "b_pan", "b_retrig", "ring_level", "f1_on",
-                "f2_drive", "f2_env", "env3_vel", "lfo1_shape", "lfo1_sync", "lfo1_mono", "lfo2_sync", "lfo2_mono",
-                "lfo3_shape", "lfo3_rate", "lfo3_sync", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "mm8_src", "fx_dly_ping",
-                "fx_rev_shimmer", "fx_rev_shim_pitch"}},
-};
-
-TEST(RoundFourFamilies, FamiliesLeaveTheirKeysAtDefaults) {
-    for (const auto& f : kLeftAtDefault) {
-        for (int n = f.first; n <= f.last; ++n) {
-            const auto m = asMap(listOf(n));
-            for (const char* key : f.keys)
-                EXPECT_EQ(m.count(key), 0u) << n << " " << key;
-        }
-    }
-}
-
-
 // ---------------------------------------------------------------------------
-// The pads (415 to 454) and the keys and organs (485 to 516): the keys a
-// family never writes, the routes its description names, and its own
-// conventions.
+// The keys each family never writes, the routes the descriptions name, and
+// the pads' and the keys' and organs' own conventions.
 
 
 // The recipes first..last of one sound (nullptr: of every sound), without the excepted ones.
@@ -4708,7 +4099,8 @@ std::vector<int> membersOf(int first, int last, const char* sound, const std::se
     return out;
 }
 
-// Keys a family never writes.
+// Keys a family never writes, beyond those the round never writes: its
+// list names none of them, so its map holds their defaults.
 struct NeverWritten {
     int first;
     int last;
@@ -4723,10 +4115,55 @@ const NeverWritten kNeverWritten[] = {
       "macro_1", "macro_2", "macro_3", "macro_4", "fx_comp_amt", "fx_dly_time", "fx_dly_ping"},
      {"lfo3_", "arp_", "fx_tape_", "fx_ott_", "mm9_", "mm10_", "mm11_", "mm12_", "mm13_", "mm14_", "mm15_", "mm16_",
       "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve"}},
+    {455, 484,
+     {"a_fine", "sub_level", "fx_dly_time", "fx_dly_ping", "fx_rev_shimmer"},
+     {}},
     {485, 516,
      {"glide", "voice_mode", "voices", "filter_routing", "filter_mix", "a_ratio", "f2_drive", "f2_env", "f2_key",
       "lfo1_sync", "lfo2_sync", "lfo1_fade", "lfo2_fade", "lfo2_shape", "fx_rev_shim_pitch"},
      {"lfo3_", "mm2_curve", "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve"}},
+    {517, 546,
+     {"glide", "a_fine", "b_ratio", "sub_level", "ring_level", "f2_env", "lfo1_sync", "lfo2_shape", "lfo2_sync",
+      "lfo2_fade", "lfo3_rate", "lfo3_shape", "fx_rev_shim_pitch"},
+     {}},
+    {547, 568,
+     {"glide", "a_ratio", "b_ratio", "sub_level", "f2_drive", "env3_vel", "lfo1_sync", "lfo2_sync", "lfo3_sync",
+      "lfo3_shape", "lfo3_rate", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "lfo2_fade", "lfo2_mono", "mm3_curve",
+      "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve", "fx_dly_time", "fx_dly_ping",
+      "fx_rev_shimmer", "fx_rev_shim_pitch"},
+     {}},
+    {569, 584,
+     {"glide", "a_ratio", "b_ratio", "a_fine", "b_fine", "a_pan", "b_pan", "a_retrig", "b_retrig", "sub_level",
+      "ring_level", "f1_on", "f2_drive", "f2_env", "env3_vel", "lfo2_sync", "lfo3_rate", "lfo3_sync",
+      "lfo3_fade", "lfo3_mono", "mm3_curve", "mm4_curve", "mm5_curve", "mm6_curve", "mm7_curve", "mm8_curve",
+      "mm8_src", "fx_sat_type", "fx_dly_on", "fx_dly_sync", "fx_dly_time", "fx_dly_fb", "fx_dly_ping",
+      "fx_dly_hp", "fx_dly_lp", "fx_dly_mix", "fx_rev_shim_pitch"},
+     {}},
+    {585, 600,
+     {"glide", "a_ratio", "a_fine", "a_pan", "a_retrig", "b_ratio", "b_pan", "b_retrig", "ring_level", "f1_on",
+      "f2_drive", "f2_env", "env3_vel", "lfo1_shape", "lfo1_sync", "lfo1_mono", "lfo2_sync", "lfo2_mono",
+      "lfo3_shape", "lfo3_rate", "lfo3_sync", "lfo3_fade", "lfo3_mono", "lfo3_retrig", "mm8_src", "fx_dly_ping",
+      "fx_rev_shimmer", "fx_rev_shim_pitch"},
+     {}},
+    {601, 624,
+     {"env3_a"},
+     {}},
+    {625, 638,
+     {"mm8_src", "mm1_curve", "mm2_curve", "mm3_curve", "mm4_curve", "sub_level", "f1_drive", "lfo1_shape",
+      "lfo1_sync", "lfo2_sync", "lfo3_shape", "fx_mod_type", "fx_comp_on"},
+     {}},
+    {639, 648,
+     {"mm7_src", "mm3_curve", "mm4_curve", "a_unison", "b_unison", "voices", "voice_mode", "noise_level",
+      "f2_res", "f2_key", "filter_routing", "lfo1_shape"},
+     {}},
+    {649, 656,
+     {"mm8_src", "mm1_curve", "mm2_curve", "mm3_curve", "mm4_curve", "env2_r", "fx_comp_on"},
+     {}},
+    {657, 664,
+     {"mm8_src", "mm3_curve", "mm4_curve", "lfo3_shape", "lfo3_sync", "fx_eq_mid", "fx_comp_on", "a_ratio",
+      "a_fine", "a_pan", "a_retrig", "b_unison", "b_width", "b_retrig", "sub_level", "f1_on", "f2_drive",
+      "lfo1_fade", "lfo2_fade", "glide", "fx_dly_time", "fx_dly_ping", "fx_rev_shim_pitch"},
+     {}},
 };
 
 TEST(RoundFourFamilies, KeysAFamilyNeverWrites) {

@@ -29,7 +29,7 @@ inline int openChannel(int port, const std::string& path, const std::string& ori
     char c;
     while (head.find("\r\n\r\n") == std::string::npos) {
         pollfd p { fd, POLLIN, 0 };
-        if (::poll(&p, 1, 5000) <= 0 || ::recv(fd, &c, 1, 0) != 1)
+        if (::poll(&p, 1, kReadLimitMs) <= 0 || ::recv(fd, &c, 1, 0) != 1)
             break;
         head += c;
     }
@@ -91,7 +91,7 @@ inline bool readExactly(int fd, std::string& into, std::size_t size, int timeout
     return true;
 }
 
-inline Frame readFrame(int fd, int timeoutMs = 5000)
+inline Frame readFrame(int fd, int timeoutMs = kReadLimitMs)
 {
     Frame frame;
     std::string head;
@@ -114,12 +114,24 @@ inline Frame readFrame(int fd, int timeoutMs = 5000)
 }
 
 // The next text message, skipping nothing: empty when another frame came.
-inline std::optional<std::string> readMessage(int fd, int timeoutMs = 5000)
+inline std::optional<std::string> readMessage(int fd, int timeoutMs = kReadLimitMs)
 {
     const auto frame = readFrame(fd, timeoutMs);
     if (frame.opcode != 1)
         return std::nullopt;
     return frame.payload;
+}
+
+// Whether the server ends the connection without sending anything more:
+// waits for the end itself, so a busy machine only makes it later, and
+// fails if data comes instead or nothing happens within the read limit.
+inline bool connectionEnds(int fd, int timeoutMs = kReadLimitMs)
+{
+    pollfd p { fd, POLLIN, 0 };
+    if (::poll(&p, 1, timeoutMs) <= 0)
+        return false;
+    char c;
+    return ::recv(fd, &c, 1, 0) == 0;
 }
 
 } // namespace webhost::test

@@ -15,6 +15,11 @@
 
 namespace webhost::test {
 
+// How long a read waits for the server before the test counts it as silent:
+// only a failing run ever waits this long, so it is generous for a busy
+// machine.
+constexpr int kReadLimitMs = 30000;
+
 struct Reply {
     int status = 0;
     std::map<std::string, std::string> headers; // names in lower case
@@ -53,7 +58,7 @@ inline bool sendText(int fd, const std::string& text)
 
 // Reads one response (head and Content-Length body), waiting at most
 // timeoutMs for each piece.
-inline Reply readReply(int fd, int timeoutMs = 5000)
+inline Reply readReply(int fd, int timeoutMs = kReadLimitMs)
 {
     Reply reply;
     std::string data;

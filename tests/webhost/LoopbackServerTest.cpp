@@ -287,9 +287,11 @@ TEST(LoopbackServer, RequestsInProgressKeepTheirSlots)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<int> waiting { 0 };
+    std::promise<void> bothWaiting;
     LoopbackServer server(
         [&](const Request&) {
-            ++waiting;
+            if (++waiting == 2)
+                bothWaiting.set_value();
             released.wait();
             Response r;
             r.body = "done";
@@ -302,9 +304,7 @@ TEST(LoopbackServer, RequestsInProgressKeepTheirSlots)
     std::vector<std::future<Reply>> busy;
     for (int i = 0; i < 2; ++i)
         busy.push_back(std::async(std::launch::async, [&] { return exchange(server.port(), get); }));
-    for (int attempt = 0; attempt < 5000 && waiting < 2; ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(waiting, 2);
+    ASSERT_EQ(bothWaiting.get_future().wait_for(std::chrono::milliseconds(kReadLimitMs)), std::future_status::ready);
 
     const int refused = connectTo("127.0.0.1", server.port());
     EXPECT_EQ(readReply(refused).status, 503);
@@ -321,7 +321,7 @@ TEST(LoopbackServer, ClosesAClientThatNeverFinishesItsHead)
     EchoServer echo(limits);
     const int fd = connectTo("127.0.0.1", echo.server.port());
     ASSERT_TRUE(sendText(fd, echo.fill("GET {root} HTTP/1.1\r\nHost: {host}\r\n")));
-    const auto reply = readReply(fd, 3000);
+    const auto reply = readReply(fd);
     EXPECT_EQ(reply.status, 408);
     ::close(fd);
 }
@@ -435,7 +435,11 @@ TEST(MessageThreadGate, ServerStopsWhileARequestWaitsForTheMessageThread)
     // gate and stops the server while a request waits for it. Nothing may
     // wait for the other, and the waiting work must never run afterwards.
     FakeMessageThread messageThread;
-    MessageThreadGate gate([&](std::function<void()> f) { messageThread.post(std::move(f)); });
+    std::promise<void> workPosted;
+    MessageThreadGate gate([&](std::function<void()> f) {
+        messageThread.post(std::move(f));
+        workPosted.set_value();
+    });
     std::atomic<bool> workRan { false };
     std::promise<void> requestArrived;
     LoopbackServer server([&](const Request&) {
@@ -463,10 +467,10 @@ TEST(MessageThreadGate, ServerStopsWhileARequestWaitsForTheMessageThread)
                                            + "\r\nOrigin: " + server.origin() + "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n[]");
     });
     requestArrived.get_future().wait();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    workPosted.get_future().wait(); // the request's work waits behind the shutdown
     releaseShutdown.set_value();
 
-    ASSERT_EQ(shutdownDone.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(shutdownDone.wait_for(std::chrono::milliseconds(kReadLimitMs)), std::future_status::ready);
     client.wait();
     messageThread.runAndWait([] {});
     EXPECT_FALSE(workRan);

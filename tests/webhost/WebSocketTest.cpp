@@ -273,7 +273,7 @@ TEST(ChannelServer, CarriesMessagesBothWaysAndAnswersPings)
     const auto close = readFrame(fd);
     EXPECT_EQ(close.opcode, 8);
     EXPECT_EQ(close.closeCode(), 4000);
-    EXPECT_EQ(readFrame(fd, 2000).opcode, -1); // then the connection ends
+    EXPECT_TRUE(connectionEnds(fd)); // then the connection ends
     ::close(fd);
     EXPECT_FALSE(channel->send("late")); // and later messages go nowhere
 }
