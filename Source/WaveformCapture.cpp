@@ -18,6 +18,8 @@ double effectiveRate(double rate) noexcept {
 
 } // namespace
 
+WaveformCapture::WaveformCapture() { history.assign(2 * kHistory, 0.0f); }
+
 void WaveformCapture::prepare(double sampleRate) noexcept {
     enabled.store(false);
     const double rate = effectiveRate(sampleRate);
@@ -66,8 +68,7 @@ std::uint64_t WaveformCapture::windowLength(double rate) noexcept {
 }
 
 float WaveformCapture::sampleAt(std::uint64_t relative, int channel) const noexcept {
-    const Frame& f = history[(historyHead + kHistory - historyFill + relative) % kHistory];
-    return channel == 0 ? f.left : f.right;
+    return history[2 * ((historyHead + kHistory - historyFill + relative) % kHistory) + (channel == 0 ? 0 : 1)];
 }
 
 void WaveformCapture::discardHistory() noexcept {
@@ -88,7 +89,8 @@ WaveformFrame WaveformCapture::snapshot(std::uint64_t now) noexcept {
             historyRate = block.sampleRate;
             const std::uint64_t count = std::min<std::uint64_t>(block.count, CaptureBlock::kFrames);
             for (std::uint64_t i = 0; i < count; ++i) {
-                history[historyHead] = {block.frames[2 * i], block.frames[2 * i + 1]};
+                history[2 * historyHead] = block.frames[2 * i];
+                history[2 * historyHead + 1] = block.frames[2 * i + 1];
                 historyHead = (historyHead + 1) % kHistory;
             }
             const auto cap = static_cast<std::uint64_t>(

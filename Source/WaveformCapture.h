@@ -2,6 +2,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "ZeroedFloats.h"
+
 namespace halvorin {
 
 // One slot of the capture ring: up to 256 stereo frames of the output.
@@ -43,7 +45,7 @@ public:
     static constexpr std::uint64_t kBlocks = 64;
     static constexpr std::uint64_t kHistory = 65536;
 
-    WaveformCapture() = default;
+    WaveformCapture();
     WaveformCapture(const WaveformCapture&) = delete;
     WaveformCapture& operator=(const WaveformCapture&) = delete;
 
@@ -66,11 +68,6 @@ public:
     double findTrigger(std::uint64_t latest, double peak) const noexcept;
 
 private:
-    struct Frame {
-        float left;
-        float right;
-    };
-
     float sampleAt(std::uint64_t relative, int channel) const noexcept;
     static std::uint64_t windowLength(double rate) noexcept;
     void discardHistory() noexcept;
@@ -100,7 +97,10 @@ private:
     std::uint64_t historyHead = 0;
     std::uint64_t historyFill = 0;
     int triggerChannel = 0;
-    Frame history[kHistory] = {};
+    // kHistory frames, left and right interleaved. Zeroed pages from the
+    // system: an instance whose scope is never drawn never writes them, so
+    // making one costs no time for them and they stay out of its memory.
+    tarnwick::ZeroedFloats history;
 };
 
 } // namespace halvorin

@@ -31,6 +31,14 @@
 # table for numbers outside it (a validator asks for controller 130): numbers
 # outside the table are answered with "no mapping".
 #
+# Its 2080 MIDI controller parameters (16 channels by 130 controllers, after
+# the plug-in's own) are no objects of their own: the controller answers their
+# count, information, values and texts from their index, as the framework's
+# generic parameter objects would (title "MIDI CC channel|controller", no
+# units, no steps, default 0, not automatable, root unit; values clamped to 0
+# to 1, shown with four decimals). Making an instance no longer allocates and
+# fills 2080 objects of about 800 bytes with an index entry each.
+#
 # The module is copied into the build tree with these changes and the copy is
 # compiled in place of the installed one.
 set(plugin_client_original ${JUCE_MODULES_DIR}/juce_audio_plugin_client)
@@ -155,6 +163,132 @@ sorvane_mend_vst3_wrapper([[
 
                 flags |= Vst::kParamValuesChanged;
             }
+]])
+
+# MIDI controller parameters answered from their index.
+sorvane_mend_vst3_wrapper([[
+                parameters.addParameter (new Vst::Parameter (toString ("MIDI CC " + String (c) + "|" + String (i)),
+                                         static_cast<Vst::ParamID> (p) + parameterToMidiControllerOffset, nullptr, 0, 0,
+                                         0, Vst::kRootUnitId));
+            }
+        }
+    }
+]] [[
+            }
+        }
+
+        std::fill (std::begin (midiControllerValues), std::end (midiControllerValues), 0.0);
+        midiControllerParametersInstalled = true;
+    }
+
+    // The MIDI controller parameter of a parameter ID (-1: none).
+    int midiControllerParameterOfID (Vst::ParamID vstParamId) const noexcept
+    {
+        if (! midiControllerParametersInstalled || vstParamId < parameterToMidiControllerOffset)
+            return -1;
+
+        const auto p = vstParamId - parameterToMidiControllerOffset;
+        return p < (Vst::ParamID) numMidiControllerParameters ? (int) p : -1;
+    }
+
+    // The MIDI controller parameter at an index of the host's list (-1: none).
+    int midiControllerParameterAt (Steinberg::int32 index) const noexcept
+    {
+        if (! midiControllerParametersInstalled)
+            return -1;
+
+        const auto p = index - parameters.getParameterCount();
+        return p >= 0 && p < numMidiControllerParameters ? (int) p : -1;
+    }
+
+public:
+    Steinberg::int32 PLUGIN_API getParameterCount() override
+    {
+        return parameters.getParameterCount() + (midiControllerParametersInstalled ? numMidiControllerParameters : 0);
+    }
+
+    tresult PLUGIN_API getParameterInfo (Steinberg::int32 index, Vst::ParameterInfo& info) override
+    {
+        const auto p = midiControllerParameterAt (index);
+
+        if (p < 0)
+            return EditController::getParameterInfo (index, info);
+
+        info = {};
+        const auto& mc = parameterToMidiController[p];
+        char title[32];
+        const auto length = std::snprintf (title, sizeof (title), "MIDI CC %d|%d", mc.channel, mc.ctrlNumber);
+
+        for (int k = 0; k < length; ++k)
+            info.title[k] = (Vst::TChar) title[k];
+
+        info.id = (Vst::ParamID) p + parameterToMidiControllerOffset;
+        info.unitId = Vst::kRootUnitId;
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API getParamStringByValue (Vst::ParamID tag, Vst::ParamValue valueNormalized, Vst::String128 string) override
+    {
+        if (midiControllerParameterOfID (tag) < 0)
+            return EditController::getParamStringByValue (tag, valueNormalized, string);
+
+        if (! UString (string, str16BufferSize (Vst::String128)).printFloat (valueNormalized, 4))
+            string[0] = 0;
+
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API getParamValueByString (Vst::ParamID tag, Vst::TChar* string, Vst::ParamValue& valueNormalized) override
+    {
+        if (midiControllerParameterOfID (tag) < 0)
+            return EditController::getParamValueByString (tag, string, valueNormalized);
+
+        return UString (string, tstrlen (string)).scanFloat (valueNormalized) ? kResultTrue : kResultFalse;
+    }
+
+    Vst::ParamValue PLUGIN_API normalizedParamToPlain (Vst::ParamID tag, Vst::ParamValue valueNormalized) override
+    {
+        if (midiControllerParameterOfID (tag) < 0)
+            return EditController::normalizedParamToPlain (tag, valueNormalized);
+
+        return valueNormalized;
+    }
+
+    Vst::ParamValue PLUGIN_API plainParamToNormalized (Vst::ParamID tag, Vst::ParamValue plainValue) override
+    {
+        if (midiControllerParameterOfID (tag) < 0)
+            return EditController::plainParamToNormalized (tag, plainValue);
+
+        return plainValue;
+    }
+
+    Vst::ParamValue PLUGIN_API getParamNormalized (Vst::ParamID tag) override
+    {
+        const auto p = midiControllerParameterOfID (tag);
+        return p < 0 ? EditController::getParamNormalized (tag) : midiControllerValues[p];
+    }
+
+    tresult PLUGIN_API setParamNormalized (Vst::ParamID tag, Vst::ParamValue value) override
+    {
+        const auto p = midiControllerParameterOfID (tag);
+
+        if (p < 0)
+            return EditController::setParamNormalized (tag, value);
+
+        midiControllerValues[p] = value > 1.0 ? 1.0 : (value < 0.0 ? 0.0 : value);
+        return kResultTrue;
+    }
+
+private:
+]])
+
+sorvane_mend_vst3_wrapper([[
+    Vst::ParamID midiControllerToParameter[numMIDIChannels][Vst::kCountCtrlNumber];
+]] [[
+    Vst::ParamID midiControllerToParameter[numMIDIChannels][Vst::kCountCtrlNumber];
+    static constexpr int numMidiControllerParameters = (int) numMIDIChannels * (int) Vst::kCountCtrlNumber;
+    bool midiControllerParametersInstalled = false;
+    Vst::ParamValue midiControllerValues[numMidiControllerParameters] = {};
 ]])
 
 file(WRITE ${plugin_client_copy}/${vst3_wrapper_source}.new "${vst3_wrapper_text}")

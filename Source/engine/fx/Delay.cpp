@@ -32,8 +32,8 @@ void Delay::set(bool on, float seconds, float newFeedback, bool newPingPong, flo
     delayTimeTarget = seconds * static_cast<float>(sampleRate);
     feedback = newFeedback;
     pingPong = newPingPong;
-    highPass = freqCoeff(highPassHz, sampleRate);
-    lowPass = freqCoeff(lowPassHz, sampleRate);
+    highPass = highPassCoeff(highPassHz, sampleRate);
+    lowPass = lowPassCoeff(lowPassHz, sampleRate);
     mixTarget = on ? newMix : 0.0f;
 }
 

@@ -30,6 +30,8 @@ public:
     float lowPassLeft = 0.0f;
     float lowPassRight = 0.0f;
     bool pingPong = false;
+    fx::FreqCoeffCache highPassCoeff;
+    fx::FreqCoeffCache lowPassCoeff;
 
 private:
     // Longest run processed stage by stage.

@@ -24,6 +24,23 @@ inline float freqCoeff(float hz, double sampleRate) noexcept {
     return 1.0f - std::exp(-kTwoPiF * hz / static_cast<float>(sampleRate));
 }
 
+// freqCoeff() of the corner last asked for, worked out again only when the
+// corner or the rate changes: the effects' settings arrive once per block,
+// mostly unchanged.
+struct FreqCoeffCache {
+    float hz = 0.0f;
+    double rate = 0.0;  // 0: nothing worked out yet
+    float coeff = 0.0f;
+    float operator()(float newHz, double sampleRate) noexcept {
+        if (!(newHz == hz && sampleRate == rate)) {
+            hz = newHz;
+            rate = sampleRate;
+            coeff = freqCoeff(newHz, sampleRate);
+        }
+        return coeff;
+    }
+};
+
 // std::fmax and std::fmin without the library call, with the same results:
 // a NaN argument gives the other one, and of two equal arguments (+0 and -0)
 // the second.

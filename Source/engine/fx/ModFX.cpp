@@ -39,7 +39,10 @@ void ModFX::reset() noexcept {
 void ModFX::set(bool on, int newType, float newRate, float newDepth, float newFeedback,
                 float newMix) noexcept {
     requestedType = newType;
-    rate = rateHz(newRate);
+    if (!(newRate == rateSetting)) {
+        rateSetting = newRate;
+        rate = rateHz(newRate);
+    }
     depth = newDepth;
     feedback = 0.85f * newFeedback;
     mixTarget = on ? newMix : 0.0f;

@@ -1,6 +1,8 @@
 #pragma once
 #include "FxCommon.h"
 
+#include <limits>
+
 namespace tarnwick {
 
 // Modulation effect: chorus, ensemble, flanger or phaser, with a type change
@@ -21,6 +23,8 @@ public:
     int type = 0;
     int requestedType = 0;
     float rate = 0.0f;
+    // The setting rate was worked out from (NaN: none yet).
+    float rateSetting = std::numeric_limits<float>::quiet_NaN();
     float depth = 0.0f;
     float feedback = 0.0f;
     float mixTarget = 0.0f;

@@ -182,7 +182,7 @@ void Plate::set(bool on, int newType, float size, float damp, float preDelayMs, 
         modulationDepth = 8.0f;
         break;
     }
-    damping = freqCoeff(dampingHz, sampleRate);
+    damping = dampingCoeff(dampingHz, sampleRate);
     preDelayTarget = std::fmax(1.0f, clampf(preDelayMs, 0.0f, 200.0f) * 0.001f
                                          * static_cast<float>(sampleRate));
     mixTarget = on ? clampf(newMix, 0.0f, 1.0f) : 0.0f;
@@ -192,9 +192,9 @@ void Plate::set(bool on, int newType, float size, float damp, float preDelayMs, 
 void Plate::process(float* left, float* right, int count) noexcept {
     if (count <= 0) return;
     Rates rates;
-    rates.bandLimit = freqCoeff(bandwidthHz, sampleRate);
-    rates.shimmerLow = freqCoeff(5500.0f, sampleRate);
-    rates.shimmerHigh = freqCoeff(120.0f, sampleRate);
+    rates.bandLimit = bandLimitCoeff(bandwidthHz, sampleRate);
+    rates.shimmerLow = shimmerLowCoeff(5500.0f, sampleRate);
+    rates.shimmerHigh = shimmerHighCoeff(120.0f, sampleRate);
     rates.phaseStep = 1.0f / static_cast<float>(sampleRate);
 
     int i = 0;

@@ -81,6 +81,10 @@ public:
     float tankOutLeft = 0.0f;
     float tankOutRight = 0.0f;
     float modulationPhase = 0.0f;
+    fx::FreqCoeffCache dampingCoeff;
+    fx::FreqCoeffCache bandLimitCoeff;
+    fx::FreqCoeffCache shimmerLowCoeff;
+    fx::FreqCoeffCache shimmerHighCoeff;
     int outputTaps[14] = {};
     int lineLengths[kLineCount] = {};
 
