@@ -34,7 +34,7 @@ public:
     static constexpr int kTaps = 47;         // half-band decimator length
     static constexpr int kLatency = 11;      // host samples of delay through the decimator
     static constexpr int kHeldMax = 256;
-    static constexpr int kPageSource = 17;   // the page keyboard's source number
+    static constexpr int kPageSource = 17;   // the page keyboard's source number (sources count from 1)
 
     struct DcBlocker {
         float x1 = 0.0f;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Bank.h"
+#include "Headless.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::uint64_t nowMicros() noexcept {
 PrototypeProcessor::PrototypeProcessor()
     : juce::AudioProcessor(BusesProperties().withOutput("Output", juce::AudioChannelSet::stereo(), true)),
       parameters(*this, nullptr, "HalvorinPrototype", layout()) {
-    setLatencySamples(kLatency);
+    setLatencySamples(halvorin::Instrument::kLatency);
     // Builds the bank and the reachable-program table here, never on the audio thread.
     halvorin::reachableProgram(0);
     for (int i = 0; i < kMainParameters; ++i)
@@ -53,7 +54,7 @@ void PrototypeProcessor::prepareToPlay(double sampleRate, int) {
     instrument.request(getCurrentProgram());
     releaseGeneration.fetch_add(1);
     clearNoteTracking();
-    setLatencySamples(kLatency);
+    setLatencySamples(halvorin::Instrument::kLatency);
     meter.exchange(0.0f);
 }
 
@@ -246,8 +247,7 @@ void PrototypeProcessor::setCurrentProgram(int index) {
     const float glide = patch.globals.glide;
     const bool glideOn = glide > 0.001f;
     writeNotified(ids[kGlide], glideOn ? 1.0f : 0.0f, false);
-    const float amount =
-        glideOn ? std::clamp(100.0f * std::log(glide / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
+    const float amount = glideOn ? tarnwick::schema::glideAmount(glide) : 50.0f;
     writeNotified(ids[kGlideAmount], amount, false);
     stateGeneration.fetch_add(1);
     announceValues();

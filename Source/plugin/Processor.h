@@ -30,12 +30,14 @@ struct EditorNote {
 class alignas(64) PrototypeProcessor : public juce::AudioProcessor {
 public:
     static constexpr int kMainParameters = 10;
-    static constexpr int kSources = 17;  // MIDI channels 1..16, then the page keyboard
-    static constexpr int kPageSource = 16;
+    // Sources count from 0 here (0..15 the MIDI channels 1..16, then the page
+    // keyboard) and from 1 in the instrument.
+    static constexpr int instrumentSource(int source) noexcept { return source + 1; }
+    static constexpr int kPageSource = halvorin::Instrument::kPageSource - 1;
+    static constexpr int kSources = kPageSource + 1;
     static constexpr int kKeys = 128;
     static constexpr int kMaxHolds = 256;
     static constexpr int kQueueCapacity = 512;
-    static constexpr int kLatency = 11;
     static constexpr int kStateVersion = 6;
 
     // The main parameter identifiers in index order.

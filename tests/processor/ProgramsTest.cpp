@@ -153,7 +153,7 @@ TEST(Programs, GlideAmountFromTheSoundsGlideTime) {
         if (g <= 0.001f)
             continue;
         p.setCurrentProgram(program);
-        const float expected = std::clamp(100.0f * std::log(g / 0.005f) / 5.9914646f, 0.0f, 100.0f);
+        const float expected = tarnwick::schema::glideAmount(g);
         EXPECT_NEAR(plain(p, "glideAmount"), expected, 0.006f) << program;
         EXPECT_FLOAT_EQ(plain(p, "glide"), 1.0f);
         ++checked;

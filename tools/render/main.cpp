@@ -304,8 +304,7 @@ int run(int argc, char** argv) {
     // positions, its glide, the output at 50.
     const float glideTime = patch.globals.glide;
     const bool glide = glideTime > 0.001f;
-    const float glideAmount =
-        glide ? std::clamp(100.0f * std::log(glideTime / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
+    const float glideAmount = glide ? tarnwick::schema::glideAmount(glideTime) : 50.0f;
     const std::array<float, 6> knobs{patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3],
                                      glideAmount, 50.0f};
     const auto startBlock = [&] {
