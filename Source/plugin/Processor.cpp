@@ -128,7 +128,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
     const int first = data[1] & 0x7f;
     if (kind == 0xd0) {
         if (numBytes == 2)
-            instrument.synth.globals.pressure = static_cast<float>(first) / 127.0f;
+            instrument.setChannelPressure(static_cast<float>(first) / 127.0f);
         return;
     }
     if (numBytes < 3)
@@ -147,7 +147,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
     case 0xb0:
         switch (first) {
         case 1:
-            instrument.synth.globals.modWheel = static_cast<float>(second) / 127.0f;
+            instrument.setModWheel(static_cast<float>(second) / 127.0f);
             break;
         case 64:
             instrument.sustain(second >= 64);
@@ -169,8 +169,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
         break;
     case 0xe0: {
         const float range = instrument.currentPatch().pbRange;
-        instrument.synth.globals.pitchBend =
-            static_cast<float>((second * 128 + first) - 8192) * (1.0f / 8192.0f) * range;
+        instrument.setPitchBend(static_cast<float>((second * 128 + first) - 8192) * (1.0f / 8192.0f) * range);
         break;
     }
     default:  // program change and anything else: programs come only from the host's program interface

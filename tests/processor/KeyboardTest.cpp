@@ -79,7 +79,7 @@ TEST(PageKeyboard, PageKeysDoNotStackMidiKeysDo) {
     p->keyboardCommand(args("on", 60));
     runBlock(*p, 64);
     EXPECT_EQ(p->totalHolds, 1);
-    EXPECT_EQ(p->instrument.heldCount, 1);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(p->instrument), 1);
 
     runBlock(*p, 64, midiOf({{Message::noteOn(1, 62, juce::uint8(90)), 0}, {Message::noteOn(1, 62, juce::uint8(90)), 5}}));
     EXPECT_EQ(p->totalHolds, 3);

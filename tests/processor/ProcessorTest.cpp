@@ -123,7 +123,7 @@ TEST(ProcessorFrame, TempoFromThePlayHead) {
         p->setPlayHead(c.hasHead ? &head : nullptr);
         runBlock(*p, 64);
         EXPECT_DOUBLE_EQ(p->bpm, c.expected);
-        EXPECT_DOUBLE_EQ(p->instrument.bpm, c.expected);
+        EXPECT_DOUBLE_EQ(InstrumentTestAccess::bpm(p->instrument), c.expected);
         p->setPlayHead(nullptr);
     }
 }
@@ -139,13 +139,13 @@ TEST(ProcessorMidi, PitchBendUsesTheSoundingProgramsRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         runBlock(*p, 64, midiOf({{Message::pitchWheel(5, c.position), 10}}));
-        EXPECT_FLOAT_EQ(p->instrument.synth.globals.pitchBend, c.semitones);
+        EXPECT_FLOAT_EQ(InstrumentTestAccess::synth(p->instrument).globals.pitchBend, c.semitones);
     }
 }
 
 TEST(ProcessorMidi, ControllersAndPressure) {
     auto p = preparedProcessor();
-    auto& live = p->instrument.synth.globals;
+    auto& live = InstrumentTestAccess::synth(p->instrument).globals;
     runBlock(*p, 64,
              midiOf({{Message::noteOn(1, 60, juce::uint8(100)), 0},
                      {Message::controllerEvent(1, 1, 127), 1},
@@ -156,25 +156,25 @@ TEST(ProcessorMidi, ControllersAndPressure) {
     EXPECT_FLOAT_EQ(live.modWheel, 1.0f);
     EXPECT_FLOAT_EQ(live.pressure, 64.0f / 127.0f);
     EXPECT_LT(live.pitchBend, 0.0f);
-    EXPECT_TRUE(p->instrument.sustainDown);
-    ASSERT_EQ(p->instrument.heldCount, 1);
-    EXPECT_FLOAT_EQ(p->instrument.held[0].pressure, 1.0f);
+    EXPECT_TRUE(InstrumentTestAccess::sustainDown(p->instrument));
+    ASSERT_EQ(InstrumentTestAccess::heldCount(p->instrument), 1);
+    EXPECT_FLOAT_EQ(InstrumentTestAccess::held(p->instrument)[0].pressure, 1.0f);
 
     // 121: controllers and pedal back to rest, the note keeps sounding.
     runBlock(*p, 64, midiOf({{Message::controllerEvent(9, 121, 0), 0}}));
     EXPECT_EQ(live.modWheel, 0.0f);
     EXPECT_EQ(live.pressure, 0.0f);
     EXPECT_EQ(live.pitchBend, 0.0f);
-    EXPECT_FALSE(p->instrument.sustainDown);
-    ASSERT_EQ(p->instrument.heldCount, 1);
-    EXPECT_EQ(p->instrument.held[0].pressure, 0.0f);
+    EXPECT_FALSE(InstrumentTestAccess::sustainDown(p->instrument));
+    ASSERT_EQ(InstrumentTestAccess::heldCount(p->instrument), 1);
+    EXPECT_EQ(InstrumentTestAccess::held(p->instrument)[0].pressure, 0.0f);
     EXPECT_EQ(p->totalHolds, 1);
 
     // Program changes and other controllers are ignored.
     const int program = p->getCurrentProgram();
     runBlock(*p, 64, midiOf({{Message::programChange(1, 19), 0}, {Message::controllerEvent(1, 122, 0), 0}}));
     EXPECT_EQ(p->getCurrentProgram(), program);
-    EXPECT_EQ(p->instrument.heldCount, 1);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(p->instrument), 1);
 }
 
 TEST(ProcessorMidi, AllNotesOffReleasesAndAllSoundOffCuts) {
@@ -191,7 +191,7 @@ TEST(ProcessorMidi, AllNotesOffReleasesAndAllSoundOffCuts) {
         const int generation = p->trackingGeneration.load();
         const auto after = runBlock(*p, 256, midiOf({{Message::controllerEvent(1, c.controller, 0), 0}}));
         EXPECT_EQ(p->totalHolds, 0);
-        EXPECT_EQ(p->instrument.heldCount, 0);
+        EXPECT_EQ(InstrumentTestAccess::heldCount(p->instrument), 0);
         EXPECT_EQ(p->trackingGeneration.load(), generation + 1);
         const auto next = runBlock(*p, 256);
         if (c.silentAtOnce)
@@ -254,13 +254,13 @@ TEST(ProcessorFrame, ResetAndPreparationClearTheMeterAndTracking) {
     EXPECT_EQ(p->meter.load(), 0.0f);
     EXPECT_EQ(p->totalHolds, 0);
     EXPECT_EQ(p->releaseGeneration.load(), release + 1);
-    EXPECT_EQ(p->instrument.heldCount, 0);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(p->instrument), 0);
 
     runBlock(*p, 256, midiOf({{Message::noteOn(1, 60, juce::uint8(120)), 0}}));
     p->prepareToPlay(44100.0, 512);
     EXPECT_EQ(p->meter.load(), 0.0f);
     EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_DOUBLE_EQ(p->instrument.hostRate, 44100.0);
+    EXPECT_DOUBLE_EQ(InstrumentTestAccess::hostRate(p->instrument), 44100.0);
     EXPECT_EQ(p->getLatencySamples(), 11);
 }
 
@@ -318,7 +318,7 @@ TEST(ProcessorFrame, AProgramSelectedWhileStoppedSoundsAtTheNextPreparation) {
     PrototypeProcessor p;
     p.setCurrentProgram(19);
     p.prepareToPlay(kRate, 256);
-    EXPECT_EQ(p.instrument.program, 19);
+    EXPECT_EQ(InstrumentTestAccess::program(p.instrument), 19);
 }
 
 TEST(ProcessorFrame, WaveformFrameForThePage) {

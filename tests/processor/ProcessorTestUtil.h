@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "InstrumentTestAccess.h"
 #include "Processor.h"
 
 namespace sorvane::test {

@@ -303,7 +303,7 @@ TEST(SavedState, RestoreSilencesReleasesPageNotesAndTellsTheHost) {
     EXPECT_FALSE(p->resetPending.load());
     EXPECT_EQ(after.getMagnitude(0, 0, 256) + after.getMagnitude(1, 0, 256), 0.0f);  // silent at once
     EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_EQ(p->instrument.heldCount, 0);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(p->instrument), 0);
 }
 
 TEST(SavedState, LoadedNameIsCleanedAndBoundToTheLoadedProgram) {
