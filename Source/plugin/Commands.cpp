@@ -135,6 +135,13 @@ void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<
     // "advanced", "advancedReset", "state" and every other word do nothing here.
 }
 
+juce::StringArray PrototypeProcessor::openGestureIds() const {
+    juce::StringArray result;
+    for (const auto* parameter : openGestures)
+        result.add(parameter->paramID);
+    return result;
+}
+
 void PrototypeProcessor::endOpenGestures() {
     for (auto* parameter : openGestures)
         parameter->endChangeGesture();
