@@ -360,16 +360,14 @@ float morphUnderTexture(const tarnwick::OscParams& o, float t) noexcept {
 
 void recipe(const Patch& patch, const std::array<float, 6>& macros, bool glide, double bpm,
             tarnwick::Globals& g, tarnwick::FXRack::Params& p) noexcept {
-    using tarnwick::schema::kDlySyncBeats;
-    using tarnwick::schema::kLfoSyncBeats;
     g = patch.globals;
     p = patch.fx;
 
-    g.glide = glide ? static_cast<float>(0.005 * std::pow(400.0, static_cast<double>(macros[4]) / 100.0)) : 0.0f;
+    g.glide = glide ? tarnwick::schema::glideTime(macros[4]) : 0.0f;
 
     for (int k = 0; k < 3; ++k) {
         const int s = std::clamp(patch.lfoSync[k], 0, 11);
-        if (s != 0) g.lfo(k).rate = static_cast<float>(bpm / static_cast<double>(60.0f * kLfoSyncBeats[s]));
+        if (s != 0) g.lfo(k).rate = tarnwick::schema::lfoSyncRate(s, bpm);
     }
 
     const float m = macros[0] / 50.0f;
@@ -396,7 +394,7 @@ void recipe(const Patch& patch, const std::array<float, 6>& macros, bool glide, 
     }
 
     const int d = std::clamp(patch.delaySync, 0, 9);
-    if (d != 0) p.dlyTime = static_cast<float>(static_cast<double>(kDlySyncBeats[d]) * (60.0 / bpm));
+    if (d != 0) p.dlyTime = tarnwick::schema::delaySyncTime(d, bpm);
 }
 
 namespace {

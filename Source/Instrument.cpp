@@ -335,12 +335,12 @@ void Instrument::configure(int numSamples) noexcept {
     if (lfoSync == 0)
         g.lfo1.rate = patch.globals.lfo1.rate;
     else if (lfoSync > 0)
-        g.lfo1.rate = static_cast<float>(bpm / static_cast<double>(tarnwick::schema::kLfoSyncBeats[lfoSync] * 60.0f));
+        g.lfo1.rate = tarnwick::schema::lfoSyncRate(lfoSync, bpm);
     const int delaySync = choiceOf(advanced::kDelaySync, 9.0f);
     if (delaySync == 0)
         fxParams.dlyTime = patch.fx.dlyTime;
     else if (delaySync > 0)
-        fxParams.dlyTime = static_cast<float>(static_cast<double>(tarnwick::schema::kDlySyncBeats[delaySync]) * (60.0 / bpm));
+        fxParams.dlyTime = tarnwick::schema::delaySyncTime(delaySync, bpm);
 
     advanced::apply(g, fxParams, currentAdvanced);
 

@@ -30,11 +30,13 @@ struct HeldNote {
 // Everything but prepare runs on the audio thread and allocates nothing.
 class Instrument {
 public:
+    friend struct InstrumentTestAccess;  // the test programs' and benchmarks' view of the state
+
     static constexpr int kChunk = 16;        // host samples per control chunk
     static constexpr int kTaps = 47;         // half-band decimator length
     static constexpr int kLatency = 11;      // host samples of delay through the decimator
     static constexpr int kHeldMax = 256;
-    static constexpr int kPageSource = 17;   // the page keyboard's source number
+    static constexpr int kPageSource = 17;   // the page keyboard's source number (sources count from 1)
 
     struct DcBlocker {
         float x1 = 0.0f;
@@ -93,10 +95,29 @@ public:
     // key and the voices), and reset-all-controllers.
     void polyPressure(int note, float pressure) noexcept;
     void resetControllers() noexcept;
+    // Channel-wide live controllers: the modulation wheel and channel pressure
+    // 0..1, the pitch bend in semitones. Kept across sound changes.
+    void setModWheel(float value) noexcept;
+    void setChannelPressure(float value) noexcept;
+    void setPitchBend(float semitones) noexcept;
+    // Measurements only: the peak limiters (the instrument's and the rack's)
+    // and the DC blocker can be switched off to look at the level and the DC
+    // a sound itself produces. Both are on after construction.
+    void setLimitersOn(bool on) noexcept;
+    void setDcBlockerOn(bool on) noexcept;
     // The bank entry that sounds (entry 0 before the first request).
     const Patch& currentPatch() const noexcept;
     const std::vector<Patch>& sounds() const noexcept;
 
+    // Two stages of the render chain, public so that they can be measured
+    // alone. decimate turns 2 * hostSamples samples of the engine's buffers
+    // into hostSamples output samples; limit applies the peak limiter
+    // (instant attack, 50 ms release, ceiling 0.95, clip at 1.2) to one
+    // output sample.
+    void decimate(int hostSamples, float* left, float* right) noexcept;
+    void limit(float& left, float& right) noexcept;
+
+private:
     tarnwick::Synth synth;
     tarnwick::FXRack fx;
     double hostRate = 48000.0;
@@ -148,15 +169,6 @@ public:
     // Off only in measurements of the DC a sound itself produces.
     bool dcBlockerOn = true;
 
-    // Two stages of the render chain, public so that they can be measured
-    // alone. decimate turns 2 * hostSamples samples of engineLeft and
-    // engineRight into hostSamples output samples; limit applies the peak
-    // limiter (instant attack, 50 ms release, ceiling 0.95, clip at 1.2) to
-    // one output sample.
-    void decimate(int hostSamples, float* left, float* right) noexcept;
-    void limit(float& left, float& right) noexcept;
-
-private:
     const std::vector<Patch>* patches = nullptr;  // null: the bank
 
     void snapControls() noexcept;
@@ -165,5 +177,14 @@ private:
     void gateAtRest() noexcept;
     void dcAndLimiterAtRest() noexcept;
 };
+
+inline void Instrument::setModWheel(float value) noexcept { synth.globals.modWheel = value; }
+inline void Instrument::setChannelPressure(float value) noexcept { synth.globals.pressure = value; }
+inline void Instrument::setPitchBend(float semitones) noexcept { synth.globals.pitchBend = semitones; }
+inline void Instrument::setLimitersOn(bool on) noexcept {
+    limiterOn = on;
+    fx.limiterOn = on;
+}
+inline void Instrument::setDcBlockerOn(bool on) noexcept { dcBlockerOn = on; }
 
 } // namespace halvorin

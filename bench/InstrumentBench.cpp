@@ -14,6 +14,7 @@
 #include "BenchSounds.h"
 #include "Driver.h"
 #include "Instrument.h"
+#include "InstrumentTestAccess.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ std::unique_ptr<halvorin::Instrument> playing(int program, int notes, bool fromB
     // Motion above 50 keeps the auto-pan busy; every macro off its home.
     inst->setControls({80, 65, 40, 70, 50, 50}, false, 120.0);
     for (int k = 0; k < notes; ++k) inst->noteOn(36 + 3 * k, 0.8f, 1 + k % 16);
-    inst->synth.globals.modWheel = 0.5f;
-    inst->synth.globals.pressure = 0.3f;
+    inst->setModWheel(0.5f);
+    inst->setChannelPressure(0.3f);
     return inst;
 }
 
@@ -112,9 +113,9 @@ void BM_InstrumentProgramSwitch(benchmark::State& state) {
             inst->request(target);
             target = 1 - target;
             do timed();
-            while (inst->switchPending || inst->fade < 1.0f);
+            while (halvorin::InstrumentTestAccess::switchPending(*inst) || halvorin::InstrumentTestAccess::fade(*inst) < 1.0f);
         } else {
-            inst->request(inst->program);
+            inst->request(halvorin::InstrumentTestAccess::program(*inst));
             for (int b = 0; b < 8; ++b) timed();
         }
     }

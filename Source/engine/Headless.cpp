@@ -1,5 +1,6 @@
 #include "Headless.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,13 +21,22 @@ int choiceIndexOf(float v, int count) noexcept {
 float lfoSyncRate(int sync, double bpm) noexcept {
     if (sync < 1) sync = 1;
     if (sync > 11) sync = 11;
-    return static_cast<float>(bpm / (static_cast<double>(kLfoSyncBeats[sync]) * 60.0));
+    return static_cast<float>(bpm / static_cast<double>(60.0f * kLfoSyncBeats[sync]));
 }
 
 float delaySyncTime(int sync, double bpm) noexcept {
     if (sync < 1) sync = 1;
     if (sync > 9) sync = 9;
     return static_cast<float>(static_cast<double>(kDlySyncBeats[sync]) * (60.0 / bpm));
+}
+
+float glideTime(float amount) noexcept {
+    return static_cast<float>(kGlideShortest * std::pow(kGlideSpan, static_cast<double>(amount) / 100.0));
+}
+
+float glideAmount(float seconds) noexcept {
+    constexpr auto shortest = static_cast<float>(kGlideShortest);
+    return std::clamp(100.0f * std::log(seconds / shortest) / kLogGlideSpan, 0.0f, 100.0f);
 }
 
 } // namespace schema

@@ -135,6 +135,13 @@ void PrototypeProcessor::runCommand(const juce::String& word, const juce::Array<
     // "advanced", "advancedReset", "state" and every other word do nothing here.
 }
 
+juce::StringArray PrototypeProcessor::openGestureIds() const {
+    juce::StringArray result;
+    for (const auto* parameter : openGestures)
+        result.add(parameter->paramID);
+    return result;
+}
+
 void PrototypeProcessor::endOpenGestures() {
     for (auto* parameter : openGestures)
         parameter->endChangeGesture();
@@ -186,11 +193,11 @@ juce::var PrototypeProcessor::advancedState(const halvorin::Patch& patch, const 
     if (const int n = syncChoice(values[adv::kLfoSync], 11); n == 0)
         globals.lfo1.rate = patch.globals.lfo1.rate;
     else if (n >= 1)
-        globals.lfo1.rate = static_cast<float>(tempo / (60.0 * tarnwick::schema::kLfoSyncBeats[n]));
+        globals.lfo1.rate = tarnwick::schema::lfoSyncRate(n, tempo);
     if (const int n = syncChoice(values[adv::kDelaySync], 9); n == 0)
         params.dlyTime = patch.fx.dlyTime;
     else if (n >= 1)
-        params.dlyTime = static_cast<float>(tarnwick::schema::kDlySyncBeats[n] * 60.0 / tempo);
+        params.dlyTime = tarnwick::schema::delaySyncTime(n, tempo);
 
     auto* advanced = new juce::DynamicObject();
     juce::var result(advanced);

@@ -43,7 +43,7 @@ void PrototypeProcessor::routeNote(int source, int note, int velocity) noexcept 
         holds.store(static_cast<std::uint16_t>(holds.load(relaxed) + 1), relaxed);
         ++totalHolds;
         noteVelocities[slot(source, note)].store(static_cast<std::uint8_t>(velocity), relaxed);
-        instrument.noteOn(note, static_cast<float>(velocity) / 127.0f, source + 1);
+        instrument.noteOn(note, static_cast<float>(velocity) / 127.0f, instrumentSource(source));
         if (source != kPageSource) {
             const std::uint32_t word = externalAttack[static_cast<std::size_t>(note)].load(relaxed);
             externalAttack[static_cast<std::size_t>(note)].store(
@@ -53,7 +53,7 @@ void PrototypeProcessor::routeNote(int source, int note, int velocity) noexcept 
         const auto remaining = static_cast<std::uint16_t>(holds.load(relaxed) - 1);
         holds.store(remaining, relaxed);
         --totalHolds;
-        instrument.noteOff(note, source + 1, source != kPageSource);
+        instrument.noteOff(note, instrumentSource(source), source != kPageSource);
         if (remaining == 0)
             noteVelocities[slot(source, note)].store(0, relaxed);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Bank.h"
+#include "Headless.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::uint64_t nowMicros() noexcept {
 PrototypeProcessor::PrototypeProcessor()
     : juce::AudioProcessor(BusesProperties().withOutput("Output", juce::AudioChannelSet::stereo(), true)),
       parameters(*this, nullptr, "HalvorinPrototype", layout()) {
-    setLatencySamples(kLatency);
+    setLatencySamples(halvorin::Instrument::kLatency);
     // Builds the bank and the reachable-program table here, never on the audio thread.
     halvorin::reachableProgram(0);
     for (int i = 0; i < kMainParameters; ++i)
@@ -53,7 +54,7 @@ void PrototypeProcessor::prepareToPlay(double sampleRate, int) {
     instrument.request(getCurrentProgram());
     releaseGeneration.fetch_add(1);
     clearNoteTracking();
-    setLatencySamples(kLatency);
+    setLatencySamples(halvorin::Instrument::kLatency);
     meter.exchange(0.0f);
 }
 
@@ -127,7 +128,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
     const int first = data[1] & 0x7f;
     if (kind == 0xd0) {
         if (numBytes == 2)
-            instrument.synth.globals.pressure = static_cast<float>(first) / 127.0f;
+            instrument.setChannelPressure(static_cast<float>(first) / 127.0f);
         return;
     }
     if (numBytes < 3)
@@ -146,7 +147,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
     case 0xb0:
         switch (first) {
         case 1:
-            instrument.synth.globals.modWheel = static_cast<float>(second) / 127.0f;
+            instrument.setModWheel(static_cast<float>(second) / 127.0f);
             break;
         case 64:
             instrument.sustain(second >= 64);
@@ -168,8 +169,7 @@ void PrototypeProcessor::handleMidi(const juce::uint8* data, int numBytes) noexc
         break;
     case 0xe0: {
         const float range = instrument.currentPatch().pbRange;
-        instrument.synth.globals.pitchBend =
-            static_cast<float>((second * 128 + first) - 8192) * (1.0f / 8192.0f) * range;
+        instrument.setPitchBend(static_cast<float>((second * 128 + first) - 8192) * (1.0f / 8192.0f) * range);
         break;
     }
     default:  // program change and anything else: programs come only from the host's program interface
@@ -246,8 +246,7 @@ void PrototypeProcessor::setCurrentProgram(int index) {
     const float glide = patch.globals.glide;
     const bool glideOn = glide > 0.001f;
     writeNotified(ids[kGlide], glideOn ? 1.0f : 0.0f, false);
-    const float amount =
-        glideOn ? std::clamp(100.0f * std::log(glide / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
+    const float amount = glideOn ? tarnwick::schema::glideAmount(glide) : 50.0f;
     writeNotified(ids[kGlideAmount], amount, false);
     stateGeneration.fetch_add(1);
     announceValues();

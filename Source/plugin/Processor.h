@@ -29,13 +29,17 @@ struct EditorNote {
 // lock, never taken on the audio thread.
 class alignas(64) PrototypeProcessor : public juce::AudioProcessor {
 public:
+    friend struct ProcessorTestAccess;  // the test programs' view of the state
+
     static constexpr int kMainParameters = 10;
-    static constexpr int kSources = 17;  // MIDI channels 1..16, then the page keyboard
-    static constexpr int kPageSource = 16;
+    // Sources count from 0 here (0..15 the MIDI channels 1..16, then the page
+    // keyboard) and from 1 in the instrument.
+    static constexpr int instrumentSource(int source) noexcept { return source + 1; }
+    static constexpr int kPageSource = halvorin::Instrument::kPageSource - 1;
+    static constexpr int kSources = kPageSource + 1;
     static constexpr int kKeys = 128;
     static constexpr int kMaxHolds = 256;
     static constexpr int kQueueCapacity = 512;
-    static constexpr int kLatency = 11;
     static constexpr int kStateVersion = 6;
 
     // The main parameter identifiers in index order.
@@ -117,16 +121,25 @@ public:
     // The scope's frame (message thread).
     juce::var waveformSnapshot();
 
+    // The identifiers of the parameters whose change gesture the page has
+    // opened and not closed yet (message thread).
+    juce::StringArray openGestureIds() const;
+
+    // Note routing (audio thread).
+    void routeNote(int source, int note, int velocity) noexcept;
+    void updateVisibleNote(int note) noexcept;
+    void processEditorNotes() noexcept;
+    void clearNoteTracking() noexcept;
+
+private:
     // Members, in the order the rest of the processor relies on.
     juce::AudioProcessorValueTreeState parameters;
     std::atomic<float> meter{0.0f};
 
-private:
     juce::CriticalSection nameLock;
     juce::String presetName;
     int userPresetProgram = -1;
 
-public:
     std::array<std::atomic<float>*, kMainParameters> rawParameters{};
     halvorin::Instrument instrument;
     halvorin::WaveformCapture capture;
@@ -157,13 +170,6 @@ public:
 
     juce::Random random;
 
-    // Note routing (audio thread).
-    void routeNote(int source, int note, int velocity) noexcept;
-    void updateVisibleNote(int note) noexcept;
-    void processEditorNotes() noexcept;
-    void clearNoteTracking() noexcept;
-
-private:
     int currentProgram() const noexcept;
     void handleMidi(const juce::uint8* data, int numBytes) noexcept;
     void writeNotified(const char* id, float plainValue, bool gesture);

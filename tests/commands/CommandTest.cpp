@@ -13,6 +13,7 @@
 #include "Advanced.h"
 #include "Bank.h"
 #include "Processor.h"
+#include "ProcessorTestAccess.h"
 
 namespace adv = halvorin::advanced;
 
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override { processor.removeListener(&host); }
 
-    float raw(const char* id) { return processor.parameters.getRawParameterValue(id)->load(); }
+    float raw(const char* id) { return ProcessorTestAccess::parameters(processor).getRawParameterValue(id)->load(); }
     int parameterIndex(const char* id) {
         const auto& list = processor.getParameters();
         for (int i = 0; i < list.size(); ++i)
@@ -279,7 +280,7 @@ TEST_F(Commands, UndoRestoresTheAdvancedValuesOfThePreviousSound) {
     run({"random"});
     run({"undo"});
     for (std::size_t i = 0; i < adv::kCount; ++i)
-        EXPECT_FLOAT_EQ(processor.parameters.getRawParameterValue(adv::specs[i].id)->load(),
+        EXPECT_FLOAT_EQ(ProcessorTestAccess::parameters(processor).getRawParameterValue(adv::specs[i].id)->load(),
                         adv::sanitize(i, before[i]))
             << adv::specs[i].id;
 }
@@ -314,8 +315,8 @@ TEST_F(Commands, ResetReloadsTheSoundAndSilences) {
     run({"random"});
     const int program = state()["preset"];
     const float randomMotion = raw("motion");
-    const int releases = processor.releaseGeneration.load();
-    processor.resetPending.store(false);
+    const int releases = ProcessorTestAccess::releaseGeneration(processor).load();
+    ProcessorTestAccess::resetPending(processor).store(false);
 
     run({"reset"});
     const auto s = state();
@@ -324,8 +325,8 @@ TEST_F(Commands, ResetReloadsTheSoundAndSilences) {
     EXPECT_NE(raw("motion"), randomMotion);
     EXPECT_EQ(s["userPresetName"].toString(), juce::String());
     EXPECT_FALSE(static_cast<bool>(s["undo"]));
-    EXPECT_EQ(processor.releaseGeneration.load(), releases + 1);
-    EXPECT_TRUE(processor.resetPending.load());
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(processor).load(), releases + 1);
+    EXPECT_TRUE(ProcessorTestAccess::resetPending(processor).load());
 }
 
 TEST_F(Commands, ArgumentsOfTheWrongTypeNeverThrow) {

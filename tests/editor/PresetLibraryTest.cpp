@@ -1,5 +1,6 @@
 #include "PresetLibrary.h"
 #include "Processor.h"
+#include "ProcessorTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +331,7 @@ TEST_F(PresetFiles, NamesStartingWithATildeStayInTheFolder)
         EXPECT_EQ(bytesOf(file), state());
         processor.command({ "set", "motion", 80 });
         ASSERT_TRUE(library.load(processor, name).wasOk());
-        EXPECT_EQ(processor.parameters.getRawParameterValue("motion")->load(), 12.0f);
+        EXPECT_EQ(ProcessorTestAccess::parameters(processor).getRawParameterValue("motion")->load(), 12.0f);
         EXPECT_TRUE(listed(library).contains(name));
     }
     // Nothing but the preset folder was written.

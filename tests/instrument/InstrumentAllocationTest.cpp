@@ -4,6 +4,7 @@
 #include "AllocCounter.h"
 #include "Bank.h"
 #include "Instrument.h"
+#include "InstrumentTestAccess.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(InstrumentAllocation, AudioThreadCallsNeverAllocate) {
         inst->render(l.data() + 200, r.data() + 200, 312);
     }
     EXPECT_EQ(guard.count(), 0u);
-    EXPECT_EQ(inst->program, 19);
+    EXPECT_EQ(InstrumentTestAccess::program(*inst), 19);
 }
 
 } // namespace

@@ -18,10 +18,10 @@ TEST(InstrumentConfigure, KnobsGlideWithA25MsTimeConstant) {
     inst.render(rig.left.data(), rig.right.data(), 16);
     inst.setControls({100, 50, 50, 50, 50, 50}, false, 120.0);
     rig.render(1200, 16);
-    EXPECT_NEAR(inst.controls[0], 81.6f, 0.05f);
+    EXPECT_NEAR(InstrumentTestAccess::controls(inst)[0], 81.6f, 0.05f);
     rig.render(4800, 16);
-    EXPECT_NEAR(inst.controls[0], 99.7f, 0.05f);
-    EXPECT_EQ(inst.controls[5], 50.0f);  // the output is smoothed per sample instead
+    EXPECT_NEAR(InstrumentTestAccess::controls(inst)[0], 99.7f, 0.05f);
+    EXPECT_EQ(InstrumentTestAccess::controls(inst)[5], 50.0f);  // the output is smoothed per sample instead
 }
 
 TEST(InstrumentConfigure, ZeroLengthRebuildsWithoutMoving) {
@@ -34,25 +34,25 @@ TEST(InstrumentConfigure, ZeroLengthRebuildsWithoutMoving) {
     v[halvorin::advanced::kLfoSync] = 3.0f; // choice: jumps
     inst.setAdvanced(v);
     inst.configure(0);
-    EXPECT_EQ(inst.controls[2], 50.0f);
-    EXPECT_EQ(inst.currentAdvanced[1], 0.0f);
-    EXPECT_EQ(inst.currentAdvanced[halvorin::advanced::kLfoSync], 3.0f);
-    EXPECT_FLOAT_EQ(inst.synth.globals.lfo1.rate, 0.5f);  // 1 bar at 120 bpm
+    EXPECT_EQ(InstrumentTestAccess::controls(inst)[2], 50.0f);
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[1], 0.0f);
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[halvorin::advanced::kLfoSync], 3.0f);
+    EXPECT_FLOAT_EQ(InstrumentTestAccess::synth(inst).globals.lfo1.rate, 0.5f);  // 1 bar at 120 bpm
 }
 
 TEST(InstrumentConfigure, LiveControllersSurviveTheRewrite) {
     Rig rig;
     halvorin::Instrument& inst = *rig.inst;
     inst.render(rig.left.data(), rig.right.data(), 16);
-    inst.synth.globals.modWheel = 0.4f;
-    inst.synth.globals.pressure = 0.3f;
-    inst.synth.globals.pitchBend = -2.0f;
+    inst.setModWheel(0.4f);
+    inst.setChannelPressure(0.3f);
+    inst.setPitchBend(-2.0f);
     inst.sustain(true);
     rig.render(64, 16);
-    EXPECT_EQ(inst.synth.globals.modWheel, 0.4f);
-    EXPECT_EQ(inst.synth.globals.pressure, 0.3f);
-    EXPECT_EQ(inst.synth.globals.pitchBend, -2.0f);
-    EXPECT_TRUE(inst.synth.globals.sustain);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.modWheel, 0.4f);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.pressure, 0.3f);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.pitchBend, -2.0f);
+    EXPECT_TRUE(InstrumentTestAccess::synth(inst).globals.sustain);
 }
 
 TEST(InstrumentConfigure, SyncAndArpeggiatorChoicesFromAdvancedValues) {
@@ -68,15 +68,15 @@ TEST(InstrumentConfigure, SyncAndArpeggiatorChoicesFromAdvancedValues) {
     v[halvorin::advanced::kArpOn] = kNaN;      // the patch's switch
     inst.setAdvanced(v);
     inst.configure(0);
-    EXPECT_FLOAT_EQ(inst.fxParams.dlyTime, 6.0f);  // 2 beats at 20 bpm
-    EXPECT_NEAR(inst.arp.stepRate, 1.0f / 3.0f, 1e-6f);
-    EXPECT_EQ(inst.arp.gateLength, 1.0f);
-    EXPECT_EQ(inst.arp.octaves, 4);
-    EXPECT_FALSE(inst.arp.enabled);
+    EXPECT_FLOAT_EQ(InstrumentTestAccess::fxParams(inst).dlyTime, 6.0f);  // 2 beats at 20 bpm
+    EXPECT_NEAR(InstrumentTestAccess::arp(inst).stepRate, 1.0f / 3.0f, 1e-6f);
+    EXPECT_EQ(InstrumentTestAccess::arp(inst).gateLength, 1.0f);
+    EXPECT_EQ(InstrumentTestAccess::arp(inst).octaves, 4);
+    EXPECT_FALSE(InstrumentTestAccess::arp(inst).enabled);
     v[halvorin::advanced::kDelaySync] = 0.0f;
     inst.setAdvanced(v);
     inst.configure(0);
-    EXPECT_EQ(inst.fxParams.dlyTime, 0.3f);
+    EXPECT_EQ(InstrumentTestAccess::fxParams(inst).dlyTime, 0.3f);
 }
 
 struct CompensationCase {
@@ -111,7 +111,7 @@ TEST(InstrumentLoudness, CompensationCancelsEightyPercentWithinNineDb) {
     Rig unloaded(1);
     unloaded.inst->prepare(48000.0);
     unloaded.sounds[0].loudnessProfile[0] = 20.0f;
-    unloaded.inst->controls[0] = 0.0f;
+    InstrumentTestAccess::controls(*unloaded.inst)[0] = 0.0f;
     EXPECT_EQ(unloaded.inst->macroCompensation(), 1.0f);  // nothing requested yet
 }
 
@@ -121,8 +121,8 @@ TEST(InstrumentPrograms, RequestsAreLimitedToTheBank) {
     for (const auto& c : cases) {
         rig.prepare(48000.0);
         rig.inst->request(c[0]);
-        EXPECT_EQ(rig.inst->program, c[1]) << c[0];
-        EXPECT_EQ(rig.inst->requestedProgram, c[1]) << c[0];
+        EXPECT_EQ(InstrumentTestAccess::program(*rig.inst), c[1]) << c[0];
+        EXPECT_EQ(InstrumentTestAccess::requestedProgram(*rig.inst), c[1]) << c[0];
     }
 }
 
@@ -130,12 +130,12 @@ TEST(InstrumentPrograms, BeforeStartRequestsSwitchAtOnce) {
     Rig rig(3);
     halvorin::Instrument& inst = *rig.inst;
     inst.request(1);
-    EXPECT_EQ(inst.program, 1);
+    EXPECT_EQ(InstrumentTestAccess::program(inst), 1);
     inst.request(2);
-    EXPECT_EQ(inst.program, 2);
-    EXPECT_FALSE(inst.switchPending);
-    EXPECT_EQ(inst.fade, 1.0f);
-    EXPECT_EQ(inst.synth.globals.oscA.coarse, 2.0f);
+    EXPECT_EQ(InstrumentTestAccess::program(inst), 2);
+    EXPECT_FALSE(InstrumentTestAccess::switchPending(inst));
+    EXPECT_EQ(InstrumentTestAccess::fade(inst), 1.0f);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.oscA.coarse, 2.0f);
 }
 
 TEST(InstrumentPrograms, RequestsDuringTheFade) {
@@ -156,13 +156,13 @@ TEST(InstrumentPrograms, RequestsDuringTheFade) {
         rig.render(480);
         inst.request(1);
         rig.render(200, 1);
-        const float low = inst.fade;
+        const float low = InstrumentTestAccess::fade(inst);
         EXPECT_LT(low, 1.0f);
         inst.request(c.second);
-        EXPECT_EQ(inst.switchPending, c.switched) << c.what;
+        EXPECT_EQ(InstrumentTestAccess::switchPending(inst), c.switched) << c.what;
         rig.render(4800);
-        EXPECT_EQ(inst.program, c.expectedProgram) << c.what;
-        EXPECT_EQ(inst.fade, 1.0f) << c.what;
+        EXPECT_EQ(InstrumentTestAccess::program(inst), c.expectedProgram) << c.what;
+        EXPECT_EQ(InstrumentTestAccess::fade(inst), 1.0f) << c.what;
     }
 
     // While fading in, another request turns the fade around at once.
@@ -171,13 +171,13 @@ TEST(InstrumentPrograms, RequestsDuringTheFade) {
     rig.render(480);
     inst.request(1);
     rig.render(400 + 16 + 300, 1);
-    ASSERT_EQ(inst.program, 1);
-    const float rising = inst.fade;
+    ASSERT_EQ(InstrumentTestAccess::program(inst), 1);
+    const float rising = InstrumentTestAccess::fade(inst);
     ASSERT_GT(rising, 0.0f);
     ASSERT_LT(rising, 1.0f);
     inst.request(2);
     rig.render(1, 1);
-    EXPECT_LT(inst.fade, rising);
+    EXPECT_LT(InstrumentTestAccess::fade(inst), rising);
 }
 
 TEST(InstrumentPrograms, HeldChordSoundsAgainOnTheNewSound) {
@@ -191,9 +191,9 @@ TEST(InstrumentPrograms, HeldChordSoundsAgainOnTheNewSound) {
     rig.render(480);
     inst.request(1);
     rig.render(2000);
-    ASSERT_EQ(inst.program, 1);
+    ASSERT_EQ(InstrumentTestAccess::program(inst), 1);
     int gated = 0, pedal = 0;
-    for (const tarnwick::Voice& v : inst.synth.voicePool) {
+    for (const tarnwick::Voice& v : InstrumentTestAccess::synth(inst).voicePool) {
         if (!v.active) continue;
         if (v.gate) ++gated;
         if (v.sustained && !v.gate && v.note == 48) ++pedal;
@@ -203,7 +203,7 @@ TEST(InstrumentPrograms, HeldChordSoundsAgainOnTheNewSound) {
     }
     EXPECT_EQ(gated, 3);
     EXPECT_EQ(pedal, 1);
-    EXPECT_EQ(inst.synth.globals.oscA.coarse, 1.0f);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.oscA.coarse, 1.0f);
     EXPECT_GT(rig.peak(2000), 0.01f);
 }
 
@@ -213,7 +213,7 @@ TEST(InstrumentRelease, GateTimeIsCleaned) {
                               {45.5f, 45.5f}};
     for (const auto& c : cases) {
         rig.inst->setReleaseBehavior(false, c[0]);
-        EXPECT_EQ(rig.inst->gateMs, c[1]) << c[0];
+        EXPECT_EQ(InstrumentTestAccess::gateMs(*rig.inst), c[1]) << c[0];
     }
 }
 
@@ -221,13 +221,13 @@ TEST(InstrumentRelease, NaturalToQuickWithNothingHeldStartsClosing) {
     Rig rig;
     halvorin::Instrument& inst = *rig.inst;
     rig.render(480);
-    EXPECT_EQ(inst.gate, 1.0f);
+    EXPECT_EQ(InstrumentTestAccess::gate(inst), 1.0f);
     inst.setReleaseBehavior(false, 30.0f);
-    EXPECT_EQ(inst.gateTo, 0.0f);
-    EXPECT_EQ(inst.gateLength, 1440);
+    EXPECT_EQ(InstrumentTestAccess::gateTo(inst), 0.0f);
+    EXPECT_EQ(InstrumentTestAccess::gateLength(inst), 1440);
     rig.render(300, 1);
     inst.setReleaseBehavior(false, 60.0f);  // a longer time mid-ramp
-    EXPECT_EQ(inst.gateLength, 2880);
+    EXPECT_EQ(InstrumentTestAccess::gateLength(inst), 2880);
 }
 
 TEST(InstrumentAdvanced, StructuralChoiceWaitsForTheSwitchWhileAKeyIsHeld) {
@@ -239,49 +239,49 @@ TEST(InstrumentAdvanced, StructuralChoiceWaitsForTheSwitchWhileAKeyIsHeld) {
     v[halvorin::advanced::kOsc1Engine] = 3.0f;
     v[1] = 0.5f;
     inst.setAdvanced(v);
-    EXPECT_TRUE(inst.structuralPending);
-    EXPECT_TRUE(inst.switchPending);
-    EXPECT_EQ(inst.targetAdvanced[halvorin::advanced::kOsc1Engine], -1.0f);
-    EXPECT_EQ(inst.targetAdvanced[1], 0.5f);
+    EXPECT_TRUE(InstrumentTestAccess::structuralPending(inst));
+    EXPECT_TRUE(InstrumentTestAccess::switchPending(inst));
+    EXPECT_EQ(InstrumentTestAccess::targetAdvanced(inst)[halvorin::advanced::kOsc1Engine], -1.0f);
+    EXPECT_EQ(InstrumentTestAccess::targetAdvanced(inst)[1], 0.5f);
     rig.render(200);
-    EXPECT_EQ(inst.synth.globals.oscA.engine, 0);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.oscA.engine, 0);
     rig.render(400);  // the fade reaches its bottom and the switch takes the choice
-    EXPECT_FALSE(inst.structuralPending);
-    EXPECT_FALSE(inst.switchPending);
-    EXPECT_EQ(inst.currentAdvanced[halvorin::advanced::kOsc1Engine], 3.0f);
-    EXPECT_EQ(inst.synth.globals.oscA.engine, 3);
-    EXPECT_EQ(inst.heldCount, 1);
+    EXPECT_FALSE(InstrumentTestAccess::structuralPending(inst));
+    EXPECT_FALSE(InstrumentTestAccess::switchPending(inst));
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[halvorin::advanced::kOsc1Engine], 3.0f);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.oscA.engine, 3);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(inst), 1);
 
     // Setting it back while nothing differs cancels a fade that only the
     // deferred change had started.
     inst.setAdvanced(v);
-    EXPECT_FALSE(inst.switchPending);
+    EXPECT_FALSE(InstrumentTestAccess::switchPending(inst));
     v[halvorin::advanced::kOsc1Engine] = 5.0f;
     inst.setAdvanced(v);
-    EXPECT_TRUE(inst.switchPending);
+    EXPECT_TRUE(InstrumentTestAccess::switchPending(inst));
     v[halvorin::advanced::kOsc1Engine] = 3.0f;
     inst.setAdvanced(v);
-    EXPECT_FALSE(inst.switchPending);
+    EXPECT_FALSE(InstrumentTestAccess::switchPending(inst));
 }
 
 TEST(InstrumentAdvanced, QuietInstrumentTakesValuesAtOnce) {
     Rig rig(1, 48000.0, false);
     halvorin::Instrument& inst = *rig.inst;
     rig.render(480);  // quick ending, nothing held: the gate is shut
-    ASSERT_TRUE(inst.gateIdle);
+    ASSERT_TRUE(InstrumentTestAccess::gateIdle(inst));
     halvorin::advanced::Values v = halvorin::advanced::defaults();
     v[halvorin::advanced::kOsc1Engine] = 3.0f;
     v[1] = kNaN;
     v[2] = 7.0f;
     inst.setAdvanced(v);
-    EXPECT_FALSE(inst.structuralPending);
-    EXPECT_FALSE(inst.switchPending);
-    EXPECT_EQ(inst.currentAdvanced[halvorin::advanced::kOsc1Engine], 3.0f);
-    EXPECT_EQ(inst.currentAdvanced[1], 0.0f);
-    EXPECT_EQ(inst.currentAdvanced[2], 1.0f);
-    EXPECT_TRUE(std::isnan(inst.pendingAdvanced[1]));
+    EXPECT_FALSE(InstrumentTestAccess::structuralPending(inst));
+    EXPECT_FALSE(InstrumentTestAccess::switchPending(inst));
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[halvorin::advanced::kOsc1Engine], 3.0f);
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[1], 0.0f);
+    EXPECT_EQ(InstrumentTestAccess::currentAdvanced(inst)[2], 1.0f);
+    EXPECT_TRUE(std::isnan(InstrumentTestAccess::pendingAdvanced(inst)[1]));
     rig.render(16);
-    EXPECT_EQ(inst.synth.globals.oscA.engine, 3);
+    EXPECT_EQ(InstrumentTestAccess::synth(inst).globals.oscA.engine, 3);
 }
 
 TEST(InstrumentAdvanced, NonFiniteAndOutOfListValuesNeverIndexOutside) {
@@ -296,7 +296,7 @@ TEST(InstrumentAdvanced, NonFiniteAndOutOfListValuesNeverIndexOutside) {
         inst.setControls({bad, bad, bad, bad, bad, 50}, true, bad);
         rig.render(4800);
         for (int i = 0; i < 4800; ++i) ASSERT_TRUE(std::isfinite(rig.left[static_cast<std::size_t>(i)])) << bad;
-        EXPECT_GE(inst.bpm, 20.0);
+        EXPECT_GE(InstrumentTestAccess::bpm(inst), 20.0);
     }
 }
 

@@ -27,7 +27,7 @@ TEST(InstrumentChain, RenderSplitsIntoChunksOfSixteen) {
             rig.inst->render(rig.left.data(), rig.right.data(), n);
             out.insert(out.end(), rig.left.begin(), rig.left.begin() + n);
         }
-        return std::make_pair(out, rig.inst->controls);
+        return std::make_pair(out, InstrumentTestAccess::controls(*rig.inst));
     };
     const auto whole = play({37});
     const auto split = play({16, 16, 5});
@@ -43,29 +43,29 @@ TEST(InstrumentChain, RenderSplitsIntoChunksOfSixteen) {
     Rig rig;
     halvorin::Instrument& inst = *rig.inst;
     inst.render(rig.left.data(), rig.right.data(), 16);
-    const auto before = inst.controls;
-    const float fade = inst.fade;
+    const auto before = InstrumentTestAccess::controls(inst);
+    const float fade = InstrumentTestAccess::fade(inst);
     rig.left[0] = 123.0f;
     inst.setControls({100, 50, 50, 50, 50, 50}, false, 120.0);
     inst.render(rig.left.data(), rig.right.data(), 0);
     inst.render(rig.left.data(), rig.right.data(), -4);
-    EXPECT_EQ(inst.controls, before);
-    EXPECT_EQ(inst.fade, fade);
+    EXPECT_EQ(InstrumentTestAccess::controls(inst), before);
+    EXPECT_EQ(InstrumentTestAccess::fade(inst), fade);
     EXPECT_EQ(rig.left[0], 123.0f);
 }
 
 TEST(InstrumentChain, RenderZeroBeforeStartLeavesItUnstarted) {
     Rig rig;
     rig.inst->render(rig.left.data(), rig.right.data(), 0);
-    EXPECT_FALSE(rig.inst->started);
+    EXPECT_FALSE(InstrumentTestAccess::started(*rig.inst));
     rig.inst->render(rig.left.data(), rig.right.data(), 1);
-    EXPECT_TRUE(rig.inst->started);
+    EXPECT_TRUE(InstrumentTestAccess::started(*rig.inst));
 }
 
 TEST(InstrumentChain, DecimatorTapsAreTheWindowedHalfBand) {
     for (double rate : {48000.0, 44100.0}) {
         Rig rig(1, rate);
-        const float* t = rig.inst->taps;
+        const float* t = InstrumentTestAccess::taps(*rig.inst);
         const float odd[] = {0.315884f, -0.099017f, 0.052466f, -0.030992f, 0.018582f, -0.010848f,
                              0.005996f, -0.003052f, 0.001372f, -0.000496f, 0.000105f};
         EXPECT_NEAR(t[23], 0.500001f, 1e-6f);
@@ -88,13 +88,13 @@ TEST(InstrumentChain, DecimatorDelaysAnImpulseByElevenSamplesAndPassesDc) {
     Rig rig;
     halvorin::Instrument& inst = *rig.inst;
     std::vector<float> l(64), r(64);
-    std::fill(std::begin(inst.engineLeft), std::end(inst.engineLeft), 0.0f);
-    std::fill(std::begin(inst.engineRight), std::end(inst.engineRight), 0.0f);
-    inst.engineLeft[0] = 1.0f;
-    inst.engineRight[0] = -1.0f;
+    std::fill(std::begin(InstrumentTestAccess::engineLeft(inst)), std::end(InstrumentTestAccess::engineLeft(inst)), 0.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineRight(inst)), std::end(InstrumentTestAccess::engineRight(inst)), 0.0f);
+    InstrumentTestAccess::engineLeft(inst)[0] = 1.0f;
+    InstrumentTestAccess::engineRight(inst)[0] = -1.0f;
     inst.decimate(16, l.data(), r.data());
-    std::fill(std::begin(inst.engineLeft), std::end(inst.engineLeft), 0.0f);
-    std::fill(std::begin(inst.engineRight), std::end(inst.engineRight), 0.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineLeft(inst)), std::end(InstrumentTestAccess::engineLeft(inst)), 0.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineRight(inst)), std::end(InstrumentTestAccess::engineRight(inst)), 0.0f);
     inst.decimate(16, l.data() + 16, r.data() + 16);
     // An impulse on an even engine sample meets only the centre tap.
     for (int i = 0; i < 32; ++i) {
@@ -102,17 +102,17 @@ TEST(InstrumentChain, DecimatorDelaysAnImpulseByElevenSamplesAndPassesDc) {
         EXPECT_EQ(r[static_cast<std::size_t>(i)], -l[static_cast<std::size_t>(i)]) << i;
     }
     // One on an odd engine sample spreads over the odd offsets around it.
-    std::fill(std::begin(inst.engineLeft), std::end(inst.engineLeft), 0.0f);
-    inst.engineLeft[1] = 1.0f;
+    std::fill(std::begin(InstrumentTestAccess::engineLeft(inst)), std::end(InstrumentTestAccess::engineLeft(inst)), 0.0f);
+    InstrumentTestAccess::engineLeft(inst)[1] = 1.0f;
     inst.decimate(16, l.data(), r.data());
-    std::fill(std::begin(inst.engineLeft), std::end(inst.engineLeft), 0.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineLeft(inst)), std::end(InstrumentTestAccess::engineLeft(inst)), 0.0f);
     inst.decimate(16, l.data() + 16, r.data() + 16);
     EXPECT_NEAR(l[11], 0.315884f, 1e-6f);
     EXPECT_NEAR(l[12], 0.315884f, 1e-6f);
     EXPECT_NEAR(l[10], -0.099017f, 1e-6f);
 
-    std::fill(std::begin(inst.engineLeft), std::end(inst.engineLeft), 1.0f);
-    std::fill(std::begin(inst.engineRight), std::end(inst.engineRight), 1.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineLeft(inst)), std::end(InstrumentTestAccess::engineLeft(inst)), 1.0f);
+    std::fill(std::begin(InstrumentTestAccess::engineRight(inst)), std::end(InstrumentTestAccess::engineRight(inst)), 1.0f);
     for (int c = 0; c < 4; ++c) inst.decimate(16, l.data(), r.data());
     for (int i = 0; i < 16; ++i) {
         EXPECT_NEAR(l[i], 1.0f, 1e-6f);
@@ -153,8 +153,8 @@ TEST(InstrumentChain, SmoothedLevelSettlesOnTheOutputLaw) {
     rig.render(4800);
     rig.inst->setControls({50, 50, 50, 50, 50, 0}, false, 120.0);
     rig.render(12000);
-    EXPECT_LT(rig.inst->levelGain, 1e-6f);
-    EXPECT_GT(rig.inst->levelGain, 0.0f);
+    EXPECT_LT(InstrumentTestAccess::levelGain(*rig.inst), 1e-6f);
+    EXPECT_GT(InstrumentTestAccess::levelGain(*rig.inst), 0.0f);
     EXPECT_LT(std::fabs(rig.left[11999]), 1e-6f);
 }
 
@@ -199,9 +199,9 @@ TEST(InstrumentChain, LimiterAndFadeCoefficientsFollowTheRate) {
     for (const Case c : {Case{48000.0, 0.99947637f}, Case{44100.0, 0.99943012f}}) {
         Rig rig(1, 48000.0);
         rig.prepare(c.rate);
-        EXPECT_FLOAT_EQ(rig.inst->dcLeft.r, c.pole) << c.rate;
-        EXPECT_FLOAT_EQ(rig.inst->limiterRelease, 1.0f - std::exp(-1.0f / static_cast<float>(0.05 * c.rate)));
-        EXPECT_FLOAT_EQ(rig.inst->levelCoefficient, static_cast<float>(1.0 - std::exp(-1.0 / (0.015 * c.rate))));
+        EXPECT_FLOAT_EQ(InstrumentTestAccess::dcLeft(*rig.inst).r, c.pole) << c.rate;
+        EXPECT_FLOAT_EQ(InstrumentTestAccess::limiterRelease(*rig.inst), 1.0f - std::exp(-1.0f / static_cast<float>(0.05 * c.rate)));
+        EXPECT_FLOAT_EQ(InstrumentTestAccess::levelCoefficient(*rig.inst), static_cast<float>(1.0 - std::exp(-1.0 / (0.015 * c.rate))));
     }
 }
 
@@ -226,7 +226,7 @@ TEST(InstrumentChain, AutoPanSwingsWithMotionAboveFifty) {
 int samplesUntilFade(halvorin::Instrument& inst, float value, float* l, float* r) {
     for (int n = 1; n < 100000; ++n) {
         inst.render(l, r, 1);
-        if (inst.fade == value) return n;
+        if (InstrumentTestAccess::fade(inst) == value) return n;
     }
     return -1;
 }
@@ -241,12 +241,12 @@ TEST(InstrumentChain, SwitchFadeCountsAtBothRates) {
         halvorin::Instrument& inst = *rig.inst;
         inst.render(rig.left.data(), rig.right.data(), 16);
         inst.request(2);
-        EXPECT_TRUE(inst.switchPending);
+        EXPECT_TRUE(InstrumentTestAccess::switchPending(inst));
         EXPECT_EQ(samplesUntilFade(inst, 0.0f, rig.left.data(), rig.right.data()), c.down) << c.rate;
-        EXPECT_EQ(inst.program, 0);
+        EXPECT_EQ(InstrumentTestAccess::program(inst), 0);
         // The switch comes at the next chunk boundary; the fade-in starts there.
         EXPECT_EQ(samplesUntilFade(inst, 1.0f, rig.left.data(), rig.right.data()), c.up) << c.rate;
-        EXPECT_EQ(inst.program, 2);
+        EXPECT_EQ(InstrumentTestAccess::program(inst), 2);
     }
 }
 
@@ -260,32 +260,32 @@ TEST(InstrumentChain, QuickGateClosesOverGateTimeThenCleansUp) {
         halvorin::Instrument& inst = *rig.inst;
         rig.sounds[0].globals.env1.r = 2.0f;
         inst.noteOn(60, 0.8f, 1);
-        EXPECT_EQ(inst.gate, 1.0f);  // opens at once from idle
+        EXPECT_EQ(InstrumentTestAccess::gate(inst), 1.0f);  // opens at once from idle
         rig.render(4800);
         // In quick mode the release is capped.
-        EXPECT_NEAR(inst.synth.globals.env1.r, 0.030f / 2.3025851f, 1e-6f);
+        EXPECT_NEAR(InstrumentTestAccess::synth(inst).globals.env1.r, 0.030f / 2.3025851f, 1e-6f);
         inst.noteOff(60, 1, true);
-        EXPECT_EQ(inst.gateLength, c.closing);
+        EXPECT_EQ(InstrumentTestAccess::gateLength(inst), c.closing);
         int n = 0;
-        while (inst.gate > 0.0f && n < 10000) {
+        while (InstrumentTestAccess::gate(inst) > 0.0f && n < 10000) {
             inst.render(rig.left.data(), rig.right.data(), 1);
             ++n;
         }
         EXPECT_GE(n, c.closing);
         EXPECT_LE(n, c.closing + 1);
-        EXPECT_TRUE(inst.gateIdle);
-        for (const tarnwick::Voice& v : inst.synth.voicePool) EXPECT_FALSE(v.active);
+        EXPECT_TRUE(InstrumentTestAccess::gateIdle(inst));
+        for (const tarnwick::Voice& v : InstrumentTestAccess::synth(inst).voicePool) EXPECT_FALSE(v.active);
         rig.render(4800);
         EXPECT_EQ(rig.peak(4800), 0.0f);
 
         inst.noteOn(62, 0.8f, 1);
-        EXPECT_EQ(inst.gate, 1.0f);
+        EXPECT_EQ(InstrumentTestAccess::gate(inst), 1.0f);
         inst.noteOff(62, 1, true);
         rig.render(100, 1);
         inst.noteOn(64, 0.8f, 1);  // while closing: reopens from where it stands
-        EXPECT_EQ(inst.gateLength, c.reopening);
-        EXPECT_LT(inst.gateFrom, 1.0f);
-        EXPECT_GT(inst.gateFrom, 0.0f);
+        EXPECT_EQ(InstrumentTestAccess::gateLength(inst), c.reopening);
+        EXPECT_LT(InstrumentTestAccess::gateFrom(inst), 1.0f);
+        EXPECT_GT(InstrumentTestAccess::gateFrom(inst), 0.0f);
     }
 }
 
@@ -302,7 +302,7 @@ TEST(InstrumentChain, QuickGateCutsEffectTails) {
     rig.render(9600);
     inst.noteOff(60, 1, true);
     rig.render(1440 + 16);
-    EXPECT_TRUE(inst.gateIdle);
+    EXPECT_TRUE(InstrumentTestAccess::gateIdle(inst));
     rig.render(24000);
     EXPECT_EQ(rig.peak(24000), 0.0f);
 
@@ -326,9 +326,9 @@ TEST(InstrumentChain, NonFiniteSampleSilencesOneChunkThenNewNotesPlay) {
 
     rig.sounds[0].globals.masterGain = std::numeric_limits<float>::quiet_NaN();
     inst.render(rig.left.data(), rig.right.data(), 16);
-    EXPECT_TRUE(inst.fx.wasReset);
+    EXPECT_TRUE(InstrumentTestAccess::fx(inst).wasReset);
     for (int i = 0; i < 16; ++i) EXPECT_EQ(rig.left[static_cast<std::size_t>(i)], 0.0f);
-    EXPECT_EQ(inst.heldCount, 0);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(inst), 0);
 
     rig.sounds[0].globals.masterGain = 1.0f;
     rig.render(4800);
@@ -345,7 +345,7 @@ TEST(InstrumentChain, UnusableRatesAreTakenAsTheNearestUsableOne) {
     for (const auto& c : cases) {
         Rig rig(1);
         rig.prepare(c[0]);
-        EXPECT_EQ(rig.inst->hostRate, c[1]) << c[0];
+        EXPECT_EQ(InstrumentTestAccess::hostRate(*rig.inst), c[1]) << c[0];
         rig.inst->noteOn(60, 0.8f, 1);
         rig.render(2000);
         for (int i = 0; i < 2000; ++i) ASSERT_TRUE(std::isfinite(rig.left[static_cast<std::size_t>(i)])) << c[0];

@@ -6,6 +6,7 @@
 
 #include "Headless.h"
 #include "Instrument.h"
+#include "InstrumentTestAccess.h"
 
 namespace sorvane::test {
 

@@ -25,9 +25,9 @@ std::vector<Key> keys(const juce::var& snapshot, const char* list) {
 int queuedVelocity(const juce::Array<juce::var>& command) {
     PrototypeProcessor p;
     p.keyboardCommand(command);
-    if (p.editorNoteFifo.getNumReady() != 1)
+    if (ProcessorTestAccess::editorNoteFifo(p).getNumReady() != 1)
         return -1;
-    return p.editorNoteBuffer[0].velocity;
+    return ProcessorTestAccess::editorNoteBuffer(p)[0].velocity;
 }
 
 } // namespace
@@ -65,10 +65,10 @@ TEST(PageKeyboard, CommandsThatDoNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PrototypeProcessor p;
-        const int release = p.releaseGeneration.load();
+        const int release = ProcessorTestAccess::releaseGeneration(p).load();
         p.keyboardCommand(c.command);
-        EXPECT_EQ(p.editorNoteFifo.getNumReady(), 0);
-        EXPECT_EQ(p.releaseGeneration.load(), release);
+        EXPECT_EQ(ProcessorTestAccess::editorNoteFifo(p).getNumReady(), 0);
+        EXPECT_EQ(ProcessorTestAccess::releaseGeneration(p).load(), release);
         EXPECT_TRUE(p.keyboardSnapshot().hasProperty("activeNotes"));
     }
 }
@@ -78,11 +78,11 @@ TEST(PageKeyboard, PageKeysDoNotStackMidiKeysDo) {
     p->keyboardCommand(args("on", 60));
     p->keyboardCommand(args("on", 60));
     runBlock(*p, 64);
-    EXPECT_EQ(p->totalHolds, 1);
-    EXPECT_EQ(p->instrument.heldCount, 1);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 1);
 
     runBlock(*p, 64, midiOf({{Message::noteOn(1, 62, juce::uint8(90)), 0}, {Message::noteOn(1, 62, juce::uint8(90)), 5}}));
-    EXPECT_EQ(p->totalHolds, 3);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 3);
     runBlock(*p, 64, midiOf({{Message::noteOff(1, 62), 0}}));
     EXPECT_EQ(keys(p->keyboardSnapshot(), "externalNotes").size(), 1u);
     runBlock(*p, 64, midiOf({{Message::noteOff(1, 62), 0}}));
@@ -93,20 +93,20 @@ TEST(PageKeyboard, FullQueueReleasesEveryPageNote) {
     auto p = preparedProcessor();
     p->keyboardCommand(args("on", 40));
     runBlock(*p, 64);
-    ASSERT_EQ(p->totalHolds, 1);
+    ASSERT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
 
-    const int release = p->releaseGeneration.load();
+    const int release = ProcessorTestAccess::releaseGeneration(*p).load();
     for (int i = 0; i < 511; ++i)
         p->keyboardCommand(args(i % 2 ? "off" : "on", 60));
-    EXPECT_EQ(p->editorNoteFifo.getNumReady(), 511);
-    EXPECT_EQ(p->releaseGeneration.load(), release);
+    EXPECT_EQ(ProcessorTestAccess::editorNoteFifo(*p).getNumReady(), 511);
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(*p).load(), release);
     p->keyboardCommand(args("on", 72));  // the 512th finds the queue full
-    EXPECT_EQ(p->editorNoteFifo.getNumReady(), 511);
-    EXPECT_EQ(p->releaseGeneration.load(), release + 1);
+    EXPECT_EQ(ProcessorTestAccess::editorNoteFifo(*p).getNumReady(), 511);
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(*p).load(), release + 1);
 
     runBlock(*p, 64);
-    EXPECT_EQ(p->totalHolds, 0);  // everything queued before the release is dropped
-    EXPECT_EQ(p->editorNoteFifo.getNumReady(), 0);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);  // everything queued before the release is dropped
+    EXPECT_EQ(ProcessorTestAccess::editorNoteFifo(*p).getNumReady(), 0);
 }
 
 TEST(PageKeyboard, ReleaseThenOnPlaysOnlyTheNewNote) {
@@ -116,7 +116,7 @@ TEST(PageKeyboard, ReleaseThenOnPlaysOnlyTheNewNote) {
     p->keyboardCommand(args("release"));
     p->keyboardCommand(args("on", 62));
     runBlock(*p, 64);
-    EXPECT_EQ(p->totalHolds, 1);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
     const auto active = keys(p->keyboardSnapshot(), "activeNotes");
     ASSERT_EQ(active.size(), 1u);
     EXPECT_EQ(active[0].note, 62);
@@ -162,10 +162,10 @@ TEST(PageKeyboard, HoldLimitRefusesThe257thNote) {
     for (int i = 0; i < 257; ++i)
         midi.addEvent(Message::noteOn(1 + i / 128, i % 128, juce::uint8(80)), 0);
     runBlock(*p, 64, midi);
-    EXPECT_EQ(p->totalHolds, 256);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 256);
     // The refused note (channel 3, key 0) is neither held nor shown.
     runBlock(*p, 64, midiOf({{Message::noteOff(3, 0), 0}}));
-    EXPECT_EQ(p->totalHolds, 256);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 256);
 }
 
 TEST(PageKeyboard, ClosingTheEditorReleasesPageNotes) {
@@ -174,5 +174,5 @@ TEST(PageKeyboard, ClosingTheEditorReleasesPageNotes) {
     runBlock(*p, 64);
     p->releaseEditorNotes();
     runBlock(*p, 64);
-    EXPECT_EQ(p->totalHolds, 0);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
 }

@@ -81,7 +81,7 @@ TEST(ProcessorFrame, ChordGivesFiniteAudibleStereo) {
     EXPECT_GT(left, 0.01f);
     EXPECT_GT(right, 0.01f);
     EXPECT_LE(std::max(left, right), 1.2f);
-    EXPECT_GT(p->meter.load(), 0.0f);
+    EXPECT_GT(ProcessorTestAccess::meter(*p).load(), 0.0f);
 }
 
 TEST(ProcessorFrame, OneChannelIsSilentAndKeepsQueuedPageNotes) {
@@ -89,11 +89,11 @@ TEST(ProcessorFrame, OneChannelIsSilentAndKeepsQueuedPageNotes) {
     p->keyboardCommand(args("on", 60));
     auto mono = runBlock(*p, 256, midiOf({{Message::noteOn(1, 64, juce::uint8(100)), 0}}), 1);
     EXPECT_EQ(peak(mono, 0), 0.0f);
-    EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_EQ(p->editorNoteFifo.getNumReady(), 1);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
+    EXPECT_EQ(ProcessorTestAccess::editorNoteFifo(*p).getNumReady(), 1);
 
     auto wide = runBlock(*p, 256, {}, 4);
-    EXPECT_EQ(p->totalHolds, 1);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
     for (int i = 0; i < 20; ++i)
         wide = runBlock(*p, 256, {}, 4);
     EXPECT_GT(peak(wide, 0), 0.0f);
@@ -122,8 +122,8 @@ TEST(ProcessorFrame, TempoFromThePlayHead) {
         FixedPlayHead head(c.tempo);
         p->setPlayHead(c.hasHead ? &head : nullptr);
         runBlock(*p, 64);
-        EXPECT_DOUBLE_EQ(p->bpm, c.expected);
-        EXPECT_DOUBLE_EQ(p->instrument.bpm, c.expected);
+        EXPECT_DOUBLE_EQ(ProcessorTestAccess::bpm(*p), c.expected);
+        EXPECT_DOUBLE_EQ(InstrumentTestAccess::bpm(ProcessorTestAccess::instrument(*p)), c.expected);
         p->setPlayHead(nullptr);
     }
 }
@@ -131,7 +131,7 @@ TEST(ProcessorFrame, TempoFromThePlayHead) {
 TEST(ProcessorMidi, PitchBendUsesTheSoundingProgramsRange) {
     auto p = preparedProcessor();
     runBlock(*p, 64);
-    const float range = p->instrument.currentPatch().pbRange;
+    const float range = ProcessorTestAccess::instrument(*p).currentPatch().pbRange;
     const struct {
         int position;
         float semitones;
@@ -139,13 +139,13 @@ TEST(ProcessorMidi, PitchBendUsesTheSoundingProgramsRange) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         runBlock(*p, 64, midiOf({{Message::pitchWheel(5, c.position), 10}}));
-        EXPECT_FLOAT_EQ(p->instrument.synth.globals.pitchBend, c.semitones);
+        EXPECT_FLOAT_EQ(InstrumentTestAccess::synth(ProcessorTestAccess::instrument(*p)).globals.pitchBend, c.semitones);
     }
 }
 
 TEST(ProcessorMidi, ControllersAndPressure) {
     auto p = preparedProcessor();
-    auto& live = p->instrument.synth.globals;
+    auto& live = InstrumentTestAccess::synth(ProcessorTestAccess::instrument(*p)).globals;
     runBlock(*p, 64,
              midiOf({{Message::noteOn(1, 60, juce::uint8(100)), 0},
                      {Message::controllerEvent(1, 1, 127), 1},
@@ -156,25 +156,25 @@ TEST(ProcessorMidi, ControllersAndPressure) {
     EXPECT_FLOAT_EQ(live.modWheel, 1.0f);
     EXPECT_FLOAT_EQ(live.pressure, 64.0f / 127.0f);
     EXPECT_LT(live.pitchBend, 0.0f);
-    EXPECT_TRUE(p->instrument.sustainDown);
-    ASSERT_EQ(p->instrument.heldCount, 1);
-    EXPECT_FLOAT_EQ(p->instrument.held[0].pressure, 1.0f);
+    EXPECT_TRUE(InstrumentTestAccess::sustainDown(ProcessorTestAccess::instrument(*p)));
+    ASSERT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 1);
+    EXPECT_FLOAT_EQ(InstrumentTestAccess::held(ProcessorTestAccess::instrument(*p))[0].pressure, 1.0f);
 
     // 121: controllers and pedal back to rest, the note keeps sounding.
     runBlock(*p, 64, midiOf({{Message::controllerEvent(9, 121, 0), 0}}));
     EXPECT_EQ(live.modWheel, 0.0f);
     EXPECT_EQ(live.pressure, 0.0f);
     EXPECT_EQ(live.pitchBend, 0.0f);
-    EXPECT_FALSE(p->instrument.sustainDown);
-    ASSERT_EQ(p->instrument.heldCount, 1);
-    EXPECT_EQ(p->instrument.held[0].pressure, 0.0f);
-    EXPECT_EQ(p->totalHolds, 1);
+    EXPECT_FALSE(InstrumentTestAccess::sustainDown(ProcessorTestAccess::instrument(*p)));
+    ASSERT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 1);
+    EXPECT_EQ(InstrumentTestAccess::held(ProcessorTestAccess::instrument(*p))[0].pressure, 0.0f);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
 
     // Program changes and other controllers are ignored.
     const int program = p->getCurrentProgram();
     runBlock(*p, 64, midiOf({{Message::programChange(1, 19), 0}, {Message::controllerEvent(1, 122, 0), 0}}));
     EXPECT_EQ(p->getCurrentProgram(), program);
-    EXPECT_EQ(p->instrument.heldCount, 1);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 1);
 }
 
 TEST(ProcessorMidi, AllNotesOffReleasesAndAllSoundOffCuts) {
@@ -188,11 +188,11 @@ TEST(ProcessorMidi, AllNotesOffReleasesAndAllSoundOffCuts) {
         runBlock(*p, 256, midiOf({{Message::noteOn(1, 60, juce::uint8(110)), 0},
                                   {Message::noteOn(2, 64, juce::uint8(90)), 0}}));
         runFor(*p, 0.3);
-        const int generation = p->trackingGeneration.load();
+        const int generation = ProcessorTestAccess::trackingGeneration(*p).load();
         const auto after = runBlock(*p, 256, midiOf({{Message::controllerEvent(1, c.controller, 0), 0}}));
-        EXPECT_EQ(p->totalHolds, 0);
-        EXPECT_EQ(p->instrument.heldCount, 0);
-        EXPECT_EQ(p->trackingGeneration.load(), generation + 1);
+        EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
+        EXPECT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 0);
+        EXPECT_EQ(ProcessorTestAccess::trackingGeneration(*p).load(), generation + 1);
         const auto next = runBlock(*p, 256);
         if (c.silentAtOnce)
             EXPECT_EQ(peak(next, 0) + peak(next, 1), 0.0f);
@@ -226,41 +226,41 @@ TEST(ProcessorMidi, EventsBehindAndBeyondTheRenderPoint) {
             EXPECT_GE(first, c.firstSoundAtOrAfter);
         else
             EXPECT_EQ(first, -1);
-        EXPECT_EQ(p->totalHolds, 1);
+        EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
     }
     // Two events at one position act in buffer order: on then off leaves no hold.
     auto p = preparedProcessor();
     runBlock(*p, 256, midiOf({{Message::noteOn(1, 60, juce::uint8(100)), 50},
                               {Message::noteOff(1, 60), 50},
                               {Message::noteOn(1, 62, juce::uint8(0)), 60}}));
-    EXPECT_EQ(p->totalHolds, 0);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
 }
 
 TEST(ProcessorMidi, NoteOnWithVelocityZeroReleases) {
     auto p = preparedProcessor();
     runBlock(*p, 64, midiOf({{Message::noteOn(3, 60, juce::uint8(100)), 0}}));
-    EXPECT_EQ(p->totalHolds, 1);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 1);
     runBlock(*p, 64, midiOf({{Message::noteOn(3, 60, juce::uint8(0)), 0}}));
-    EXPECT_EQ(p->totalHolds, 0);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
 }
 
 TEST(ProcessorFrame, ResetAndPreparationClearTheMeterAndTracking) {
     auto p = preparedProcessor();
     runBlock(*p, 256, midiOf({{Message::noteOn(1, 60, juce::uint8(120)), 0}}));
     runFor(*p, 0.1);
-    EXPECT_GT(p->meter.load(), 0.0f);
-    const int release = p->releaseGeneration.load();
+    EXPECT_GT(ProcessorTestAccess::meter(*p).load(), 0.0f);
+    const int release = ProcessorTestAccess::releaseGeneration(*p).load();
     p->reset();
-    EXPECT_EQ(p->meter.load(), 0.0f);
-    EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_EQ(p->releaseGeneration.load(), release + 1);
-    EXPECT_EQ(p->instrument.heldCount, 0);
+    EXPECT_EQ(ProcessorTestAccess::meter(*p).load(), 0.0f);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(*p).load(), release + 1);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 0);
 
     runBlock(*p, 256, midiOf({{Message::noteOn(1, 60, juce::uint8(120)), 0}}));
     p->prepareToPlay(44100.0, 512);
-    EXPECT_EQ(p->meter.load(), 0.0f);
-    EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_DOUBLE_EQ(p->instrument.hostRate, 44100.0);
+    EXPECT_EQ(ProcessorTestAccess::meter(*p).load(), 0.0f);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
+    EXPECT_DOUBLE_EQ(InstrumentTestAccess::hostRate(ProcessorTestAccess::instrument(*p)), 44100.0);
     EXPECT_EQ(p->getLatencySamples(), 11);
 }
 
@@ -303,7 +303,7 @@ TEST(ProcessorFrame, AudioCallbackNeitherAllocatesNorLocks) {
         if (round == 3)
             p->setCurrentProgram(19);  // a sound switch with notes held
         if (round == 4)
-            p->resetPending.store(true);
+            ProcessorTestAccess::resetPending(*p).store(true);
         p->keyboardCommand(args("on", 70 + round));
 
         AllocGuard allocations;
@@ -318,7 +318,7 @@ TEST(ProcessorFrame, AProgramSelectedWhileStoppedSoundsAtTheNextPreparation) {
     PrototypeProcessor p;
     p.setCurrentProgram(19);
     p.prepareToPlay(kRate, 256);
-    EXPECT_EQ(p.instrument.program, 19);
+    EXPECT_EQ(InstrumentTestAccess::program(ProcessorTestAccess::instrument(p)), 19);
 }
 
 TEST(ProcessorFrame, WaveformFrameForThePage) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "InstrumentTestAccess.h"
 #include "Processor.h"
+#include "ProcessorTestAccess.h"
 
 namespace sorvane::test {
 
@@ -51,12 +53,12 @@ juce::Array<juce::var> args(Values&&... values) {
 
 // Plain value of a parameter by identifier.
 inline float plain(PrototypeProcessor& processor, const char* id) {
-    return processor.parameters.getRawParameterValue(id)->load();
+    return ProcessorTestAccess::parameters(processor).getRawParameterValue(id)->load();
 }
 
 // Sets a parameter from a plain value, as a host would.
 inline void setPlain(PrototypeProcessor& processor, const char* id, float value) {
-    auto* p = processor.parameters.getParameter(id);
+    auto* p = ProcessorTestAccess::parameters(processor).getParameter(id);
     p->setValueNotifyingHost(p->convertTo0to1(value));
 }
 

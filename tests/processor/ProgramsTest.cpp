@@ -53,7 +53,7 @@ TEST(HostParameters, SeventySixInOrderWithNamesAndTexts) {
 TEST(HostParameters, ValueTexts) {
     PrototypeProcessor p;
     const auto textAt = [&](const char* id, float plainValue) {
-        auto* parameter = p.parameters.getParameter(id);
+        auto* parameter = ProcessorTestAccess::parameters(p).getParameter(id);
         return parameter->getText(parameter->convertTo0to1(plainValue), 100);
     };
     const struct {
@@ -120,7 +120,7 @@ TEST(Programs, SelectionLoadsTheSoundsHomeSettings) {
         setPlain(p, "output", 62.0f);
         setPlain(p, "adv_osc1_morph", 0.75f);
         p.setUserPresetName("Before");
-        const auto generation = p.stateGeneration.load();
+        const auto generation = ProcessorTestAccess::stateGeneration(p).load();
         p.setCurrentProgram(c.requested);
 
         const halvorin::Patch& patch = halvorin::bank()[static_cast<std::size_t>(c.selected)];
@@ -139,7 +139,7 @@ TEST(Programs, SelectionLoadsTheSoundsHomeSettings) {
         EXPECT_FLOAT_EQ(plain(p, "adv_tail_mode"), static_cast<float>(patch.tailMode));
         EXPECT_NEAR(plain(p, "adv_gate_ms"), patch.gateMs, 0.05f);
         EXPECT_EQ(p.userPresetName(), "");
-        EXPECT_EQ(p.stateGeneration.load(), generation + 1);
+        EXPECT_EQ(ProcessorTestAccess::stateGeneration(p).load(), generation + 1);
     }
 }
 
@@ -153,7 +153,7 @@ TEST(Programs, GlideAmountFromTheSoundsGlideTime) {
         if (g <= 0.001f)
             continue;
         p.setCurrentProgram(program);
-        const float expected = std::clamp(100.0f * std::log(g / 0.005f) / 5.9914646f, 0.0f, 100.0f);
+        const float expected = tarnwick::schema::glideAmount(g);
         EXPECT_NEAR(plain(p, "glideAmount"), expected, 0.006f) << program;
         EXPECT_FLOAT_EQ(plain(p, "glide"), 1.0f);
         ++checked;

@@ -60,8 +60,8 @@ struct Observed {
 };
 
 Observed observe(PrototypeProcessor& p) {
-    return {allValues(p), p.userPresetName(), p.stateGeneration.load(), p.releaseGeneration.load(),
-            p.resetPending.load()};
+    return {allValues(p), p.userPresetName(), ProcessorTestAccess::stateGeneration(p).load(), ProcessorTestAccess::releaseGeneration(p).load(),
+            ProcessorTestAccess::resetPending(p).load()};
 }
 
 std::size_t indexOfControl(const char* id) {
@@ -89,8 +89,8 @@ TEST(SavedState, RoundTripIntoFreshInstanceGivesSameValuesAndName) {
     EXPECT_EQ(allValues(b), allValues(a));
     EXPECT_EQ(b.getCurrentProgram(), 19);
     EXPECT_EQ(b.userPresetName(), "Night Drive");
-    EXPECT_TRUE(b.resetPending.load());
-    EXPECT_EQ(b.stateGeneration.load(), 1u);
+    EXPECT_TRUE(ProcessorTestAccess::resetPending(b).load());
+    EXPECT_EQ(ProcessorTestAccess::stateGeneration(b).load(), 1u);
 }
 
 TEST(SavedState, BlobIsBinaryXmlWithVersionNameAndEveryParameter) {
@@ -290,20 +290,20 @@ TEST(SavedState, RestoreSilencesReleasesPageNotesAndTellsTheHost) {
     runFor(*p, 0.2);
     juce::MemoryBlock blob = blobOf(state(param("source", "20") + param("motion", "80")));
     p->addListener(&listener);
-    const int releaseBefore = p->releaseGeneration.load();
+    const int releaseBefore = ProcessorTestAccess::releaseGeneration(*p).load();
     load(*p, blob);
     p->removeListener(&listener);
-    EXPECT_EQ(p->releaseGeneration.load(), releaseBefore + 1);
-    EXPECT_TRUE(p->resetPending.load());
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(*p).load(), releaseBefore + 1);
+    EXPECT_TRUE(ProcessorTestAccess::resetPending(*p).load());
     EXPECT_GE(listener.parameterChanges, 76);
     EXPECT_EQ(listener.programChanges, 1);
     EXPECT_EQ(p->getCurrentProgram(), 19);
 
     const auto after = runBlock(*p, 256);
-    EXPECT_FALSE(p->resetPending.load());
+    EXPECT_FALSE(ProcessorTestAccess::resetPending(*p).load());
     EXPECT_EQ(after.getMagnitude(0, 0, 256) + after.getMagnitude(1, 0, 256), 0.0f);  // silent at once
-    EXPECT_EQ(p->totalHolds, 0);
-    EXPECT_EQ(p->instrument.heldCount, 0);
+    EXPECT_EQ(ProcessorTestAccess::totalHolds(*p), 0);
+    EXPECT_EQ(InstrumentTestAccess::heldCount(ProcessorTestAccess::instrument(*p)), 0);
 }
 
 TEST(SavedState, LoadedNameIsCleanedAndBoundToTheLoadedProgram) {
@@ -336,9 +336,9 @@ void expectRefused(const juce::MemoryBlock& blob) {
     const Observed after = observe(p);
     EXPECT_EQ(after.values, before.values);
     EXPECT_EQ(after.name, before.name);
-    EXPECT_EQ(after.stateGeneration, before.stateGeneration);
-    EXPECT_EQ(after.releaseGeneration, before.releaseGeneration);
-    EXPECT_FALSE(after.resetPending);
+    EXPECT_EQ(ProcessorTestAccess::stateGeneration(after), ProcessorTestAccess::stateGeneration(before));
+    EXPECT_EQ(ProcessorTestAccess::releaseGeneration(after), ProcessorTestAccess::releaseGeneration(before));
+    EXPECT_FALSE(ProcessorTestAccess::resetPending(after));
 }
 
 // Every PARAM child of a saved blob: id and value.
@@ -383,7 +383,7 @@ TEST(SavedState, NestingDeeperThanTheFormatIsRefusedBeforeParsing) {
             PrototypeProcessor p;
             load(p, blob);
             EXPECT_FLOAT_EQ(plain(p, "motion"), 64.0f);
-            EXPECT_EQ(p.stateGeneration.load(), 1u);
+            EXPECT_EQ(ProcessorTestAccess::stateGeneration(p).load(), 1u);
         } else {
             expectRefused(blob);
         }
@@ -461,7 +461,7 @@ TEST(SavedState, StatesOfEveryWrittenShapeStillLoad) {
         SCOPED_TRACE(c.name);
         PrototypeProcessor p;
         load(p, blobOf(c.text));
-        EXPECT_EQ(p.stateGeneration.load(), 1u);
+        EXPECT_EQ(ProcessorTestAccess::stateGeneration(p).load(), 1u);
         if (std::string(c.name) != "an empty root element") {
             EXPECT_FLOAT_EQ(plain(p, "motion"), 64.0f);
         }
@@ -505,7 +505,7 @@ TEST(SavedState, SaveAfterADamagedLoadIsAFixedPoint) {
             SCOPED_TRACE(version);
             PrototypeProcessor first;
             load(first, blobOf(state(c.children, version)));
-            ASSERT_EQ(first.stateGeneration.load(), 1u);
+            ASSERT_EQ(ProcessorTestAccess::stateGeneration(first).load(), 1u);
             const auto once = saved(first);
 
             const auto params = savedParams(once);
@@ -514,7 +514,7 @@ TEST(SavedState, SaveAfterADamagedLoadIsAFixedPoint) {
                 EXPECT_EQ(std::count_if(params.begin(), params.end(), [&](const auto& p) { return p.first == id; }), 1)
                     << id;
             for (const auto& [id, value] : params) {
-                auto* parameter = dynamic_cast<juce::RangedAudioParameter*>(first.parameters.getParameter(id));
+                auto* parameter = dynamic_cast<juce::RangedAudioParameter*>(ProcessorTestAccess::parameters(first).getParameter(id));
                 ASSERT_NE(parameter, nullptr) << id;
                 const auto range = parameter->getNormalisableRange();
                 EXPECT_GE(value, range.start) << id;

@@ -45,7 +45,7 @@ std::string brokenInvariant(const juce::MemoryBlock& blob, int& restored) {
         if (!std::isfinite(value) || value < range.start || value > range.end)
             return ranged->paramID.toStdString() + " is " + std::to_string(value) + " after the restore";
     }
-    if (p.stateGeneration.load() == 0)
+    if (ProcessorTestAccess::stateGeneration(p).load() == 0)
         return {};  // refused: nothing changed, nothing to save
     ++restored;
     const auto once = saved(p);

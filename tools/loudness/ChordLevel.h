@@ -34,8 +34,7 @@ inline ChordLevel heldChordLevel(halvorin::Instrument& inst, int program, const 
     float* right = left + frames;
 
     inst.prepare(kRate);
-    inst.limiterOn = false;
-    inst.fx.limiterOn = false;
+    inst.setLimitersOn(false);
     const halvorin::Patch& patch = inst.sounds()[static_cast<std::size_t>(program)];
     inst.setReleaseBehavior(patch.tailMode != 0, patch.gateMs);
     inst.setControls({macros[0], macros[1], macros[2], macros[3], 50.0f, 50.0f}, false, 120.0);

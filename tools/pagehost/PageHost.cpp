@@ -374,8 +374,8 @@ private:
         if (name == "editor") {
             const auto reply = onMessageThread([this] {
                 juce::Array<juce::var> gestures;
-                for (auto* parameter : processor.openGestures)
-                    gestures.add(parameter->paramID);
+                for (const auto& id : processor.openGestureIds())
+                    gestures.add(id);
                 std::lock_guard<std::mutex> guard(lock);
                 juce::Array<juce::var> shown;
                 {

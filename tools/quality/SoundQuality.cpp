@@ -64,9 +64,8 @@ Take begin(halvorin::Instrument& inst, int program, double seconds, bool dcBlock
     const int frames = static_cast<int>(seconds * kRate);
     scratch.assign(static_cast<std::size_t>(planes) * static_cast<std::size_t>(frames), 0.0f);
     inst.prepare(kRate);
-    inst.limiterOn = false;
-    inst.fx.limiterOn = false;
-    inst.dcBlockerOn = dcBlocker;
+    inst.setLimitersOn(false);
+    inst.setDcBlockerOn(dcBlocker);
     const halvorin::Patch& patch = inst.sounds()[static_cast<std::size_t>(program)];
     inst.setReleaseBehavior(patch.tailMode != 0, patch.gateMs);
     inst.setControls({patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3], 50.0f, 50.0f}, false, 120.0);

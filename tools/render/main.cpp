@@ -304,8 +304,7 @@ int run(int argc, char** argv) {
     // positions, its glide, the output at 50.
     const float glideTime = patch.globals.glide;
     const bool glide = glideTime > 0.001f;
-    const float glideAmount =
-        glide ? std::clamp(100.0f * std::log(glideTime / 0.005f) / 5.9914646f, 0.0f, 100.0f) : 50.0f;
+    const float glideAmount = glide ? tarnwick::schema::glideAmount(glideTime) : 50.0f;
     const std::array<float, 6> knobs{patch.macros[0], patch.macros[1], patch.macros[2], patch.macros[3],
                                      glideAmount, 50.0f};
     const auto startBlock = [&] {
@@ -342,7 +341,6 @@ int run(int argc, char** argv) {
     const auto sampleOf = [&](const Event& e) { return std::lround(e.seconds * hostRate); };
     const int channel = 1;
     const auto apply = [&](const Event& e) {
-        tarnwick::Globals& live = instrument->synth.globals;
         const float value = static_cast<float>(std::clamp(std::lround(e.b), 0L, 127L)) / 127.0f;
         switch (e.kind) {
         case Event::NoteOn:
@@ -350,14 +348,14 @@ int run(int argc, char** argv) {
             break;
         case Event::NoteOff: instrument->noteOff(e.a, channel, true); break;
         case Event::Controller:
-            if (e.a == 1) live.modWheel = value;
+            if (e.a == 1) instrument->setModWheel(value);
             else if (e.a == 64) instrument->sustain(std::lround(e.b) >= 64);
             else if (e.a == 120) instrument->hardReset();
             else if (e.a == 121) instrument->resetControllers();
             else if (e.a == 123) instrument->allNotesOff();
             break;
-        case Event::Bend: live.pitchBend = std::clamp(e.b, -1.0f, 1.0f) * patch.pbRange; break;
-        case Event::Pressure: live.pressure = value; break;
+        case Event::Bend: instrument->setPitchBend(std::clamp(e.b, -1.0f, 1.0f) * patch.pbRange); break;
+        case Event::Pressure: instrument->setChannelPressure(value); break;
         case Event::PolyPressure: instrument->polyPressure(e.a, value); break;
         case Event::Param:
             // Reaches the engine with the next chunk's settings.
