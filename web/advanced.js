@@ -214,17 +214,19 @@
     return catalogue().some((d) => entries.has(d.id) && isEdited(d, entries.get(d.id)));
   }
 
+  // Called after every snapshot: the page is touched only where a text changed.
   function refreshName() {
     if (presetName) {
       const source = document.getElementById('preset');
-      const text = source ? source.textContent.trim() : '';
-      presetName.textContent = text || 'Sorvane';
+      const text = (source ? source.textContent.trim() : '') || 'Sorvane';
+      if (presetName.textContent !== text) presetName.textContent = text;
     }
     const edited = anyEdited();
     toggle.classList.toggle('has-edits', edited);
-    toggle.title = isOpen
+    const title = isOpen
       ? 'Back to the main controls'
       : 'Open synthesis and effect controls' + (edited ? ' · edited' : '');
+    if (toggle.title !== title) toggle.title = title;
   }
 
   function set(d, value, gesture) {

@@ -205,7 +205,8 @@
 
   function setHomePositions(index) {
     MACROS.forEach((key, i) => {
-      if (controls[key]) controls[key].dataset.default = String(homeValues(index)[i]);
+      const home = String(homeValues(index)[i]);
+      if (controls[key] && controls[key].dataset.default !== home) controls[key].dataset.default = home;
     });
   }
 
@@ -317,7 +318,7 @@
       activePatch.user = userName !== '';
       showPatch(userName || entry(presetIndex).name, modifiedFrom(snapshot, presetIndex));
 
-      if (undoButton) undoButton.hidden = snapshot.undo !== true;
+      if (undoButton && undoButton.hidden !== (snapshot.undo !== true)) undoButton.hidden = snapshot.undo !== true;
 
       if (typeof window.applyAdvancedState === 'function') window.applyAdvancedState(snapshot.advanced);
     } finally {

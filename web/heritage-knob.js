@@ -14,11 +14,15 @@
   const folder = new URL('assets/knob-studies/heritage-v2/', scriptUrl);
   const assetUrl = (name) => new URL(name + '?v=3', folder).href;
 
+  // An image counts as arrived once it is decoded as well: the browser
+  // decodes it away from the page's thread, so the first knob drawn after
+  // the reveal does not decode the whole atlas in the middle of a frame. A
+  // picture that loaded but cannot be decoded ahead is still used.
   function loadImage(name) {
     return new Promise((resolve, reject) => {
       const image = new Image();
       image.decoding = 'async';
-      image.onload = () => resolve(image);
+      image.onload = () => image.decode().catch(() => {}).then(() => resolve(image));
       image.onerror = () => reject(new Error('Cannot load Heritage ' + name));
       image.src = assetUrl(name);
     });

@@ -35,6 +35,10 @@
 
   const clamp = (x, a, b) => Math.max(a, Math.min(b, x));
   const states = new WeakMap();
+  // The state whose not-playing picture a context shows right now. A silent
+  // scope gets a new frame every display frame; its picture is the same, so
+  // it is drawn once and left alone until something else is drawn.
+  const idleShown = new WeakMap();
 
   // ---- shared drawing helpers (also used by the macro optics) ----------------
 
@@ -77,6 +81,7 @@
   // Starts a frame: saves the context, lays the pre-rendered glass (or a
   // plain fill when there is none) and clips to the lens. The caller restores.
   function underGlass(ctx, glass, fallback) {
+    idleShown.delete(ctx);
     ctx.save();
     resetContext(ctx);
     if (glass) ctx.drawImage(glass, 0, 0, 300, 300);
@@ -450,19 +455,21 @@
       state.gain = gain;
     }
 
-    underGlass(ctx, state.glass, '#030908');
-
     const left = resample(frame && frame.left, POINTS);
     const right = frame && frame.right && frame.right.length >= 2 ? resample(frame.right, POINTS) : left;
     const { peak, level } = measure(left, right);
     const playing = Boolean(frame && frame.playing === true) && peak > 0.00002;
     if (!playing) {
       state.history = [];
+      if (idleShown.get(ctx) === state) return;
+      underGlass(ctx, state.glass, '#030908');
       idleLine(ctx, UPPER_Y, design.main === CORAL ? CORAL : design.main);
       idleLine(ctx, LOWER_Y, design.second);
       ctx.restore();
+      idleShown.set(ctx, state);
       return;
     }
+    underGlass(ctx, state.glass, '#030908');
     for (let i = 0; i < POINTS; i += 1) {
       left[i] *= gain;
       right[i] *= gain;
@@ -475,6 +482,7 @@
 
   function reset(ctx) {
     states.delete(ctx);
+    idleShown.delete(ctx);
   }
 
   const root = typeof window !== 'undefined' ? window : globalThis;

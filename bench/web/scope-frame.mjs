@@ -3,7 +3,8 @@
 // strength, fed one frame per display frame as the bridge does. Prints the
 // time spent drawing each frame (median, 95th percentile, maximum), the
 // renderer's share of all main-thread task time, and the browser's CPU use
-// while the page is idle and visible. The draw call records the canvas
+// while the page is idle and visible; and the cost of a frame while the
+// instrument runs silent (frames keep coming, none playing). The draw call records the canvas
 // commands; the browser rasterises them when it paints, which the main
 // thread's task time and CPU per frame include.
 //
@@ -95,12 +96,15 @@ async function measure(webDir) {
   const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
 
   // Warm up (glass rendering, optics rising to the knob values), then measure.
-  const feed = (frames, start) => page.evaluate(([n0, total]) => new Promise((resolve) => {
+  // Silent: what a running instrument with nothing sounding sends, a new
+  // frame each time that says it is not playing.
+  const feed = (frames, start, silent = false) => page.evaluate(([n0, total, quiet]) => new Promise((resolve) => {
     const times = [];
     let n = 0;
     const began = performance.now();
     const step = () => {
-      const frame = window.scopeFeed.frame(n0 + n / 60);
+      const live = window.scopeFeed.frame(n0 + n / 60);
+      const frame = quiet ? { ...live, playing: false, left: live.left.map(() => 0), right: live.right.map(() => 0) } : live;
       const t0 = performance.now();
       window.applyWaveformState(frame);
       times.push(performance.now() - t0);
@@ -109,7 +113,7 @@ async function measure(webDir) {
       else resolve({ times, wall: performance.now() - began });
     };
     requestAnimationFrame(step);
-  }), [start, frames]);
+  }), [start, frames, silent]);
   await feed(90, 0);
   const tasksBefore = await taskTime();
   const mainBefore = rendererMainCpuSeconds();
@@ -124,6 +128,16 @@ async function measure(webDir) {
   console.log(`  main-thread task time per animation frame: ${(((tasksAfter - tasksBefore) * 1000) / frames).toFixed(3)} ms`);
   console.log(`  renderer main-thread CPU per animation frame: ${(((mainAfter - mainBefore) * 1000) / frames).toFixed(3)} ms`);
   console.log(`  frame interval: ${(result.wall / frames).toFixed(2)} ms`);
+
+  const quietTasks0 = await taskTime();
+  const quietMain0 = rendererMainCpuSeconds();
+  const quiet = await feed(count, 30, true);
+  const quietTasks1 = await taskTime();
+  const quietMain1 = rendererMainCpuSeconds();
+  const quietSorted = [...quiet.times].sort((a, b) => a - b);
+  console.log(`  silent frames: draw call median ${quantile(quietSorted, 0.5).toFixed(3)} ms, p95 ${quantile(quietSorted, 0.95).toFixed(3)} ms;`
+    + ` main-thread task time ${(((quietTasks1 - quietTasks0) * 1000) / quietSorted.length).toFixed(3)} ms`
+    + ` and renderer main-thread CPU ${(((quietMain1 - quietMain0) * 1000) / quietSorted.length).toFixed(3)} ms per animation frame`);
 
   // Idle: frames stop, the watchdog draws silence once, then only its 150 ms check runs.
   await page.waitForTimeout(1000);

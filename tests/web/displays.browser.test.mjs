@@ -145,6 +145,58 @@ test('an identical frame is drawn once; frames outside the editor or without sam
   await page.close();
 });
 
+test('a silent scope paints its idle picture once, however many silent frames follow', async () => {
+  const page = await openHeld();
+  const result = await page.evaluate(() => {
+    const canvas = document.getElementById('stereo-scope');
+    const ctx = canvas.getContext('2d');
+    let calls = 0;
+    for (const name of ['drawImage', 'fillRect', 'stroke', 'fill']) {
+      const original = ctx[name];
+      ctx[name] = function counted(...args) {
+        calls += 1;
+        return original.apply(this, args);
+      };
+    }
+    // The lens inside its rim (the glass is opaque there), in canvas pixels.
+    const pixels = () => Array.from(ctx.getImageData(120, 120, 360, 360).data);
+    const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);
+    const frame = window.scopeFeed.frame(2);
+    const silent = (sequence) => ({ ...frame, sequence, time: sequence / 100, playing: false });
+    const seen = [];
+    const count = (label, action) => {
+      const before = calls;
+      action();
+      seen.push([label, calls - before]);
+    };
+    window.clearWaveform();
+    const idle = pixels();
+    count('silent frames after silence', () => [1, 2, 3].forEach((n) => window.applyWaveformState(silent(n))));
+    const unchanged = same(pixels(), idle);
+    count('a playing frame', () => window.applyWaveformState({ ...frame, sequence: 10 }));
+    count('the first silent frame after it', () => window.applyWaveformState(silent(11)));
+    const idleAgain = same(pixels(), idle);
+    count('further silent frames', () => [12, 13].forEach((n) => window.applyWaveformState(silent(n))));
+    count('a silent frame after a reset', () => {
+      window.LiveWaveform.reset(ctx);
+      window.applyWaveformState(silent(14));
+    });
+    return { seen, unchanged, idleAgain };
+  });
+  const drew = Object.fromEntries(result.seen.map(([label, n]) => [label, n > 0]));
+  assert.deepEqual(drew, {
+    'silent frames after silence': false,
+    'a playing frame': true,
+    'the first silent frame after it': true,
+    'further silent frames': false,
+    'a silent frame after a reset': true,
+  });
+  assert.equal(result.unchanged, true);
+  assert.equal(result.idleAgain, true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('pixel probes: idle lines and the two traces in their colours', async () => {
   const page = await openHeld();
   await setKnobs(page, 0);
