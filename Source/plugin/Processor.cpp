@@ -1,9 +1,9 @@
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 namespace sorvane::test {
 
