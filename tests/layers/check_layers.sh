@@ -51,13 +51,18 @@ if [ -n "$hits" ]; then
   status=1
 fi
 
-# Folders that are no layer would escape the rules above.
-for d in "$src"/*/; do
-  name=$(basename "$d")
-  case " $layers " in
-    *" $name "*) ;;
-    *) echo "Source/$name: a folder that is no layer of this check"; status=1 ;;
-  esac
+# Folders that are no layer, and files outside every folder, would escape
+# the rules above.
+for entry in "$src"/*; do
+  name=$(basename "$entry")
+  if [ -d "$entry" ]; then
+    case " $layers " in
+      *" $name "*) ;;
+      *) echo "Source/$name: a folder that is no layer of this check"; status=1 ;;
+    esac
+  elif [ -e "$entry" ]; then
+    echo "Source/$name: a file outside every layer's folder"; status=1
+  fi
 done
 
 [ $status -eq 0 ] && echo "Layers include downwards only."
