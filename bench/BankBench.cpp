@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 
 // The first call of bank() in a process: schema, preset tables, every recipe
 // round and the 973 patches. Meaningful when run on its own:

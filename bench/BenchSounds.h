@@ -1,6 +1,6 @@
 #pragma once
 // Engine settings shared by the benchmarks.
-#include "Settings.h"
+#include "engine/Settings.h"
 
 namespace sorvane::bench {
 

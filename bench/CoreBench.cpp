@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Headless.h"
-#include "Wavetables.h"
+#include "engine/Headless.h"
+#include "engine/Wavetables.h"
 
 using namespace tarnwick;
 

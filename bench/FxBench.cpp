@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "Driver.h"
-#include "FXRack.h"
-#include "Synth.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "BenchSounds.h"
-#include "Driver.h"
-#include "Instrument.h"
+#include "common/Driver.h"
+#include "instrument/Instrument.h"
 #include "InstrumentTestAccess.h"
 
 namespace {

@@ -20,13 +20,13 @@
 #include <memory>
 #include <vector>
 
-#include "Driver.h"
-#include "Headless.h"
-#include "Rng.h"
-#include "Schema.h"
-#include "Synth.h"
-#include "models/Modal.h"
-#include "models/String.h"
+#include "common/Driver.h"
+#include "engine/Headless.h"
+#include "engine/Rng.h"
+#include "engine/Schema.h"
+#include "engine/Synth.h"
+#include "engine/models/Modal.h"
+#include "engine/models/String.h"
 
 using namespace tarnwick;
 

@@ -1,8 +1,8 @@
 // Oscillator engine and voice filter cost at the engine rate of 96 kHz (twice
 // a 48 kHz host). Counters: "x_realtime" is how many times faster than real
 // time one object runs; a voice holds two oscillators and two filters.
-#include "Filter.h"
-#include "OscEngine.h"
+#include "engine/Filter.h"
+#include "engine/OscEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // their tables, as the first bank construction does.
 #include <benchmark/benchmark.h>
 
-#include "RecipeTables.h"
+#include "recipes/RecipeTables.h"
 
 using namespace halvorin::review;
 

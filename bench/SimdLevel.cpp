@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Simd.h"
+#include "engine/Simd.h"
 
 namespace {
 

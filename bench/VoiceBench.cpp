@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "Driver.h"
-#include "Synth.h"
+#include "common/Driver.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

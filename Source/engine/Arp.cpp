@@ -1,8 +1,8 @@
-#include "Arp.h"
+#include "engine/Arp.h"
 
 #include <algorithm>
 
-#include "Numeric.h"
+#include "engine/Numeric.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Rng.h"
+#include "engine/Rng.h"
 
 namespace tarnwick {
 

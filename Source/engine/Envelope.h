@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Numeric.h"
-#include "Settings.h"
+#include "engine/Numeric.h"
+#include "engine/Settings.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "FXRack.h"
+#include "engine/FXRack.h"
 
 #include <cmath>
 

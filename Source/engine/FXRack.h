@@ -1,13 +1,13 @@
 #pragma once
-#include "Settings.h"
-#include "fx/Comp.h"
-#include "fx/Delay.h"
-#include "fx/EQ3.h"
-#include "fx/ModFX.h"
-#include "fx/MultiBand.h"
-#include "fx/Plate.h"
-#include "fx/Saturator.h"
-#include "fx/Tape.h"
+#include "engine/Settings.h"
+#include "engine/fx/Comp.h"
+#include "engine/fx/Delay.h"
+#include "engine/fx/EQ3.h"
+#include "engine/fx/ModFX.h"
+#include "engine/fx/MultiBand.h"
+#include "engine/fx/Plate.h"
+#include "engine/fx/Saturator.h"
+#include "engine/fx/Tape.h"
 
 namespace tarnwick {
 

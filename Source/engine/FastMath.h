@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Numeric.h"
+#include "engine/Numeric.h"
 
 #if !defined(TARNWICK_NO_SIMD) && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
 #define TARNWICK_SSE2 1

@@ -1,7 +1,7 @@
-#include "Filter.h"
+#include "engine/Filter.h"
 
-#include "FilterLanes.h"
-#include "Lanes.h"
+#include "engine/FilterLanes.h"
+#include "engine/Lanes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-#include "FastMath.h"
-#include "Simd.h"
-#include "ZeroedFloats.h"
+#include "engine/FastMath.h"
+#include "engine/Simd.h"
+#include "engine/ZeroedFloats.h"
 
 #include <vector>
 

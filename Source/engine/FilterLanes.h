@@ -2,9 +2,9 @@
 // The state-variable part of the voice filter over one chunk, shared by
 // Filter.cpp and the AVX2 unit, which runs two filters' chunks as the two
 // halves of eight lanes.
-#include "FastMath.h"
-#include "Filter.h"
-#include "Lanes.h"
+#include "engine/FastMath.h"
+#include "engine/Filter.h"
+#include "engine/Lanes.h"
 
 namespace tarnwick {
 

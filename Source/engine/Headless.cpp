@@ -1,4 +1,4 @@
-#include "Headless.h"
+#include "engine/Headless.h"
 
 #include <algorithm>
 #include <cmath>

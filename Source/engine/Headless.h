@@ -1,7 +1,7 @@
 #pragma once
-#include "FXRack.h"
-#include "Schema.h"
-#include "Settings.h"
+#include "engine/FXRack.h"
+#include "engine/Schema.h"
+#include "engine/Settings.h"
 
 namespace tarnwick {
 namespace schema {

@@ -1,14 +1,14 @@
 // The baseline forms of the block kernels: four lanes (SSE2, or plain
 // arrays in a scalar build).
-#include "Lanes.h"
+#include "engine/Lanes.h"
 
-#include "OscEngine.h"
-#include "Wavetables.h"
+#include "engine/OscEngine.h"
+#include "engine/Wavetables.h"
 
 namespace tarnwick {
 namespace lanes {
 namespace {
-#include "LaneKernels.inc"
+#include "engine/LaneKernels.inc"
 } // namespace
 
 void wavetableBase(OscEngine& osc, float* left, float* right, float* mono, int n) noexcept {

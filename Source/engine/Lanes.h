@@ -57,9 +57,9 @@
 //   of dependent operations overlap the next voice's; the matrix runs route
 //   by route across four voices (Voice::modulateAll), and filter 2's
 //   exponentials of four voices share one vector (Voice::exponentialsAll).
-#include "FastMath.h"
-#include "Filter.h"
-#include "Rng.h"
+#include "engine/FastMath.h"
+#include "engine/Filter.h"
+#include "engine/Rng.h"
 
 #include <cstdint>
 

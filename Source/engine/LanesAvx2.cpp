@@ -2,11 +2,11 @@
 // (Simd.h). Every header is included before the target switch, so that only
 // the kernels below are compiled for AVX2; they have internal linkage
 // except for the entry points, which run only where simd::active() says so.
-#include "FilterLanes.h"
-#include "Lanes.h"
-#include "OscEngine.h"
-#include "Rng.h"
-#include "Wavetables.h"
+#include "engine/FilterLanes.h"
+#include "engine/Lanes.h"
+#include "engine/OscEngine.h"
+#include "engine/Rng.h"
+#include "engine/Wavetables.h"
 
 #include <cstdint>
 
@@ -128,7 +128,7 @@ struct V8 {
     }
 };
 
-#include "LaneKernels.inc"
+#include "engine/LaneKernels.inc"
 
 // Two state-variable filters' chunks as the halves of eight lanes: lanes
 // 0-3 are filter a's four lanes, 4-7 filter b's, each with the operations

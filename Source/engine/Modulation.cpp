@@ -1,9 +1,9 @@
-#include "Modulation.h"
+#include "engine/Modulation.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Numeric.h"
+#include "engine/Numeric.h"
 
 namespace tarnwick {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "FastMath.h"
-#include "Numeric.h"
-#include "Rng.h"
-#include "Settings.h"
+#include "engine/FastMath.h"
+#include "engine/Numeric.h"
+#include "engine/Rng.h"
+#include "engine/Settings.h"
 
 namespace tarnwick {
 

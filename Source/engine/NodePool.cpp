@@ -1,4 +1,4 @@
-#include "NodePool.h"
+#include "engine/NodePool.h"
 
 #include <cstdint>
 #include <cstdlib>

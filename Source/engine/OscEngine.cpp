@@ -1,7 +1,7 @@
-#include "OscEngine.h"
+#include "engine/OscEngine.h"
 
-#include "Lanes.h"
-#include "Wavetables.h"
+#include "engine/Lanes.h"
+#include "engine/Wavetables.h"
 
 #include <algorithm>
 #include <cfloat>

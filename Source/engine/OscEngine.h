@@ -1,10 +1,10 @@
 #pragma once
-#include "FastMath.h"
-#include "Rng.h"
-#include "Settings.h"
-#include "Simd.h"
-#include "models/Modal.h"
-#include "models/String.h"
+#include "engine/FastMath.h"
+#include "engine/Rng.h"
+#include "engine/Settings.h"
+#include "engine/Simd.h"
+#include "engine/models/Modal.h"
+#include "engine/models/String.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "Schema.h"
+#include "engine/Schema.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,11 +7,11 @@
 #include <cstring>
 #include <limits>
 
-#include "Arp.h"
-#include "Filter.h"
-#include "Modulation.h"
-#include "OscEngine.h"
-#include "Synth.h"
+#include "engine/Arp.h"
+#include "engine/Filter.h"
+#include "engine/Modulation.h"
+#include "engine/OscEngine.h"
+#include "engine/Synth.h"
 
 namespace tarnwick {
 namespace schema {

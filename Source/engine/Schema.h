@@ -1,6 +1,6 @@
 #pragma once
 #include <map>
-#include "NodePool.h"
+#include "engine/NodePool.h"
 #include <algorithm>
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "Simd.h"
+#include "engine/Simd.h"
 
-#include "FastMath.h"
+#include "engine/FastMath.h"
 
 #include <atomic>
 

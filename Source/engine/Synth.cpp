@@ -1,6 +1,6 @@
-#include "Synth.h"
+#include "engine/Synth.h"
 
-#include "FastMath.h"
+#include "engine/FastMath.h"
 
 #include <algorithm>
 #include <cstring>

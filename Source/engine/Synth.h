@@ -1,7 +1,7 @@
 #pragma once
-#include "Modulation.h"
-#include "Settings.h"
-#include "Voice.h"
+#include "engine/Modulation.h"
+#include "engine/Settings.h"
+#include "engine/Voice.h"
 
 namespace tarnwick {
 

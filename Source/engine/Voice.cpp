@@ -1,4 +1,4 @@
-#include "Voice.h"
+#include "engine/Voice.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "FastMath.h"
-#include "Lanes.h"
-#include "VoiceLanes.h"
-#include "Wavetables.h"
+#include "engine/FastMath.h"
+#include "engine/Lanes.h"
+#include "engine/VoiceLanes.h"
+#include "engine/Wavetables.h"
 
 namespace tarnwick {
 

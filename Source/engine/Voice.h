@@ -1,10 +1,10 @@
 #pragma once
-#include "Envelope.h"
-#include "Filter.h"
-#include "Modulation.h"
-#include "OscEngine.h"
-#include "Rng.h"
-#include "Settings.h"
+#include "engine/Envelope.h"
+#include "engine/Filter.h"
+#include "engine/Modulation.h"
+#include "engine/OscEngine.h"
+#include "engine/Rng.h"
+#include "engine/Settings.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 // The AVX2 forms of VoiceLanes.h. Every header is included before the
 // target switch, so that only the functions below are compiled for AVX2;
 // they run only where simd::active() says so.
-#include "Modulation.h"
-#include "VoiceLanes.h"
+#include "engine/Modulation.h"
+#include "engine/VoiceLanes.h"
 
 #if TARNWICK_AVX2
 #include <immintrin.h>

@@ -3,7 +3,7 @@
 // compiled for AVX2 in VoiceAvx2.cpp and chosen at run time like the block
 // kernels (Simd.h): the same operations in the same order on more lanes, so
 // every width gives the same results bit for bit.
-#include "FastMath.h"
+#include "engine/FastMath.h"
 
 namespace tarnwick {
 namespace voicelanes {

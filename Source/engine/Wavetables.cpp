@@ -1,4 +1,4 @@
-#include "Wavetables.h"
+#include "engine/Wavetables.h"
 
 #include <algorithm>
 #include <atomic>
@@ -9,9 +9,9 @@
 #include <memory>
 #include <mutex>
 
-#include "FastMath.h"  // TARNWICK_SSE2: the vector path, or none in a scalar build
-#include "Numeric.h"
-#include "Rng.h"
+#include "engine/FastMath.h"  // TARNWICK_SSE2: the vector path, or none in a scalar build
+#include "engine/Numeric.h"
+#include "engine/Rng.h"
 
 namespace tarnwick {
 namespace wt {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "Bank.h"
-#include "Headless.h"
-#include "Processor.h"
+#include "bank/Bank.h"
+#include "engine/Headless.h"
+#include "plugin/Processor.h"
 
 namespace adv = halvorin::advanced;
 

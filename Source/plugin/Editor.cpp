@@ -1,10 +1,10 @@
-#include "Editor.h"
+#include "plugin/Editor.h"
 
-#include "EditorOptions.h"
-#include "HostKeyCore.h"
-#include "PageFiles.h"
-#include "PresetLibrary.h"
-#include "Processor.h"
+#include "plugin/EditorOptions.h"
+#include "hostkeys/HostKeyCore.h"
+#include "plugin/PageFiles.h"
+#include "plugin/PresetLibrary.h"
+#include "plugin/Processor.h"
 
 #include <climits>
 #include <cmath>
@@ -123,7 +123,7 @@ PrototypeEditor::PrototypeEditor(PrototypeProcessor& p)
     const bool withWebView = true;
 #endif
 #else
-    // This build has no page server (see Source/plugin/webhost), so there is
+    // This build has no page server (see Source/webhost), so there is
     // no page to show: the fallback takes its place.
     webViewSupported = false;
 #endif

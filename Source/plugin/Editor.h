@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HostKeyboard.h"
-#include "WebHost.h"
+#include "plugin/HostKeyboard.h"
+#include "plugin/webhost/WebHost.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_extra/juce_gui_extra.h>

@@ -1,6 +1,6 @@
-#include "EditorOptions.h"
+#include "plugin/EditorOptions.h"
 
-#include "HostKeyCore.h"
+#include "hostkeys/HostKeyCore.h"
 
 namespace editoroptions {
 

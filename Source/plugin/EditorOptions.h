@@ -2,7 +2,7 @@
 // The Windows-only steps of the editor's web view options. They are built and
 // tested on every system; only a Windows editor applies them.
 
-#include "webhost/WebHost.h"
+#include "plugin/webhost/WebHost.h"
 
 namespace editoroptions {
 

@@ -1,6 +1,6 @@
 // Linux: the web view receives keys in the program's own window, and no host
 // shortcut needs them handed over, so the key forwarding does nothing here.
-#include "HostKeyboard.h"
+#include "plugin/HostKeyboard.h"
 
 #if ! JUCE_MAC && ! JUCE_WINDOWS
 

@@ -2,11 +2,11 @@
 // hands the typing keys to the host's view, unless the page is typing into a
 // text field or a Command shortcut is pressed. The decision itself lives in
 // HostKeyCore; this file gathers its inputs and carries out the answer.
-#include "HostKeyboard.h"
+#include "plugin/HostKeyboard.h"
 
 #if JUCE_MAC
 
-#include "HostKeyCore.h"
+#include "hostkeys/HostKeyCore.h"
 
 #import <AppKit/AppKit.h>
 #import <WebKit/WebKit.h>

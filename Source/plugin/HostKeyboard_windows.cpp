@@ -1,11 +1,11 @@
 // Windows: WebView2 handles keys in a process of its own, so the page catches the
 // typing keys itself and hands each press and release over through "hostKey";
 // here they are posted as key messages to the host's window that holds the editor.
-#include "HostKeyboard.h"
+#include "plugin/HostKeyboard.h"
 
 #if JUCE_WINDOWS
 
-#include "HostKeyCore.h"
+#include "hostkeys/HostKeyCore.h"
 
 #include <windows.h>
 

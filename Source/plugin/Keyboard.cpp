@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 namespace {
 

@@ -33,6 +33,7 @@ file(GLOB page_folder_now CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 
 juce_add_binary_data(sorvane_page_files NAMESPACE BinaryData HEADER_NAME BinaryData.h
                      SOURCES ${SORVANE_PAGE_FILES})
+sorvane_optimisation(sorvane_page_files)
 
 # The framework regenerates the table only when its list of inputs changes;
 # touching that list whenever a page file changes keeps the table current.

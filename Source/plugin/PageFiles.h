@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebHost.h"
+#include "plugin/webhost/WebHost.h"
 
 #include <optional>
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <memory>
 
-#include "Bank.h"
-#include "Processor.h"
+#include "bank/Bank.h"
+#include "plugin/Processor.h"
 
 namespace adv = halvorin::advanced;
 

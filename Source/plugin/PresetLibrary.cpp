@@ -1,6 +1,6 @@
-#include "PresetLibrary.h"
+#include "plugin/PresetLibrary.h"
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Bank.h"
-#include "Headless.h"
+#include "bank/Bank.h"
+#include "engine/Headless.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include "Advanced.h"
-#include "Instrument.h"
-#include "WaveformCapture.h"
+#include "instrument/Advanced.h"
+#include "instrument/Instrument.h"
+#include "instrument/WaveformCapture.h"
 
 // One queued page-keyboard event.
 struct EditorNote {

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
-#include "Bank.h"
-#include "Processor.h"
-#include "StateText.h"
+#include "bank/Bank.h"
+#include "plugin/Processor.h"
+#include "plugin/StateText.h"
 
 namespace adv = halvorin::advanced;
 

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "../engine/Schema.h"
-#include "../engine/SoundRow.h"
+#include "engine/Schema.h"
+#include "engine/SoundRow.h"
 
 namespace halvorin {
 namespace review {

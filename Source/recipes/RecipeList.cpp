@@ -1,5 +1,5 @@
-#include "RecipeTables.h"
-#include "Rounds.h"
+#include "recipes/RecipeTables.h"
+#include "recipes/Rounds.h"
 
 namespace halvorin {
 namespace review {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "../engine/SoundRow.h"
-#include "Templates.h"
+#include "engine/SoundRow.h"
+#include "recipes/Templates.h"
 
 namespace halvorin {
 namespace review {

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "Recipe.h"
+#include "recipes/Recipe.h"
 
 namespace halvorin {
 namespace review {

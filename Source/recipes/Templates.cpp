@@ -1,8 +1,8 @@
-#include "Templates.h"
+#include "recipes/Templates.h"
 
 #include <string>
 
-#include "../engine/Schema.h"
+#include "engine/Schema.h"
 
 namespace halvorin {
 namespace review {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 
-#include "../engine/Schema.h"
-#include "Recipe.h"
+#include "engine/Schema.h"
+#include "recipes/Recipe.h"
 
 namespace halvorin {
 namespace review {

@@ -27,8 +27,8 @@
 #if SORVANE_INSTANCE_BUNDLE
 #include "PluginHost.h"
 #else
-#include "Bank.h"
-#include "Processor.h"
+#include "bank/Bank.h"
+#include "plugin/Processor.h"
 #endif
 
 namespace {

@@ -2,7 +2,7 @@
 // 80 ms (and gets after every command), and a knob write during a drag.
 #include <benchmark/benchmark.h>
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 namespace {
 

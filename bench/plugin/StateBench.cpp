@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "Bank.h"
-#include "Processor.h"
+#include "bank/Bank.h"
+#include "plugin/Processor.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "Bank.h"
-#include "FactoryPresets.h"
+#include "bank/Bank.h"
+#include "bank/FactoryPresets.h"
 
 using namespace halvorin;
 

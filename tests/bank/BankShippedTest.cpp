@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "AllocCounter.h"
 #include "Playback.h"
-#include "Rounds.h"
+#include "recipes/Rounds.h"
 
 using namespace halvorin;
 

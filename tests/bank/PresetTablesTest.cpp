@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "FactoryPresets.h"
-#include "Patch.h"
-#include "Presets.h"
-#include "Schema.h"
+#include "bank/FactoryPresets.h"
+#include "bank/Patch.h"
+#include "bank/Presets.h"
+#include "engine/Schema.h"
 #include "Playback.h"
 
 namespace {

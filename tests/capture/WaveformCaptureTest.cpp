@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WaveformCapture.h"
+#include "instrument/WaveformCapture.h"
 
 using halvorin::WaveformCapture;
 using halvorin::WaveformFrame;

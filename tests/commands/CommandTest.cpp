@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "Advanced.h"
-#include "Bank.h"
-#include "Processor.h"
+#include "instrument/Advanced.h"
+#include "bank/Bank.h"
+#include "plugin/Processor.h"
 #include "ProcessorTestAccess.h"
 
 namespace adv = halvorin::advanced;

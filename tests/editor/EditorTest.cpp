@@ -1,11 +1,11 @@
 // The editor's native functions as the page calls them: over the loopback
 // server, answered on the message thread, with file dialogs answered by the
 // test.
-#include "Editor.h"
+#include "plugin/Editor.h"
 #include "MessageThread.h"
 #include "PageClient.h"
-#include "PresetLibrary.h"
-#include "Processor.h"
+#include "plugin/PresetLibrary.h"
+#include "plugin/Processor.h"
 
 #include <gtest/gtest.h>
 

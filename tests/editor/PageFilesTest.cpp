@@ -1,4 +1,4 @@
-#include "PageFiles.h"
+#include "plugin/PageFiles.h"
 
 #include <BinaryData.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "MessageThread.h"
 #include "PageClient.h"
-#include "WebHost.h"
+#include "plugin/webhost/WebHost.h"
 
 #include <gtest/gtest.h>
 

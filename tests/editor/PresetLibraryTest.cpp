@@ -1,5 +1,5 @@
-#include "PresetLibrary.h"
-#include "Processor.h"
+#include "plugin/PresetLibrary.h"
+#include "plugin/Processor.h"
 #include "ProcessorTestAccess.h"
 
 #include <gtest/gtest.h>

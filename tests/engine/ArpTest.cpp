@@ -1,4 +1,4 @@
-#include "Arp.h"
+#include "engine/Arp.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "Headless.h"
+#include "engine/Headless.h"
 
 using tarnwick::Arp;
 

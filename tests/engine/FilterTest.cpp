@@ -1,7 +1,7 @@
-#include "FastMath.h"
-#include "Filter.h"
+#include "engine/FastMath.h"
+#include "engine/Filter.h"
 #include "SimdLevels.h"
-#include "Rng.h"
+#include "engine/Rng.h"
 
 #include "AllocCounter.h"
 

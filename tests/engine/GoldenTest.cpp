@@ -33,10 +33,10 @@
 #include <string>
 #include <vector>
 
-#include "Schema.h"
-#include "FastMath.h"
-#include "Synth.h"
-#include "Wavetables.h"
+#include "engine/Schema.h"
+#include "engine/FastMath.h"
+#include "engine/Synth.h"
+#include "engine/Wavetables.h"
 
 using namespace tarnwick;
 

@@ -3,8 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "Headless.h"
-#include "Patch.h"
+#include "engine/Headless.h"
 
 using namespace tarnwick;
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "Modulation.h"
+#include "engine/Modulation.h"
 
 using namespace tarnwick;
 

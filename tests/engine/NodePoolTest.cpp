@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "NodePool.h"
-#include "Schema.h"
+#include "engine/NodePool.h"
+#include "engine/Schema.h"
 
 using namespace tarnwick;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "Numeric.h"
+#include "engine/Numeric.h"
 
 namespace {
 

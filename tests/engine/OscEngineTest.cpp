@@ -1,8 +1,8 @@
-#include "FastMath.h"
-#include "Lanes.h"
-#include "OscEngine.h"
+#include "engine/FastMath.h"
+#include "engine/Lanes.h"
+#include "engine/OscEngine.h"
 #include "SimdLevels.h"
-#include "Wavetables.h"
+#include "engine/Wavetables.h"
 
 #include "AllocCounter.h"
 

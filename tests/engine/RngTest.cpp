@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Lanes.h"
-#include "Rng.h"
-#include "Simd.h"
+#include "engine/Lanes.h"
+#include "engine/Rng.h"
+#include "engine/Simd.h"
 
 #include <vector>
 

@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "Arp.h"
-#include "Driver.h"
-#include "FXRack.h"
+#include "engine/Arp.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
 #include "fx/FxTestUtil.h"
-#include "Synth.h"
-#include "models/String.h"
+#include "engine/Synth.h"
+#include "engine/models/String.h"
 
 using namespace tarnwick;
 

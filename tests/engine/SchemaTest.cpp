@@ -4,7 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "Schema.h"
+#include "engine/Schema.h"
 
 using namespace tarnwick;
 

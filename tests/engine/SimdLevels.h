@@ -4,7 +4,7 @@
 // the width when they are prepared, so prepare them inside the guard.
 #include <vector>
 
-#include "Simd.h"
+#include "engine/Simd.h"
 
 namespace sorvane::test {
 

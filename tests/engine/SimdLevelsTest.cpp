@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "Driver.h"
-#include "FXRack.h"
-#include "Headless.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
+#include "engine/Headless.h"
 #include "SimdLevels.h"
-#include "Synth.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 using sorvane::test::SimdCap;

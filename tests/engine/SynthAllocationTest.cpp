@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Synth.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "Driver.h"
-#include "Synth.h"
+#include "common/Driver.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

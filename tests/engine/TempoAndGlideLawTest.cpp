@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Headless.h"
+#include "engine/Headless.h"
 
 namespace schema = tarnwick::schema;
 

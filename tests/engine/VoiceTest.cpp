@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SimdLevels.h"
-#include "Synth.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "Wavetables.h"
+#include "engine/Wavetables.h"
 
 using namespace tarnwick;
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ZeroedFloats.h"
+#include "engine/ZeroedFloats.h"
 
 using tarnwick::ZeroedFloats;
 

@@ -1,4 +1,4 @@
-#include "HostKeyCore.h"
+#include "hostkeys/HostKeyCore.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "Advanced.h"
+#include "instrument/Advanced.h"
 
 namespace {
 

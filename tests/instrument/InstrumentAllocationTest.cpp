@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "AllocCounter.h"
-#include "Bank.h"
-#include "Instrument.h"
+#include "bank/Bank.h"
+#include "instrument/Instrument.h"
 #include "InstrumentTestAccess.h"
 
 namespace {

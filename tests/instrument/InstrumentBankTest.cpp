@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "ChordLevel.h"
-#include "Driver.h"
+#include "common/Driver.h"
 
 namespace {
 

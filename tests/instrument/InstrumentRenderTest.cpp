@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "InstrumentTestUtil.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Headless.h"
-#include "Instrument.h"
+#include "engine/Headless.h"
+#include "instrument/Instrument.h"
 #include "InstrumentTestAccess.h"
 
 namespace sorvane::test {

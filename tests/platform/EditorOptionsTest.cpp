@@ -1,7 +1,7 @@
 // The editor's Windows web view options, recorded as data on any system.
 #include <gtest/gtest.h>
 
-#include "EditorOptions.h"
+#include "plugin/EditorOptions.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "ProcessorTestUtil.h"
 
 using namespace sorvane::test;

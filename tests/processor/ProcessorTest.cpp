@@ -5,7 +5,7 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "LockCounter.h"
 #include "ProcessorTestUtil.h"
 

@@ -5,7 +5,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "InstrumentTestAccess.h"
-#include "Processor.h"
+#include "plugin/Processor.h"
 #include "ProcessorTestAccess.h"
 
 namespace sorvane::test {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "Advanced.h"
-#include "Bank.h"
+#include "instrument/Advanced.h"
+#include "bank/Bank.h"
 #include "ProcessorTestUtil.h"
 
 using namespace sorvane::test;

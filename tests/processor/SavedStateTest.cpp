@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Advanced.h"
-#include "Bank.h"
+#include "instrument/Advanced.h"
+#include "bank/Bank.h"
 #include "ProcessorTestUtil.h"
 
 using namespace sorvane::test;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "Bank.h"
-#include "Driver.h"
+#include "bank/Bank.h"
+#include "common/Driver.h"
 #include "SoundQuality.h"
 
 namespace {

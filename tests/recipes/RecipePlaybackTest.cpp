@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "Playback.h"
-#include "Rounds.h"
+#include "recipes/Rounds.h"
 
 using namespace halvorin::review;
 

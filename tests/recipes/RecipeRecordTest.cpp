@@ -1,7 +1,7 @@
 // The recipe record.
 #include <gtest/gtest.h>
 
-#include "Recipe.h"
+#include "recipes/Recipe.h"
 
 using halvorin::review::Recipe;
 

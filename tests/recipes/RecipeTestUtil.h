@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "RecipeTables.h"
-#include "Rounds.h"
-#include "Schema.h"
+#include "recipes/RecipeTables.h"
+#include "recipes/Rounds.h"
+#include "engine/Schema.h"
 
 namespace recipetest {
 

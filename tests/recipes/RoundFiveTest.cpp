@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "Driver.h"
-#include "FXRack.h"
-#include "Headless.h"
-#include "RecipeTables.h"
-#include "Rounds.h"
-#include "Schema.h"
-#include "Synth.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
+#include "engine/Headless.h"
+#include "recipes/RecipeTables.h"
+#include "recipes/Rounds.h"
+#include "engine/Schema.h"
+#include "engine/Synth.h"
 
 using namespace halvorin::review;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../Source/engine/Schema.h"
-#include "../../Source/recipes/Rounds.h"
+#include "engine/Schema.h"
+#include "recipes/Rounds.h"
 
 // The values that the family descriptions of round four give for single
 // recipes by number, checked on the built maps: one table of settings and one

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "../../Source/engine/Headless.h"
-#include "../../Source/engine/Schema.h"
-#include "../../Source/recipes/Rounds.h"
+#include "engine/Headless.h"
+#include "engine/Schema.h"
+#include "recipes/Rounds.h"
 #include "Playback.h"
 
 namespace halvorin {

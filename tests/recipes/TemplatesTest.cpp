@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RecipeTestUtil.h"
-#include "Templates.h"
+#include "recipes/Templates.h"
 
 using namespace halvorin::review;
 using recipetest::dst;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Instrument.h"
+#include "instrument/Instrument.h"
 
 namespace halvorin {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "Arp.h"
-#include "Driver.h"
-#include "FXRack.h"
-#include "Headless.h"
-#include "Patch.h"
+#include "engine/Arp.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
+#include "engine/Headless.h"
+#include "bank/Patch.h"
 
 namespace sorvane::test {
 

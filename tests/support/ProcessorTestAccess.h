@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Processor.h"
+#include "plugin/Processor.h"
 
 // The test programs' view of a processor's state: each accessor gives the
 // named member of the processor it is handed, const when the processor is.

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "PluginHost.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "../editor/MessageThread.h"
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "PluginHost.h"
 
 namespace {

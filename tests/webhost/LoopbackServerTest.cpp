@@ -1,6 +1,6 @@
 #include "HttpClient.h"
-#include "LoopbackServer.h"
-#include "MessageThreadGate.h"
+#include "webhost/LoopbackServer.h"
+#include "webhost/MessageThreadGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ChannelClient.h"
-#include "LoopbackServer.h"
-#include "WebSocket.h"
+#include "webhost/LoopbackServer.h"
+#include "webhost/WebSocket.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 // says: "prompt" leaves at once, "slow" stays until it is ended by SIGTERM,
 // "stubborn" ignores SIGTERM as well, "crash" is ended by a signal at once.
 // Runs under a virtual display (tests/support/with_display.sh).
-#include "Editor.h"
-#include "Processor.h"
+#include "plugin/Editor.h"
+#include "plugin/Processor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // window that holds the editor. A plain Win32 window stands in for the host;
 // a component inside it stands in for the editor. Prints every message the
 // host window received and exits with 1 when they differ from the expected.
-#include "Editor.h"
-#include "EditorOptions.h"
-#include "HostKeyboard.h"
+#include "plugin/Editor.h"
+#include "plugin/EditorOptions.h"
+#include "plugin/HostKeyboard.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX

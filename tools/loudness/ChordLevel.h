@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Instrument.h"
+#include "instrument/Instrument.h"
 
 namespace sorvane::loudness {
 

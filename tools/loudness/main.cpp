@@ -20,7 +20,7 @@
 //       the loudness of the trimmed sounds as those tests measure it. Each row
 //       holds the level with one macro at a time set to 0, 25, 50, 75 and 100
 //       (the others at 50), within -31.50 to -6.66 dB. The table is checked
-//       against these figures and written (default Source/LoudnessTable.cpp)
+//       against these figures and written (default Source/bank/LoudnessTable.cpp)
 //       only when it meets them. --save-sounds keeps the measurements of
 //       the whole bank; --sounds reads them back instead of playing.
 //
@@ -45,10 +45,10 @@
 #include <tuple>
 #include <vector>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 #include "ChordLevel.h"
-#include "Driver.h"
-#include "Instrument.h"
+#include "common/Driver.h"
+#include "instrument/Instrument.h"
 #include "SoundQuality.h"
 
 namespace {
@@ -657,7 +657,7 @@ int table(int threads, const std::string& outPath, const std::string& dumpPath, 
            "// Per-sound loudness corrections: the bank index, the output trim in dB,\n"
            "// then the level in dB of a held chord with motion, texture, color and\n"
            "// space in turn at 0, 25, 50, 75 and 100 (the other macros at 50).\n"
-           "#include \"Bank.h\"\n\nnamespace halvorin {\nnamespace loudness {\n\nconst LoudnessEntry entries[] = {\n";
+           "#include \"bank/Bank.h\"\n\nnamespace halvorin {\nnamespace loudness {\n\nconst LoudnessEntry entries[] = {\n";
     char buf[64];
     for (const Row& row : rows) {
         std::snprintf(buf, sizeof buf, "    {%d, %.2ff, {", row.index, row.trim / 100.0);
@@ -710,7 +710,7 @@ int spread(int threads) {
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     int threads = 4;
-    std::string outPath = "Source/LoudnessTable.cpp";
+    std::string outPath = "Source/bank/LoudnessTable.cpp";
     std::string dumpPath, loadPath;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];

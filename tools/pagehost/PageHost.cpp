@@ -10,9 +10,9 @@
 // window (run it under a virtual display). With --test-pages FOLDER the files
 // of that folder are served by name under test/ as well (test pages of the
 // display components, beside the page's own files).
-#include "Editor.h"
-#include "PageFiles.h"
-#include "Processor.h"
+#include "plugin/Editor.h"
+#include "plugin/PageFiles.h"
+#include "plugin/Processor.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "Instrument.h"
+#include "instrument/Instrument.h"
 
 namespace sorvane::quality {
 

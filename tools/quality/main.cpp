@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "Bank.h"
-#include "Driver.h"
+#include "bank/Bank.h"
+#include "common/Driver.h"
 #include "SoundQuality.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Schema.h"
+#include "engine/Schema.h"
 
 namespace sorvane::render {
 

@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "Bank.h"
-#include "Driver.h"
-#include "Instrument.h"
+#include "bank/Bank.h"
+#include "common/Driver.h"
+#include "instrument/Instrument.h"
 #include "Events.h"
-#include "FactoryPresets.h"
-#include "Headless.h"
-#include "Patch.h"
-#include "Presets.h"
-#include "Rounds.h"
-#include "Schema.h"
-#include "Synth.h"
+#include "bank/FactoryPresets.h"
+#include "engine/Headless.h"
+#include "bank/Patch.h"
+#include "bank/Presets.h"
+#include "recipes/Rounds.h"
+#include "engine/Schema.h"
+#include "engine/Synth.h"
 #include "Wav.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "Comp.h"
+#include "engine/fx/Comp.h"
 
-#include "Decibels.h"
+#include "engine/fx/Decibels.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
-#include "Decibels.h"
+#include "engine/fx/Decibels.h"
 
-#include "../FastMath.h"
+#include "engine/FastMath.h"
 
 #if TARNWICK_SSE2
 #include <emmintrin.h>

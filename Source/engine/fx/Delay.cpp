@@ -1,4 +1,4 @@
-#include "Delay.h"
+#include "engine/fx/Delay.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "EQ3.h"
+#include "engine/fx/EQ3.h"
 
 namespace tarnwick {
 

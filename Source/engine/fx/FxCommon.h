@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "../FastMath.h"
-#include "../Numeric.h"
-#include "../ZeroedFloats.h"
+#include "engine/FastMath.h"
+#include "engine/Numeric.h"
+#include "engine/ZeroedFloats.h"
 
 // Shared building blocks of the effects rack: coefficient laws,
 // the soft-clip curve, a ring buffer with an interpolated tap and a biquad.

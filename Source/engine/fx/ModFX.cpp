@@ -1,6 +1,6 @@
-#include "ModFX.h"
+#include "engine/fx/ModFX.h"
 
-#include "Sines.h"
+#include "engine/fx/Sines.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
-#include "MultiBand.h"
+#include "engine/fx/MultiBand.h"
 
-#include "Decibels.h"
+#include "engine/fx/Decibels.h"
 
 namespace tarnwick {
 

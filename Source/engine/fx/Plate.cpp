@@ -1,10 +1,10 @@
-#include "Plate.h"
+#include "engine/fx/Plate.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "Sines.h"
+#include "engine/fx/Sines.h"
 
 namespace tarnwick {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "FxCommon.h"
+#include "engine/fx/FxCommon.h"
 
 namespace tarnwick {
 

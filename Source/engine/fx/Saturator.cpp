@@ -1,4 +1,4 @@
-#include "Saturator.h"
+#include "engine/fx/Saturator.h"
 
 namespace tarnwick {
 

@@ -1,10 +1,10 @@
-#include "Sines.h"
+#include "engine/fx/Sines.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "../FastMath.h"
+#include "engine/FastMath.h"
 
 #if TARNWICK_SSE2
 #include <emmintrin.h>

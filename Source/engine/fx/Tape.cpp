@@ -1,6 +1,6 @@
-#include "Tape.h"
+#include "engine/fx/Tape.h"
 
-#include "Sines.h"
+#include "engine/fx/Sines.h"
 
 namespace tarnwick {
 

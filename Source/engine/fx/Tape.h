@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "FxCommon.h"
+#include "engine/fx/FxCommon.h"
 
 namespace tarnwick {
 

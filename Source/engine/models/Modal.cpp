@@ -1,9 +1,9 @@
-#include "Modal.h"
+#include "engine/models/Modal.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "../Numeric.h"
+#include "engine/Numeric.h"
 
 namespace tarnwick::model {
 namespace {

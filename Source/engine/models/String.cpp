@@ -1,4 +1,4 @@
-#include "String.h"
+#include "engine/models/String.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "../FastMath.h"
-#include "../Numeric.h"
+#include "engine/FastMath.h"
+#include "engine/Numeric.h"
 
 namespace tarnwick::model {
 namespace {

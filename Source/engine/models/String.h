@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "../Rng.h"
-#include "../ZeroedFloats.h"
+#include "engine/Rng.h"
+#include "engine/ZeroedFloats.h"
 
 namespace tarnwick::model {
 

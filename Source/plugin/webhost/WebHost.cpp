@@ -1,7 +1,7 @@
-#include "WebHost.h"
+#include "plugin/webhost/WebHost.h"
 
-#include "BackendScript.h"
-#include "WebSocket.h"
+#include "webhost/BackendScript.h"
+#include "webhost/WebSocket.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,8 +7,8 @@
 // on the loopback server because the framework's own web view here can only
 // open a URL.
 
-#include "LoopbackServer.h"
-#include "MessageThreadGate.h"
+#include "webhost/LoopbackServer.h"
+#include "webhost/MessageThreadGate.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

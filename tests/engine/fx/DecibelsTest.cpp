@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "fx/Decibels.h"
+#include "engine/fx/Decibels.h"
 
 namespace {
 

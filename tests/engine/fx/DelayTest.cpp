@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "FXRack.h"
+#include "engine/FXRack.h"
 #include "FxTestUtil.h"
 
 using tarnwick::FXRack;

@@ -5,9 +5,9 @@
 // tests hand both the same settings and compare every output sample.
 #include <cmath>
 
-#include "fx/FxCommon.h"
-#include "fx/ModFX.h"
-#include "fx/Plate.h"
+#include "engine/fx/FxCommon.h"
+#include "engine/fx/ModFX.h"
+#include "engine/fx/Plate.h"
 
 namespace fxref {
 

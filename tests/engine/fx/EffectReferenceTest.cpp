@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "EffectReference.h"
-#include "fx/Delay.h"
-#include "fx/ModFX.h"
-#include "fx/Plate.h"
+#include "engine/fx/Delay.h"
+#include "engine/fx/ModFX.h"
+#include "engine/fx/Plate.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "AllocCounter.h"
-#include "FXRack.h"
+#include "engine/FXRack.h"
 #include "FxTestUtil.h"
 
 using tarnwick::FXRack;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fx/FxCommon.h"
+#include "engine/fx/FxCommon.h"
 
 using namespace tarnwick::fx;
 

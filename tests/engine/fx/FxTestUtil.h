@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "FXRack.h"
+#include "engine/FXRack.h"
 
 namespace fxtest {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "AllocCounter.h"
-#include "Driver.h"
-#include "FXRack.h"
+#include "common/Driver.h"
+#include "engine/FXRack.h"
 #include "FxTestUtil.h"
-#include "Synth.h"
+#include "engine/Synth.h"
 
 using namespace tarnwick;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "FXRack.h"
+#include "engine/FXRack.h"
 #include "FxTestUtil.h"
 
 using tarnwick::FXRack;

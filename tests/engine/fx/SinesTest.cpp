@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "Numeric.h"
-#include "fx/Sines.h"
+#include "engine/Numeric.h"
+#include "engine/fx/Sines.h"
 
 using tarnwick::fx::sines;
 

@@ -1,4 +1,4 @@
-#include "models/Modal.h"
+#include "engine/models/Modal.h"
 
 #include <gtest/gtest.h>
 

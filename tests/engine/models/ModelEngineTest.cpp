@@ -1,6 +1,6 @@
 // The STRING and MODAL engines of the oscillator engine: one physical model
 // per sub-voice, at most three strings and two modal banks.
-#include "OscEngine.h"
+#include "engine/OscEngine.h"
 
 #include <gtest/gtest.h>
 

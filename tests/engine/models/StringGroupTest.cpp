@@ -1,4 +1,4 @@
-#include "models/String.h"
+#include "engine/models/String.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "AllocCounter.h"
-#include "Rng.h"
+#include "engine/Rng.h"
 
 using tarnwick::Rng;
 using tarnwick::model::String;

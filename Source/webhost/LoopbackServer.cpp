@@ -1,6 +1,6 @@
-#include "LoopbackServer.h"
+#include "webhost/LoopbackServer.h"
 
-#include "WebSocket.h"
+#include "webhost/WebSocket.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

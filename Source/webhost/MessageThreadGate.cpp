@@ -1,4 +1,4 @@
-#include "MessageThreadGate.h"
+#include "webhost/MessageThreadGate.h"
 
 namespace webhost {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "FXRack.h"
-#include "Settings.h"
-#include "Synth.h"
+#include "engine/FXRack.h"
+#include "engine/Settings.h"
+#include "engine/Synth.h"
 
 namespace tarnwick {
 namespace headless {

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "FXRack.h"
-#include "Headless.h"
-#include "Schema.h"
-#include "Settings.h"
+#include "engine/FXRack.h"
+#include "engine/Headless.h"
+#include "engine/Schema.h"
+#include "engine/Settings.h"
 
 namespace halvorin {
 

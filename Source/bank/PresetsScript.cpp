@@ -1,6 +1,6 @@
 #include <charconv>
 
-#include "Bank.h"
+#include "bank/Bank.h"
 
 namespace halvorin {
 

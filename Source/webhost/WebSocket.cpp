@@ -1,4 +1,4 @@
-#include "WebSocket.h"
+#include "webhost/WebSocket.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "BackendScript.h"
+#include "webhost/BackendScript.h"
 
 #include <cctype>
 

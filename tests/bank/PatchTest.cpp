@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Patch.h"
+#include "bank/Patch.h"
 
 using namespace tarnwick;
 using halvorin::Patch;

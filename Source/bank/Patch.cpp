@@ -1,4 +1,4 @@
-#include "Patch.h"
+#include "bank/Patch.h"
 
 namespace halvorin {
 

@@ -1,11 +1,11 @@
-#include "Bank.h"
+#include "bank/Bank.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "FactoryPresets.h"
-#include "NodePool.h"
-#include "Rounds.h"
+#include "bank/FactoryPresets.h"
+#include "engine/NodePool.h"
+#include "recipes/Rounds.h"
 
 namespace halvorin {
 

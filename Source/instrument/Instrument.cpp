@@ -1,12 +1,12 @@
-#include "Instrument.h"
+#include "instrument/Instrument.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Bank.h"
-#include "Headless.h"
-#include "Numeric.h"
-#include "Wavetables.h"
+#include "bank/Bank.h"
+#include "engine/Headless.h"
+#include "engine/Numeric.h"
+#include "engine/Wavetables.h"
 
 namespace halvorin {
 

@@ -2,11 +2,11 @@
 #include <array>
 #include <vector>
 
-#include "Advanced.h"
-#include "Arp.h"
-#include "FXRack.h"
-#include "Patch.h"
-#include "Synth.h"
+#include "instrument/Advanced.h"
+#include "engine/Arp.h"
+#include "engine/FXRack.h"
+#include "bank/Patch.h"
+#include "engine/Synth.h"
 
 namespace halvorin {
 

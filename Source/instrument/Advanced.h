@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <ostream>
 
-#include "FXRack.h"
-#include "Patch.h"
-#include "Settings.h"
+#include "engine/FXRack.h"
+#include "bank/Patch.h"
+#include "engine/Settings.h"
 
 namespace halvorin {
 namespace advanced {

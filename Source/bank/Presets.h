@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "FactoryPresets.h"
-#include "Schema.h"
-#include "SoundRow.h"
+#include "bank/FactoryPresets.h"
+#include "engine/Schema.h"
+#include "engine/SoundRow.h"
 
 namespace halvorin {
 

@@ -2,7 +2,7 @@
 // Per-sound loudness corrections: the bank index, the output trim in dB,
 // then the level in dB of a held chord with motion, texture, color and
 // space in turn at 0, 25, 50, 75 and 100 (the other macros at 50).
-#include "Bank.h"
+#include "bank/Bank.h"
 
 namespace halvorin {
 namespace loudness {

@@ -1,7 +1,7 @@
 // The engine's factory presets: named settings in fixed order, each the list
 // of parameter values it sets on top of the schema defaults. The rows are
 // generated from sounds/factory at build time.
-#include "FactoryPresets.h"
+#include "bank/FactoryPresets.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "Advanced.h"
+#include "instrument/Advanced.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "Headless.h"
+#include "engine/Headless.h"
 
 namespace halvorin {
 namespace advanced {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Schema.h"
-#include "SoundRow.h"
+#include "engine/Schema.h"
+#include "engine/SoundRow.h"
 
 namespace tarnwick {
 

@@ -1,4 +1,4 @@
-#include "WaveformCapture.h"
+#include "instrument/WaveformCapture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "ZeroedFloats.h"
+#include "engine/ZeroedFloats.h"
 
 namespace halvorin {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Patch.h"
-#include "Presets.h"
-#include "Recipe.h"
+#include "bank/Patch.h"
+#include "bank/Presets.h"
+#include "recipes/Recipe.h"
 
 namespace halvorin {
 

@@ -1,6 +1,6 @@
 // The newer sounds and the expansion sounds: presets in the engine preset
 // form, generated from sounds/new and sounds/expansion at build time.
-#include "Presets.h"
+#include "bank/Presets.h"
 
 namespace halvorin {
 
