@@ -1717,11 +1717,11 @@ TEST(RoundFourFamilies, SawFramesWrittenWhereEachFamilySays) {
         }
         either.insert(onA.begin(), onA.end());
         either.insert(onB.begin(), onB.end());
-        if (!f.onA.empty()) EXPECT_EQ(onA, f.onA);
-        if (!f.onB.empty()) EXPECT_EQ(onB, f.onB);
-        if (f.countA >= 0) EXPECT_EQ(static_cast<int>(onA.size()), f.countA);
-        if (f.countB >= 0) EXPECT_EQ(static_cast<int>(onB.size()), f.countB);
-        if (f.either >= 0) EXPECT_EQ(static_cast<int>(either.size()), f.either);
+        if (!f.onA.empty()) { EXPECT_EQ(onA, f.onA); }
+        if (!f.onB.empty()) { EXPECT_EQ(onB, f.onB); }
+        if (f.countA >= 0) { EXPECT_EQ(static_cast<int>(onA.size()), f.countA); }
+        if (f.countB >= 0) { EXPECT_EQ(static_cast<int>(onB.size()), f.countB); }
+        if (f.either >= 0) { EXPECT_EQ(static_cast<int>(either.size()), f.either); }
     }
     // The plucks name theirs: 525, 535, 539 and 541, on either oscillator.
     std::set<int> plucks;
